@@ -1,0 +1,29 @@
+#include "app/HeadlessRunner.h"
+
+#include <ostream>
+
+#include "content/Game.h"
+#include "engine/Engine.h"
+
+namespace Quillmarch::app {
+
+int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
+    engine::Context context{engine::StoragePaths(engine::StoragePaths::Resolve(options.dataDir))};
+    context.random.Seed(options.seed);
+    engine::Engine engine(context);
+    std::string problem;
+    if (!content::SetUpGame(engine, problem)) {
+        err << "quillmarch: " << problem << '\n';
+        return 1;
+    }
+    if (!engine.scenes().LoadNow(content::kGameplayScene)) {
+        err << "quillmarch: could not build the game scene\n";
+        return 1;
+    }
+    if (options.verbose) out << "Quillmarch running headless, data in " << context.storage.persistentDataPath() << '\n';
+    const int frames = engine.RunFor(options.maxSeconds, options.frameSeconds);
+    if (options.verbose) out << "Ran " << frames << " frames, " << context.clock.time() << " s of game time\n";
+    return 0;
+}
+
+}  // namespace Quillmarch::app

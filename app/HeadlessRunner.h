@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace Quillmarch::app {
+
+struct HeadlessOptions {
+    std::optional<std::string> dataDir;
+    std::uint64_t seed = 1;
+    float maxSeconds = 120.0f;
+    float frameSeconds = 1.0f / 60.0f;
+    bool verbose = false;
+};
+
+// Builds the game scene without a window and plays it at a fixed frame time.
+// Answers the exit code.
+int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace Quillmarch::app

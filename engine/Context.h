@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Layers.h"
+#include "engine/scene/Templates.h"
+#include "engine/services/Log.h"
+#include "engine/services/Prefs.h"
+#include "engine/services/Random.h"
+#include "engine/services/Screen.h"
+#include "engine/services/StoragePaths.h"
+#include "engine/services/Vibration.h"
+#include "engine/time/Clock.h"
+
+namespace engine {
+
+// Everything the engine offers to the objects of a scene, passed down rather than global.
+// Outlives every scene made with it.
+class Context {
+public:
+    Context() = default;
+    explicit Context(StoragePaths paths) : storage(std::move(paths)) {}
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    Clock clock;
+    Log log;
+    Random random;
+    StoragePaths storage;
+    Prefs prefs;
+    Screen screen;
+    Vibration vibration;
+    Layers layers;
+    Templates templates;
+};
+
+}  // namespace engine

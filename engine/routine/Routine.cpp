@@ -1,0 +1,39 @@
+#include "engine/routine/Routine.h"
+
+#include "engine/routine/RoutineRunner.h"
+#include "engine/time/Clock.h"
+
+namespace engine {
+
+coro::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    coro::coroutine_handle<promise_type> h) noexcept {
+    // A nested routine hands control straight back to the routine that awaited it.
+    auto parent = h.promise().parent;
+    if (parent) {
+        parent.promise().child = {};
+        return parent;
+    }
+    return coro::noop_coroutine();
+}
+
+coro::coroutine_handle<> Routine::await_suspend(Handle caller) noexcept {
+    // The caller keeps ownership through this Routine object living in its frame.
+    _h.promise().runner = caller.promise().runner;
+    _h.promise().parent = caller;
+    caller.promise().child = _h;
+    return _h;
+}
+
+void WaitFrame::await_suspend(Routine::Handle h) const noexcept {
+    auto& p = h.promise();
+    p.readyFrame = p.runner ? p.runner->clock().frameCount() + 1 : 0;
+    p.readyTime = 0;
+}
+
+void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
+    auto& p = h.promise();
+    p.readyFrame = p.runner ? p.runner->clock().frameCount() + 1 : 0;
+    p.readyTime = p.runner ? p.runner->clock().time() + seconds : 0;
+}
+
+}  // namespace engine

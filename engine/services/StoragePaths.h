@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Where the game keeps what must survive a restart.
+class StoragePaths {
+public:
+    // An explicit folder (from --data-dir) wins over QUILLMARCH_DATA_DIR, which wins over
+    // $XDG_DATA_HOME/quillmarch, then ~/.local/share/quillmarch.
+    static std::filesystem::path Resolve(const std::optional<std::filesystem::path>& explicitDir);
+
+    StoragePaths() = default;
+    explicit StoragePaths(std::filesystem::path dataDir) : _dataDir(std::move(dataDir)) {}
+
+    // The persistent data folder, without a trailing separator; created on first use.
+    std::string persistentDataPath() const;
+    const std::filesystem::path& dataDir() const { return _dataDir; }
+
+private:
+    std::filesystem::path _dataDir = Resolve(std::nullopt);
+};
+
+}  // namespace engine
