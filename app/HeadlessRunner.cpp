@@ -12,7 +12,8 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     context.random.Seed(options.seed);
     engine::Engine engine(context);
     std::string problem;
-    if (!content::SetUpGame(engine, problem)) {
+    content::GameOptions game;
+    if (!content::SetUpGame(engine, game, problem)) {
         err << "quillmarch: " << problem << '\n';
         return 1;
     }

@@ -5,7 +5,9 @@
 
 namespace Quillmarch::content {
 
-bool SetUpGame(engine::Engine& engine, std::string& /*problem*/) {
+std::filesystem::path ContentDir() { return QM_CONTENT_DIR; }
+
+bool SetUpGame(engine::Engine& engine, const GameOptions& /*options*/, std::string& /*problem*/) {
     engine.scenes().Register(kGameplayScene, [](engine::Scene& scene) { BuildGameplayScene(scene); });
     return true;
 }

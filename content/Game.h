@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -11,8 +13,17 @@ namespace Quillmarch::content {
 inline constexpr const char* kBootScene = "Boot";
 inline constexpr const char* kGameplayScene = "Gameplay";
 
+// Folder of the shipped content (levels, settings, input actions).
+std::filesystem::path ContentDir();
+
+// How the game is set up for one run; everything has the shipped default.
+struct GameOptions {
+    // Catalogue folder to play instead of the shipped one (a catalogue.json and its records).
+    std::optional<std::filesystem::path> levelsDir;
+};
+
 // Registers the game's layers, templates and scenes with the engine. Answers false with the
 // reason in `problem` when the authored content cannot be used.
-bool SetUpGame(engine::Engine& engine, std::string& problem);
+bool SetUpGame(engine::Engine& engine, const GameOptions& options, std::string& problem);
 
 }  // namespace Quillmarch::content

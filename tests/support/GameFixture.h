@@ -18,9 +18,10 @@ public:
     }
 
     // Registers the game and loads the gameplay scene; answers the set-up problem, empty when fine.
+    // Set `options` first to play another catalogue.
     std::string Boot() {
         std::string problem;
-        if (!Quillmarch::content::SetUpGame(engine, problem)) return problem;
+        if (!Quillmarch::content::SetUpGame(engine, options, problem)) return problem;
         if (!engine.scenes().LoadNow(Quillmarch::content::kGameplayScene)) return "no gameplay scene";
         return {};
     }
@@ -43,6 +44,7 @@ public:
     TempDir dataDir;
     engine::Context context;
     engine::Engine engine;
+    Quillmarch::content::GameOptions options;
 };
 
 }  // namespace testsupport
