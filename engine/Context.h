@@ -9,6 +9,7 @@
 #include "engine/services/Random.h"
 #include "engine/services/Screen.h"
 #include "engine/services/StoragePaths.h"
+#include "engine/services/VendixService.h"
 #include "engine/services/Vibration.h"
 #include "engine/time/Clock.h"
 
@@ -18,8 +19,10 @@ namespace engine {
 // Outlives every scene made with it.
 class Context {
 public:
+    // Keeps prefs and reports in memory only: nothing is written to disk.
     Context() = default;
-    explicit Context(StoragePaths paths) : storage(std::move(paths)) {}
+    // Keeps prefs and the service's reports in the given data folder.
+    explicit Context(StoragePaths paths);
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
@@ -32,6 +35,7 @@ public:
     Vibration vibration;
     Layers layers;
     Templates templates;
+    VendixService vendix{clock, log, prefs};
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "content/scenes/GameplayScene.h"
 
 #include "core/EventManager.h"
+#include "core/GameController.h"
 #include "engine/scene/Scene.h"
 
 namespace Quillmarch::content {
@@ -11,6 +12,7 @@ namespace Quillmarch::content {
 void BuildGameplayScene(engine::Scene& scene) {
     scene.CreateObject("EventManager").AddComponent<EventManager>();
     // [core] DataManager, GameController
+    scene.CreateObject("GameController").AddComponent<GameController>();
     // [tilemap] LevelManager, TilemapManager
     // [player] PlayerController, PlayerMovement, PlayerInput
     // [combat] EnemyController, BattleManager

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/EventManager.h"
+#include "core/GameState.h"
+#include "core/IEventListener.h"
+#include "engine/scene/Component.h"
+
+namespace Quillmarch {
+
+// Owns the game's state and decides when a level starts, is won or lost, and when the next
+// one loads. It never touches armies, tiles or screens: it answers and raises bus events.
+class GameController final : public engine::Component, public IEventListener {
+public:
+    engine::Handle<EventManager> eventManager;
+
+    void SubscribeToEvents() override;
+    void UnsubscribeToEvents() override;
+
+    void StartGame();
+    void GameLost();
+    void GameWon();
+    void RestartGame();
+    GameState GetGameState() { return _gameState; }
+    GameState GetLastGameState() { return _lastGameState; }
+    void LevelLoaded(int id);
+    void SetGameState(GameState state);
+    void CheckIfGameEnded();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    // Levels won so far plus 1; 0 when nobody answers.
+    int LevelNumber() const;
+
+    GameState _gameState = GameState::None;
+    GameState _lastGameState = GameState::None;
+};
+
+}  // namespace Quillmarch

@@ -1,0 +1,36 @@
+#include "core/VendixApp.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace Quillmarch {
+
+bool VendixApp::IsValidApplicationKey(const std::string& key) {
+    if (key.size() != 7) return false;
+    for (char c : key) {
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+bool VendixApp::ReadApplicationKey(const std::filesystem::path& settingsFile, std::string& key, std::string& problem) {
+    key = DEFAULT_APP_KEY;
+    std::error_code ec;
+    if (!std::filesystem::exists(settingsFile, ec)) return true;
+    std::ifstream in(settingsFile);
+    const auto json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        problem = settingsFile.string() + ": not a JSON object";
+        return false;
+    }
+    const auto it = json.find("appKey");
+    if (it == json.end()) return true;
+    if (!it->is_string() || !IsValidApplicationKey(it->get<std::string>())) {
+        problem = settingsFile.string() + ": field \"appKey\" must be 7 lower-case letters or digits";
+        return false;
+    }
+    key = it->get<std::string>();
+    return true;
+}
+
+}  // namespace Quillmarch

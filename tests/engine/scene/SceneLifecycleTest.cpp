@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+// Writes each life-cycle call into a shared journal.
+class Recorder : public Component {
+public:
+    Recorder(std::vector<std::string>& journal, std::string tag) : _journal(journal), _tag(std::move(tag)) {}
+    int updates = 0;
+    int fixedUpdates = 0;
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { ++updates; }
+    void FixedUpdate() override { ++fixedUpdates; }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* what) { _journal.push_back(_tag + "." + what); }
+    std::vector<std::string>& _journal;
+    std::string _tag;
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    SceneTest() {
+        engine.scenes().Register("Test", [](Scene&) {});
+        engine.scenes().LoadNow("Test");
+    }
+    Scene& scene() { return *engine.scene(); }
+    void Frame() { engine.Frame(1.0f / 60.0f); }
+
+    std::vector<std::string> journal;  // outlives the scene, which writes to it as it goes
+    Context context;
+    Engine engine{context};
+};
+
+TEST_F(SceneTest, ComponentWakesAtOnceAndStartsBeforeItsFirstUpdateInALaterFrame) {
+    auto& r = scene().CreateObject("A").AddComponent<Recorder>(journal, "a");
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    Frame();
+    EXPECT_EQ(journal.back(), "a.Start");
+    EXPECT_EQ(r.updates, 1);
+    Frame();
+    EXPECT_EQ(r.updates, 2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.Start"), 1);
+}
+
+TEST_F(SceneTest, TemplateComponentsAllExistBeforeTheFirstWakes) {
+    context.templates.Register("Pair", [this](Scene& s, GameObject* parent) -> GameObject& {
+        auto& root = s.CreateObject("Pair", parent);
+        root.AddComponent<Recorder>(journal, "first");
+        EXPECT_TRUE(journal.empty());
+        root.AddComponent<Recorder>(journal, "second");
+        return root;
+    });
+    GameObject* obj = scene().Instantiate("Pair", {1, 0, 2}, Quat::Euler(0, 90, 0));
+    ASSERT_NE(obj, nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first.Awake", "first.OnEnable", "second.Awake", "second.OnEnable"}));
+    EXPECT_EQ(obj->transform().position(), Vec3(1, 0, 2));
+    EXPECT_NEAR(obj->transform().eulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_EQ(scene().Instantiate("Missing"), nullptr);
+    EXPECT_TRUE(context.log.Contains(LogLevel::Error, "Missing"));
+}
+
+TEST_F(SceneTest, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesHandles) {
+    auto& parent = scene().CreateObject("Parent");
+    auto& child = scene().CreateObject("Child", &parent);
+    auto& r = child.AddComponent<Recorder>(journal, "c");
+    Handle<GameObject> parentHandle(&parent);
+    Handle<Recorder> recorderHandle(&r);
+    Frame();
+    scene().Destroy(parent);
+    EXPECT_TRUE(parentHandle);
+    EXPECT_TRUE(recorderHandle->destroyPending());
+    journal.clear();
+    Frame();
+    EXPECT_FALSE(parentHandle);
+    EXPECT_FALSE(recorderHandle);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
+    EXPECT_EQ(scene().Find("Child"), nullptr);
+}
+
+TEST_F(SceneTest, DeactivatingStopsUpdatesAndReactivatingEnablesAgain) {
+    auto& obj = scene().CreateObject("A");
+    auto& r = obj.AddComponent<Recorder>(journal, "a");
+    Frame();
+    obj.SetActive(false);
+    Frame();
+    EXPECT_EQ(r.updates, 1);
+    obj.SetActive(true);
+    Frame();
+    EXPECT_EQ(r.updates, 2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.OnEnable"), 2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.OnDisable"), 1);
+}
+
+TEST_F(SceneTest, ComponentOnAnInactiveObjectWakesWhenItIsFirstActivated) {
+    auto& obj = scene().CreateObject("A");
+    obj.SetActive(false);
+    obj.AddComponent<Recorder>(journal, "a");
+    EXPECT_TRUE(journal.empty());
+    obj.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+}
+
+TEST_F(SceneTest, FixedUpdateRunsEveryFiftiethOfASecondOfGameTime) {
+    auto& r = scene().CreateObject("A").AddComponent<Recorder>(journal, "a");
+    Frame();  // Start happens in this frame, after its fixed steps
+    const int before = r.fixedUpdates;
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_EQ(r.fixedUpdates - before, 50);
+    context.clock.setTimeScale(0);
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(r.fixedUpdates - before, 50);
+}
+
+TEST_F(SceneTest, UnloadingTheSceneDestroysEverything) {
+    scene().CreateObject("A").AddComponent<Recorder>(journal, "a");
+    engine.scenes().LoadNow("Test");
+    EXPECT_EQ(journal.back(), "a.OnDestroy");
+}
+
+TEST(Transform, WorldPoseFollowsTheParentAndSurvivesReparenting) {
+    Context context;
+    Scene scene(context, "T");
+    auto& parent = scene.CreateObject("P");
+    parent.transform().setPosition({10, 0, 0});
+    parent.transform().setEulerAngles({0, 90, 0});
+    parent.transform().setLocalScale({2, 2, 2});
+    auto& child = scene.CreateObject("C", &parent);
+    child.transform().setLocalPosition({0, 0, 1});
+    EXPECT_LT((child.transform().position() - Vec3(12, 0, 0)).Magnitude(), 1e-4f);
+    EXPECT_EQ(parent.transform().Find("C"), &child.transform());
+    EXPECT_EQ(parent.transform().Find("Nope"), nullptr);
+
+    child.transform().SetParent(nullptr, true);
+    EXPECT_LT((child.transform().position() - Vec3(12, 0, 0)).Magnitude(), 1e-4f);
+    EXPECT_EQ(parent.transform().childCount(), 0);
+    child.transform().SetParent(&parent.transform(), false);  // keeps the local pose instead
+    EXPECT_LT((child.transform().localPosition() - Vec3(12, 0, 0)).Magnitude(), 1e-4f);
+}
+
+TEST(Transform, LookAtFlatTurnsOnlyAboutTheVerticalAxis) {
+    Context context;
+    Scene scene(context, "T");
+    auto& obj = scene.CreateObject("O");
+    obj.transform().LookAtFlat({1, 5, 0});
+    EXPECT_NEAR(obj.transform().eulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_NEAR(obj.transform().eulerAngles().x, 0.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace engine

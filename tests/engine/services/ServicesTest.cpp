@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/Context.h"
+#include "engine/services/Prefs.h"
+#include "engine/services/Random.h"
+#include "engine/services/StoragePaths.h"
+#include "support/TempDir.h"
+
+namespace engine {
+namespace {
+
+TEST(Random, FloatRangesIncludeBothEndsAndIntRangesExcludeTheMaximum) {
+    Random random(7);
+    for (int i = 0; i < 200000; ++i) {
+        const float f = random.Range(0.0f, 1.0f);
+        ASSERT_GE(f, 0.0f);
+        ASSERT_LE(f, 1.0f);
+        const int n = random.Range(0, 3);
+        ASSERT_GE(n, 0);
+        ASSERT_LT(n, 3);
+    }
+    EXPECT_EQ(random.Range(5, 5), 5);
+    EXPECT_EQ(random.Range(2.5f, 2.5f), 2.5f);
+}
+
+TEST(Random, TheSameSeedRepeatsTheSameNumbers) {
+    Random a(42), b(42);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+}
+
+TEST(StoragePaths, ExplicitFolderThenEnvironmentThenXdgThenHome) {
+    const char* savedEnv = std::getenv("QUILLMARCH_DATA_DIR");
+    const std::string saved = savedEnv ? savedEnv : "";
+    setenv("QUILLMARCH_DATA_DIR", "/tmp/qm-env", 1);
+    EXPECT_EQ(StoragePaths::Resolve(std::filesystem::path("/tmp/qm-flag")), "/tmp/qm-flag");
+    EXPECT_EQ(StoragePaths::Resolve(std::nullopt), "/tmp/qm-env");
+    unsetenv("QUILLMARCH_DATA_DIR");
+    setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
+    EXPECT_EQ(StoragePaths::Resolve(std::nullopt), "/tmp/xdg/quillmarch");
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(StoragePaths::Resolve(std::nullopt), "/home/player/.local/share/quillmarch");
+    if (savedEnv) setenv("QUILLMARCH_DATA_DIR", saved.c_str(), 1);
+}
+
+TEST(Prefs, IntegersSurviveARestartAndADamagedFileIsMovedAside) {
+    testsupport::TempDir dir;
+    Log log;
+    log.setEcho(false);
+    {
+        Prefs prefs(dir / "prefs.json", &log);
+        prefs.SetInt("ScreenShToLast", 4);
+    }
+    Prefs again(dir / "prefs.json", &log);
+    EXPECT_EQ(again.GetInt("ScreenShToLast"), 4);
+    EXPECT_EQ(again.GetInt("Missing", -3), -3);
+
+    std::ofstream(dir / "prefs.json") << "{ not json";
+    Prefs damaged(dir / "prefs.json", &log);
+    EXPECT_FALSE(damaged.HasKey("ScreenShToLast"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json.corrupt"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "prefs.json"));
+}
+
+TEST(Log, CapturesEveryLevel) {
+    Log log;
+    log.setEcho(false);
+    log.Info("one");
+    log.Warning("two");
+    log.Error("three");
+    ASSERT_EQ(log.entries().size(), 3u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "two"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "two"));
+}
+
+TEST(Clock, SixtyFramesMakeOneSecondAndFiftyFixedSteps) {
+    Clock clock;
+    int steps = 0;
+    for (int i = 0; i < 60; ++i) steps += clock.BeginFrame(1.0f / 60.0f);
+    EXPECT_NEAR(clock.time(), 1.0f, 1e-4f);
+    EXPECT_EQ(steps, 50);
+    EXPECT_EQ(clock.frameCount(), 60u);
+    clock.setTimeScale(0);
+    EXPECT_EQ(clock.BeginFrame(1.0f / 60.0f), 0);
+    EXPECT_EQ(clock.deltaTime(), 0.0f);
+    EXPECT_NEAR(clock.unscaledTime(), 61.0f / 60.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace engine
