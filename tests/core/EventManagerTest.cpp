@@ -2,24 +2,118 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Context.h"
+#include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 
 namespace Quillmarch {
 namespace {
 
-TEST(EventManager, QueriesAnswerDefaultsWithNobodySubscribed) {
+class Listener : public engine::Component {
+public:
+    int startGame = 0;
+    int timescale = 0;
+    int screenshot = 0;
+    int late = 0;
+    void OnStart() { ++startGame; }
+    void OnLate() { ++late; }
+    void OnTimescale() { ++timescale; }
+    void OnScreenshot() { ++screenshot; }
+    int Answer() { return 7; }
+};
+
+class EventManagerTest : public ::testing::Test {
+protected:
+    EventManagerTest() {
+        engine.scenes().Register("Test", [](engine::Scene&) {});
+        engine.scenes().LoadNow("Test");
+        bus = &scene().CreateObject("Bus").AddComponent<EventManager>();
+        listener = &scene().CreateObject("Listener").AddComponent<Listener>();
+    }
+    engine::Scene& scene() { return *engine.scene(); }
+
     engine::Context context;
-    engine::Scene scene(context, "Test");
-    auto& bus = scene.CreateObject("Bus").AddComponent<EventManager>();
-    EXPECT_EQ(bus.GetLastLevelFinishedEvent(), -1);
-    EXPECT_EQ(bus.GetTotalLevelsFinishedEvent(), -1);
-    EXPECT_EQ(bus.GetPlayerCountEvent(), 0);
-    EXPECT_EQ(bus.GetEnemyCountEvent(), 0);
-    EXPECT_EQ(bus.GetGameStateEvent(), GameState::None);
-    EXPECT_EQ(bus.GetTileEvent(3, 4), nullptr);
-    EXPECT_EQ(bus.GetPlayerObjectsEvent(), nullptr);
-    EXPECT_EQ(EventManager::Instance(), &bus);
+    engine::Engine engine{context};
+    EventManager* bus = nullptr;
+    Listener* listener = nullptr;
+};
+
+TEST_F(EventManagerTest, QueriesAnswerDefaultsAndNotificationsDoNothingWithNobodySubscribed) {
+    EXPECT_EQ(bus->GetLastLevelFinishedEvent(), -1);
+    EXPECT_EQ(bus->GetTotalLevelsFinishedEvent(), -1);
+    EXPECT_EQ(bus->GetPlayerCountEvent(), 0);
+    EXPECT_EQ(bus->GetEnemyCountEvent(), 0);
+    EXPECT_EQ(bus->GetGameStateEvent(), GameState::None);
+    EXPECT_EQ(bus->GetLastGameStateEvent(), GameState::None);
+    EXPECT_EQ(bus->GetTileEvent(3, 4), nullptr);
+    EXPECT_EQ(bus->GetTileFromWorldPositionEvent({}), nullptr);
+    EXPECT_EQ(bus->GetPlayerObjectsEvent(), nullptr);
+    EXPECT_FALSE(bus->GetPlayerTilesEvent());
+    EXPECT_EQ(bus->GetPlayerFromTransformEvent(nullptr), nullptr);
+    bus->StartGameEvent();
+    bus->RemoveSoldierFromEnemyEvent(nullptr, nullptr);
+    bus->MoveAllInDirectionEvent({1, 0});
+}
+
+TEST_F(EventManagerTest, RepeatedSubscriptionsAreCalledOncePerEntryAndUnsubscribeRemovesOne) {
+    bus->OnStartGame.Subscribe(listener, &Listener::OnStart);
+    bus->OnStartGame.Subscribe(listener, &Listener::OnStart);
+    bus->StartGameEvent();
+    EXPECT_EQ(listener->startGame, 2);
+    bus->OnStartGame.Unsubscribe(listener, &Listener::OnStart);
+    bus->StartGameEvent();
+    EXPECT_EQ(listener->startGame, 3);
+    bus->OnStartGame.Unsubscribe(listener, &Listener::OnStart);
+    bus->OnStartGame.Unsubscribe(listener, &Listener::OnStart);  // nothing left: no effect
+    bus->StartGameEvent();
+    EXPECT_EQ(listener->startGame, 3);
+}
+
+TEST_F(EventManagerTest, HandlerSubscribedDuringARaiseIsCalledFromTheNextRaise) {
+    struct Subscriber : engine::Component {
+        EventManager* bus = nullptr;
+        Listener* other = nullptr;
+        void AddLate() { bus->OnStartGame.Subscribe(other, &Listener::OnLate); }
+    };
+    auto& s = scene().CreateObject("S").AddComponent<Subscriber>();
+    s.bus = bus;
+    s.other = listener;
+    bus->OnStartGame.Subscribe(&s, &Subscriber::AddLate);
+    bus->StartGameEvent();
+    EXPECT_EQ(listener->late, 0);
+    bus->OnStartGame.Unsubscribe(&s, &Subscriber::AddLate);
+    bus->StartGameEvent();
+    EXPECT_EQ(listener->late, 1);
+}
+
+TEST_F(EventManagerTest, EventsSharingASignatureKeepSeparateLists) {
+    bus->OnSetTimescale.Subscribe(listener, &Listener::OnTimescale);
+    bus->OnTakeScreenshot.Subscribe(listener, &Listener::OnScreenshot);
+    bus->SetTimescaleEvent();
+    EXPECT_EQ(listener->timescale, 1);
+    EXPECT_EQ(listener->screenshot, 0);
+    bus->OnGetPlayerCount.Subscribe(listener, &Listener::Answer);
+    EXPECT_EQ(bus->GetPlayerCountEvent(), 7);
+    EXPECT_EQ(bus->GetEnemyCountEvent(), 0);
+}
+
+TEST_F(EventManagerTest, SecondBusRemovesItselfAndTheFirstKeepsItsSubscriptions) {
+    bus->OnStartGame.Subscribe(listener, &Listener::OnStart);
+    auto& second = scene().CreateObject("Bus2");
+    second.AddComponent<EventManager>();
+    engine.Frame(1.0f / 60.0f);
+    EXPECT_EQ(EventManager::Instance(), bus);
+    EXPECT_EQ(second.GetComponent<EventManager>(), nullptr);
+    EXPECT_NE(scene().Find("Bus2"), nullptr);  // only the component goes
+    bus->StartGameEvent();
+    EXPECT_EQ(listener->startGame, 1);
+}
+
+TEST_F(EventManagerTest, DestroyedBusCountsAsAbsentForTheNextOne) {
+    scene().Destroy(*bus);
+    engine.Frame(1.0f / 60.0f);
+    EXPECT_EQ(EventManager::Instance(), nullptr);
+    auto& next = scene().CreateObject("Bus2").AddComponent<EventManager>();
+    EXPECT_EQ(EventManager::Instance(), &next);
 }
 
 }  // namespace
