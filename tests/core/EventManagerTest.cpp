@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/scene/Scene.h"
+#include "support/BusScene.h"
 
 namespace Quillmarch {
 namespace {
@@ -21,20 +20,9 @@ public:
     int Answer() { return 7; }
 };
 
-class EventManagerTest : public ::testing::Test {
+class EventManagerTest : public ::testing::Test, protected testsupport::BusScene {
 protected:
-    EventManagerTest() {
-        engine.scenes().Register("Test", [](engine::Scene&) {});
-        engine.scenes().LoadNow("Test");
-        bus = &scene().CreateObject("Bus").AddComponent<EventManager>();
-        listener = &scene().CreateObject("Listener").AddComponent<Listener>();
-    }
-    engine::Scene& scene() { return *engine.scene(); }
-
-    engine::Context context;
-    engine::Engine engine{context};
-    EventManager* bus = nullptr;
-    Listener* listener = nullptr;
+    Listener* listener = &Add<Listener>("Listener");
 };
 
 TEST_F(EventManagerTest, QueriesAnswerDefaultsAndNotificationsDoNothingWithNobodySubscribed) {

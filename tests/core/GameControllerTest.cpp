@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/scene/Scene.h"
+#include "support/BusScene.h"
 
 namespace Quillmarch {
 namespace {
@@ -33,14 +32,11 @@ public:
     }
 };
 
-class GameControllerTest : public ::testing::Test {
+class GameControllerTest : public ::testing::Test, protected testsupport::BusScene {
 protected:
     GameControllerTest() {
-        engine.scenes().Register("Test", [](engine::Scene&) {});
-        engine.scenes().LoadNow("Test");
-        bus = &scene().CreateObject("Bus").AddComponent<EventManager>();
-        controller = &scene().CreateObject("GameController").AddComponent<GameController>();
-        world = &scene().CreateObject("World").AddComponent<World>();
+        controller = &Add<GameController>("GameController");
+        world = &Add<World>("World");
         world->bus = bus;
         bus->OnGetPlayerCount.Subscribe(world, &World::PlayerCount);
         bus->OnGetEnemyCount.Subscribe(world, &World::EnemyCount);
@@ -49,18 +45,13 @@ protected:
         bus->OnLevelFailed.Subscribe(world, &World::Failed);
         bus->OnSpawnPlayers.Subscribe(world, &World::Spawn);
         bus->OnLoadNextLevel.Subscribe(world, &World::Load);
-        context.log.setEcho(false);
     }
-    engine::Scene& scene() { return *engine.scene(); }
     std::vector<std::string> Reports() const {
         std::vector<std::string> out;
         for (const auto& r : context.vendix.reports()) out.push_back(r.event + " " + std::to_string(r.level.value_or(-99)));
         return out;
     }
 
-    engine::Context context;
-    engine::Engine engine{context};
-    EventManager* bus = nullptr;
     GameController* controller = nullptr;
     World* world = nullptr;
 };
