@@ -1,0 +1,477 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kRadToDeg = 57.2957795f;
+// Moves smaller than this are rounding, not code moving an object.
+constexpr float kPoseEpsilon = 1e-4f;
+// Box2D cannot build shapes of zero size (a collider whose object was scaled to nothing).
+constexpr float kMinExtent = 1e-3f;
+constexpr float kMaxRayLength = 1e4f;
+
+LayerMask LayerBit(int layer) { return (layer >= 0 && layer < 32) ? (1u << layer) : 0u; }
+
+Collider& ColliderOf(b2Fixture* fixture) {
+    return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+}
+
+// Box2D's angle of the object's local X axis on the ground plane (world X is Box2D x, world Z is y).
+float GroundAngle(const Transform& t) {
+    const Vec3 right = t.right();
+    return std::atan2(right.z, right.x);
+}
+
+bool Moved(float x, float z, float angle, float px, float pz, float pangle) {
+    return std::fabs(x - px) > kPoseEpsilon || std::fabs(z - pz) > kPoseEpsilon ||
+           std::fabs(angle - pangle) > kPoseEpsilon;
+}
+
+class LayerFilter final : public b2ContactFilter {
+public:
+    explicit LayerFilter(const PhysicsWorld& world) : _world(world) {}
+
+    // Triggers are tested by the world itself after each step, so Box2D keeps no contacts for them.
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (a->IsSensor() || b->IsSensor()) return false;
+        return (_world.CollisionMask(ColliderOf(a).gameObject().layer()) &
+                LayerBit(ColliderOf(b).gameObject().layer())) != 0;
+    }
+
+private:
+    const PhysicsWorld& _world;
+};
+
+class ClosestHit final : public b2RayCastCallback {
+public:
+    ClosestHit(LayerMask mask, bool hitTriggers) : _mask(mask), _hitTriggers(hitTriggers) {}
+
+    float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2& normal, float fraction) override {
+        Collider& c = ColliderOf(fixture);
+        if (!(_mask & LayerBit(c.gameObject().layer()))) return -1.0f;
+        if (fixture->IsSensor() && !_hitTriggers) return -1.0f;
+        collider = &c;
+        this->normal = normal;
+        this->fraction = fraction;
+        return fraction;
+    }
+
+    Collider* collider = nullptr;
+    b2Vec2 normal{0.0f, 0.0f};
+    float fraction = 1.0f;
+
+private:
+    LayerMask _mask;
+    bool _hitTriggers;
+};
+
+}  // namespace
+
+Transform& RaycastHit::transform() const { return collider->transform(); }
+
+struct PhysicsWorld::Impl {
+    explicit Impl(const PhysicsWorld& owner) : filter(owner) { world.SetContactFilter(&filter); }
+
+    // Two colliders overlapping, at least one a trigger; `low` has the smaller id.
+    struct Overlap {
+        std::uint64_t lowId = 0;
+        std::uint64_t highId = 0;
+        Handle<Collider> low;
+        Handle<Collider> high;
+        bool operator<(const Overlap& o) const { return std::tie(lowId, highId) < std::tie(o.lowId, o.highId); }
+        bool operator==(const Overlap& o) const { return lowId == o.lowId && highId == o.highId; }
+    };
+
+    b2World world{b2Vec2(0.0f, 0.0f)};
+    LayerFilter filter;
+    std::vector<Collider*> colliders;  // enabled, in the order they joined
+    std::vector<Rigidbody*> bodies;
+    std::vector<Overlap> overlaps;     // sorted
+    std::uint64_t nextId = 1;
+    bool refilter = false;
+};
+
+PhysicsWorld::PhysicsWorld(Context& context) : _context(context), _impl(std::make_unique<Impl>(*this)) {
+    _collisionMatrix.fill(Layers::kAll);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components normally leave before the world goes; let any that did not forget it.
+    for (Collider* c : _impl->colliders) {
+        c->_world = nullptr;
+        c->_fixture = nullptr;
+        c->_staticBody = nullptr;
+        c->_rigidbody = nullptr;
+    }
+    for (Rigidbody* b : _impl->bodies) {
+        b->_world = nullptr;
+        b->_body = nullptr;
+    }
+}
+
+b2World& PhysicsWorld::box2d() { return _impl->world; }
+std::size_t PhysicsWorld::colliderCount() const { return _impl->colliders.size(); }
+std::size_t PhysicsWorld::rigidbodyCount() const { return _impl->bodies.size(); }
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) return;
+    auto set = [&](int row, int col) {
+        LayerMask& m = _collisionMatrix[static_cast<std::size_t>(row)];
+        m = ignore ? (m & ~LayerBit(col)) : (m | LayerBit(col));
+    };
+    set(a, b);
+    set(b, a);
+    _impl->refilter = true;
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+    if (a < 0 || a >= 32) return false;
+    return (_collisionMatrix[static_cast<std::size_t>(a)] & LayerBit(b)) == 0 && LayerBit(b) != 0;
+}
+
+LayerMask PhysicsWorld::CollisionMask(int layer) const {
+    return (layer >= 0 && layer < 32) ? _collisionMatrix[static_cast<std::size_t>(layer)] : 0u;
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider._id == 0) collider._id = _impl->nextId++;
+    collider._world = this;
+    _impl->colliders.push_back(&collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    DropFixture(collider);
+    std::erase(_impl->colliders, &collider);
+    collider._world = nullptr;
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+    body._world = this;
+    _impl->bodies.push_back(&body);
+    // Colliders of the object move onto the new body at the next sync.
+    for (Collider* c : _impl->colliders) {
+        if (&c->gameObject() == &body.gameObject()) DropFixture(*c);
+    }
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+    for (Collider* c : _impl->colliders) {
+        if (c->_rigidbody == &body) DropFixture(*c);
+    }
+    if (body._body) {
+        const b2Vec2 v = body._body->GetLinearVelocity();
+        body._velocity = {v.x, 0.0f, v.y};
+        _impl->world.DestroyBody(body._body);
+        body._body = nullptr;
+    }
+    std::erase(_impl->bodies, &body);
+    body._world = nullptr;
+}
+
+void PhysicsWorld::DropFixture(Collider& collider) {
+    if (collider._fixture) {
+        if (collider._rigidbody) collider._rigidbody->_massDirty = true;
+        collider._fixture->GetBody()->DestroyFixture(collider._fixture);
+        collider._fixture = nullptr;
+    }
+    if (collider._staticBody) {
+        _impl->world.DestroyBody(collider._staticBody);
+        collider._staticBody = nullptr;
+    }
+    collider._rigidbody = nullptr;
+}
+
+void PhysicsWorld::BuildFixture(Collider& collider, Rigidbody* owner) {
+    DropFixture(collider);
+    Transform& t = collider.transform();
+    const Vec3 scale = t.lossyScale();
+    const ColliderShape shape = collider.Shape();
+    const b2Vec2 offset(collider.center.x * scale.x, collider.center.z * scale.z);
+
+    b2Body* body = nullptr;
+    if (owner) {
+        body = owner->_body;
+        owner->_massDirty = true;
+    } else {
+        const Vec3 p = t.position();
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position.Set(p.x, p.z);
+        def.angle = GroundAngle(t);
+        body = _impl->world.CreateBody(&def);
+        collider._staticBody = body;
+        collider._poseX = p.x;
+        collider._poseZ = p.z;
+        collider._poseAngle = def.angle;
+    }
+
+    b2CircleShape circle;
+    b2PolygonShape box;
+    b2FixtureDef def;
+    if (shape.kind == ColliderShape::Kind::Circle) {
+        const float s = std::max(std::fabs(scale.x), std::fabs(scale.z));
+        circle.m_radius = std::max(shape.radius * s, kMinExtent);
+        circle.m_p = offset;
+        def.shape = &circle;
+    } else {
+        box.SetAsBox(std::max(shape.halfX * std::fabs(scale.x), kMinExtent),
+                     std::max(shape.halfZ * std::fabs(scale.z), kMinExtent), offset, 0.0f);
+        def.shape = &box;
+    }
+    def.density = 1.0f;
+    def.isSensor = collider.isTrigger;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
+    collider._fixture = body->CreateFixture(&def);
+    collider._rigidbody = owner;
+    collider._builtShape = shape;
+    collider._builtCenter = collider.center;
+    collider._builtScale = scale;
+    collider._builtTrigger = collider.isTrigger;
+    collider._builtLayer = collider.gameObject().layer();
+}
+
+void PhysicsWorld::UpdateMass(Rigidbody& body) {
+    body._massDirty = false;
+    body._builtMass = body.mass;
+    if (body._body->GetType() != b2_dynamicBody) return;
+    body._body->ResetMassData();
+    b2MassData md;
+    body._body->GetMassData(&md);
+    const float mass = std::max(body.mass, 1e-4f);
+    if (md.mass > 0.0f) {
+        md.I *= mass / md.mass;
+    } else {
+        md.center.SetZero();
+        md.I = 0.0f;
+    }
+    md.mass = mass;
+    body._body->SetMassData(&md);
+}
+
+void PhysicsWorld::SyncRigidbody(Rigidbody& rb, bool includeDynamic) {
+    Transform& t = rb.transform();
+    const b2BodyType type = rb.isKinematic ? b2_kinematicBody : b2_dynamicBody;
+    if (!rb._body) {
+        const Vec3 p = t.position();
+        b2BodyDef def;
+        def.type = type;
+        def.position.Set(p.x, p.z);
+        def.angle = GroundAngle(t);
+        def.linearVelocity.Set(rb._velocity.x, rb._velocity.z);
+        def.linearDamping = rb.linearDamping;
+        def.angularDamping = rb.angularDamping;
+        def.fixedRotation = rb.freezeRotation;
+        rb._body = _impl->world.CreateBody(&def);
+        rb._poseX = p.x;
+        rb._poseZ = p.z;
+        rb._poseAngle = def.angle;
+        rb._massDirty = true;
+        return;
+    }
+    if (type == b2_dynamicBody && !includeDynamic) return;
+    b2Body& body = *rb._body;
+    if (body.GetType() != type) {
+        body.SetType(type);
+        rb._massDirty = true;
+    }
+    if (body.GetLinearDamping() != rb.linearDamping) body.SetLinearDamping(rb.linearDamping);
+    if (body.GetAngularDamping() != rb.angularDamping) body.SetAngularDamping(rb.angularDamping);
+    if (body.IsFixedRotation() != rb.freezeRotation) body.SetFixedRotation(rb.freezeRotation);
+    if (rb.mass != rb._builtMass) rb._massDirty = true;
+    const Vec3 p = t.position();
+    const float angle = GroundAngle(t);
+    if (Moved(p.x, p.z, angle, rb._poseX, rb._poseZ, rb._poseAngle)) {
+        body.SetTransform(b2Vec2(p.x, p.z), angle);
+        body.SetAwake(true);
+        rb._poseX = p.x;
+        rb._poseZ = p.z;
+        rb._poseAngle = angle;
+    }
+}
+
+void PhysicsWorld::SyncCollider(Collider& c, bool includeDynamic) {
+    if (c._rigidbody && !includeDynamic && !c._rigidbody->isKinematic) return;
+    Transform& t = c.transform();
+    Rigidbody* owner = nullptr;
+    for (Rigidbody* rb : _impl->bodies) {
+        if (&rb->gameObject() == &c.gameObject()) {
+            owner = rb;
+            break;
+        }
+    }
+    const Vec3 scale = t.lossyScale();
+    const bool rebuild = !c._fixture || owner != c._rigidbody || c.Shape() != c._builtShape ||
+                         !(c.center == c._builtCenter) || !(scale == c._builtScale) ||
+                         c.isTrigger != c._builtTrigger;
+    if (rebuild) {
+        BuildFixture(c, owner);
+        return;
+    }
+    if (c._staticBody) {
+        const Vec3 p = t.position();
+        const float angle = GroundAngle(t);
+        if (Moved(p.x, p.z, angle, c._poseX, c._poseZ, c._poseAngle)) {
+            c._staticBody->SetTransform(b2Vec2(p.x, p.z), angle);
+            c._staticBody->SetAwake(true);
+            c._poseX = p.x;
+            c._poseZ = p.z;
+            c._poseAngle = angle;
+        }
+    }
+    const int layer = c.gameObject().layer();
+    if (layer != c._builtLayer) {
+        c._builtLayer = layer;
+        c._fixture->Refilter();
+    }
+}
+
+void PhysicsWorld::SyncBodies(bool includeDynamic) {
+    for (Rigidbody* rb : _impl->bodies) SyncRigidbody(*rb, includeDynamic);
+    for (Collider* c : _impl->colliders) SyncCollider(*c, includeDynamic);
+    for (Rigidbody* rb : _impl->bodies) {
+        if (rb->_massDirty) UpdateMass(*rb);
+    }
+    if (_impl->refilter) {
+        _impl->refilter = false;
+        for (Collider* c : _impl->colliders) {
+            if (c->_fixture) c->_fixture->Refilter();
+        }
+    }
+}
+
+void PhysicsWorld::SyncTransforms() { SyncBodies(true); }
+
+void PhysicsWorld::WriteBack() {
+    for (Rigidbody* rb : _impl->bodies) {
+        b2Body* body = rb->_body;
+        if (!body || !body->IsAwake()) continue;
+        Transform& t = rb->transform();
+        const b2Vec2 p = body->GetPosition();
+        t.setPosition({p.x, t.position().y, p.y});
+        rb->_poseX = p.x;
+        rb->_poseZ = p.y;
+        if (!rb->freezeRotation) {
+            const Vec3 e = t.eulerAngles();
+            t.setRotation(Quat::Euler(e.x, -body->GetAngle() * kRadToDeg, e.z));
+            rb->_poseAngle = body->GetAngle();
+        }
+    }
+}
+
+void PhysicsWorld::Step(float seconds) {
+    SyncBodies(true);
+    for (Rigidbody* rb : _impl->bodies) {
+        if (rb->_body && (rb->_force.x != 0.0f || rb->_force.z != 0.0f)) {
+            rb->_body->ApplyForceToCenter(b2Vec2(rb->_force.x, rb->_force.z), true);
+        }
+        rb->_force = {};
+    }
+    if (seconds > 0.0f) _impl->world.Step(seconds, kVelocityIterations, kPositionIterations);
+    WriteBack();
+    UpdateTriggers();
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
+                                                QueryTriggers triggers) {
+    const Vec3 d = direction.Normalized();
+    const float length = std::min(maxDistance, kMaxRayLength);
+    if (!(length > 0.0f) || d.x * d.x + d.z * d.z < 1e-12f) return std::nullopt;
+    SyncBodies(false);
+    const bool hitTriggers = triggers == QueryTriggers::UseWorldSetting ? queriesHitTriggers
+                                                                         : triggers == QueryTriggers::Collide;
+    ClosestHit callback(mask, hitTriggers);
+    const b2Vec2 from(origin.x, origin.z);
+    const b2Vec2 to(origin.x + d.x * length, origin.z + d.z * length);
+    _impl->world.RayCast(&callback, from, to);
+    if (!callback.collider) return std::nullopt;
+    RaycastHit hit;
+    hit.collider = callback.collider;
+    hit.distance = callback.fraction * length;
+    hit.point = origin + d * hit.distance;
+    hit.normal = {callback.normal.x, 0.0f, callback.normal.y};
+    return hit;
+}
+
+void PhysicsWorld::UpdateTriggers() {
+    using Overlap = Impl::Overlap;
+    std::vector<Overlap> current;
+    for (Collider* trigger : _impl->colliders) {
+        if (!trigger->isTrigger || !trigger->_fixture) continue;
+        b2Fixture* tf = trigger->_fixture;
+        const LayerMask mask = CollisionMask(trigger->gameObject().layer());
+        auto test = [&](b2Fixture* of) {
+            if (of == tf || of->GetBody() == tf->GetBody()) return;
+            Collider& other = ColliderOf(of);
+            if (&other.gameObject() == &trigger->gameObject()) return;
+            if (!(mask & LayerBit(other.gameObject().layer()))) return;
+            if (!b2TestOverlap(tf->GetShape(), 0, of->GetShape(), 0, tf->GetBody()->GetTransform(),
+                               of->GetBody()->GetTransform()))
+                return;
+            Collider* low = trigger->_id < other._id ? trigger : &other;
+            Collider* high = low == trigger ? &other : trigger;
+            current.push_back({low->_id, high->_id, low, high});
+        };
+        struct Query final : b2QueryCallback {
+            explicit Query(decltype(test)& f) : fn(f) {}
+            bool ReportFixture(b2Fixture* f) override {
+                fn(f);
+                return true;
+            }
+            decltype(test)& fn;
+        } query(test);
+        _impl->world.QueryAABB(&query, tf->GetAABB(0));
+    }
+    std::sort(current.begin(), current.end());
+    current.erase(std::unique(current.begin(), current.end()), current.end());
+
+    std::vector<Overlap> exited;
+    std::vector<Overlap> entered;
+    std::set_difference(_impl->overlaps.begin(), _impl->overlaps.end(), current.begin(), current.end(),
+                        std::back_inserter(exited));
+    std::set_difference(current.begin(), current.end(), _impl->overlaps.begin(), _impl->overlaps.end(),
+                        std::back_inserter(entered));
+    _impl->overlaps = std::move(current);
+
+    // Components may add components, disable colliders or start destructions while hearing these,
+    // so each call checks again that both sides are still there.
+    auto tell = [](const Handle<Collider>& self, const Handle<Collider>& other, bool enter) {
+        Collider* s = self.Get();
+        if (!s || !other) return;
+        GameObject& object = s->gameObject();
+        for (std::size_t i = 0; i < object.components().size(); ++i) {
+            Component* c = object.components()[i].get();
+            Collider* o = other.Get();
+            if (!o) return;
+            if (!c->isActiveAndEnabled() || c->destroyPending()) continue;
+            if (enter) {
+                c->OnTriggerEnter(*o);
+            } else {
+                c->OnTriggerExit(*o);
+            }
+        }
+    };
+    for (const Overlap& o : exited) {
+        tell(o.low, o.high, false);
+        tell(o.high, o.low, false);
+    }
+    for (const Overlap& o : entered) {
+        tell(o.low, o.high, true);
+        tell(o.high, o.low, true);
+    }
+}
+
+}  // namespace engine
