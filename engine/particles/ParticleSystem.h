@@ -88,9 +88,10 @@ protected:
     void Update() override;
 
 private:
+    void EmitOver(float from, float to);
     void Emit(int count);
-    void PlayOut();
-    std::vector<ParticleSystem*> Family(bool withChildren);
+    float Uniform();
+    std::vector<ParticleSystem*> Family(bool withChildren) const;
     float EmitterScale() const;
 
     std::vector<Particle> _particles;
@@ -101,6 +102,7 @@ private:
     bool _playing = false;
     bool _emitting = false;
     bool _seeded = false;
+    bool _armed = false;  // played since the stop action last ran
 };
 
 }  // namespace engine
