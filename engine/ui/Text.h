@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAlignment { Left, Center, Right };
+enum class TextVerticalAlignment { Top, Middle, Bottom };
+
+// A line (or lines, split at '\n') of text in its element's rectangle.
+class Text final : public Graphic {
+public:
+    std::string text;
+    float fontSize = 48;  // canvas units: the height of a line
+    TextAlignment alignment = TextAlignment::Center;
+    TextVerticalAlignment verticalAlignment = TextVerticalAlignment::Middle;
+    // An outline around the glyphs, for text over the 3D view; none when its width is 0.
+    Color outlineColor = Color::Black();
+    float outlineWidth = 0;  // canvas units
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/ui/UiDrawList.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+void CollectCanvases(GameObject& object, std::vector<Canvas*>& out) {
+    if (!object.activeSelf()) return;
+    if (auto* c = object.GetComponent<Canvas>(); c && c->isActiveAndEnabled()) {
+        out.push_back(c);
+        return;  // a canvas inside another is drawn as part of it
+    }
+    for (GameObject* child : object.children()) CollectCanvases(*child, out);
+}
+
+}  // namespace
+
+std::vector<Canvas*> CanvasesInOrder(const Scene& scene) {
+    std::vector<Canvas*> canvases;
+    for (GameObject* root : scene.roots()) CollectCanvases(*root, canvases);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return canvases;
+}
+
+std::vector<UiDrawItem> CollectUiDrawList(const Scene& scene) {
+    std::vector<UiDrawItem> items;
+    for (const Canvas* canvas : CanvasesInOrder(scene)) {
+        const float px = canvas->scaleFactor();
+        canvas->VisitInDrawOrder([&](GameObject& object) {
+            const RectTransform* rt = RectTransform::Of(object);
+            if (!rt) return;
+            for (const auto& c : object.components()) {
+                const auto* g = dynamic_cast<const Graphic*>(c.get());
+                if (!g || !g->isActiveAndEnabled()) continue;
+                UiDrawItem item;
+                item.color = g->drawnColor();
+                if (item.color.a <= 0.001f) continue;
+                item.source = g;
+                item.sortingOrder = canvas->sortingOrder;
+                item.fullRect = rt->screenRect();
+                item.rect = item.fullRect;
+                item.mirroredX = rt->mirroredX();
+                item.mirroredY = rt->mirroredY();
+                if (const auto* image = dynamic_cast<const Image*>(g)) {
+                    item.kind = UiDrawItem::Kind::Image;
+                    item.rect = image->drawnScreenRect();
+                    item.shape = image->shape;
+                    item.cornerRadius = image->cornerRadius * px;
+                    item.lineWidth = image->lineWidth * px;
+                } else if (const auto* text = dynamic_cast<const Text*>(g)) {
+                    if (text->text.empty()) continue;
+                    item.kind = UiDrawItem::Kind::Text;
+                    item.text = text->text;
+                    item.fontSize = text->fontSize * px;
+                    item.alignment = text->alignment;
+                    item.verticalAlignment = text->verticalAlignment;
+                    item.outlineColor = text->outlineColor.WithAlpha(text->outlineColor.a * item.color.a);
+                    item.outlineWidth = text->outlineWidth * px;
+                } else {
+                    continue;
+                }
+                items.push_back(std::move(item));
+            }
+        });
+    }
+    return items;
+}
+
+}  // namespace engine

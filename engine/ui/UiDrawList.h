@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class Scene;
+
+// One thing to draw on top of the 3D view, everything resolved to screen pixels (origin at the
+// bottom left) and final colours. Valid until the scene changes; the renderer reads it each frame.
+struct UiDrawItem {
+    enum class Kind { Image, Text };
+    Kind kind = Kind::Image;
+    const Graphic* source = nullptr;
+    int sortingOrder = 0;
+    Rect rect;      // what is drawn: for a filled image, the filled part
+    Rect fullRect;  // the element's whole rectangle
+    Color color;    // tint and canvas-group alpha applied
+    bool mirroredX = false;
+    bool mirroredY = false;
+    // Images.
+    ImageShape shape = ImageShape::Rectangle;
+    float cornerRadius = 0;  // pixels
+    float lineWidth = 0;     // pixels
+    // Text.
+    std::string text;
+    float fontSize = 0;  // pixels
+    TextAlignment alignment = TextAlignment::Center;
+    TextVerticalAlignment verticalAlignment = TextVerticalAlignment::Middle;
+    Color outlineColor;
+    float outlineWidth = 0;  // pixels
+};
+
+// The scene's root canvases, lowest sorting order first (ties in scene order).
+std::vector<Canvas*> CanvasesInOrder(const Scene& scene);
+// Everything the scene's canvases show, in drawing order; fully transparent items left out.
+std::vector<UiDrawItem> CollectUiDrawList(const Scene& scene);
+
+}  // namespace engine

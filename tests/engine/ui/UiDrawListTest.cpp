@@ -1,0 +1,42 @@
+#include "engine/ui/UiDrawList.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTestScene.h"
+
+TEST(UiDrawList, ResolvesGroupsFillAndOrderIntoScreenPixels) {
+    testsupport::UiTestScene ui;
+    engine::RectTransform& panel = ui.Element("Panel", {0.5f, 0.5f}, {0, 0}, {800, 200});
+    panel.gameObject().AddComponent<engine::CanvasGroup>().alpha = 0.5f;
+    auto& bar = panel.gameObject().AddComponent<engine::Image>();
+    bar.color = {1, 0, 0, 0.8f};
+    bar.type = engine::ImageType::Filled;
+    bar.fillAmount = 0.25f;
+    auto& label = ui.Element("Label", {0.5f, 0.5f}, {0, 0}, {800, 100}, &panel.gameObject()).gameObject()
+                      .AddComponent<engine::Text>();
+    label.text = "Level 3";
+    label.fontSize = 60;
+    auto& hidden = ui.Element("Hidden", {0.5f, 0.5f}, {0, 0}, {10, 10}).gameObject().AddComponent<engine::Image>();
+    hidden.setAlpha(0);
+
+    const auto items = engine::CollectUiDrawList(ui.scene());
+    ASSERT_EQ(items.size(), 2u);  // the transparent image is left out
+    const engine::UiDrawItem& b = items[0];
+    EXPECT_EQ(b.kind, engine::UiDrawItem::Kind::Image);
+    EXPECT_FLOAT_EQ(b.color.a, 0.4f);
+    EXPECT_FLOAT_EQ(b.fullRect.x, 70);  // (1080 - 800) / 2 canvas units, halved on screen
+    EXPECT_FLOAT_EQ(b.fullRect.width, 400);
+    EXPECT_FLOAT_EQ(b.rect.x, 70);
+    EXPECT_FLOAT_EQ(b.rect.width, 100);
+    const engine::UiDrawItem& t = items[1];
+    EXPECT_EQ(t.kind, engine::UiDrawItem::Kind::Text);
+    EXPECT_EQ(t.text, "Level 3");
+    EXPECT_FLOAT_EQ(t.fontSize, 30);
+    EXPECT_FLOAT_EQ(t.color.a, 0.5f);
+
+    panel.gameObject().SetActive(false);
+    EXPECT_TRUE(engine::CollectUiDrawList(ui.scene()).empty());
+}
