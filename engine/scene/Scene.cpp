@@ -12,7 +12,7 @@ Scene::Scene(Context& context, std::string name)
     : _context(context),
       _name(std::move(name)),
       _routines(context.clock),
-      _tweens(std::make_unique<TweenEngine>(context.clock)),
+      _tweens(std::make_unique<TweenEngine>(context.clock, &context.log)),
       _physics(std::make_unique<PhysicsWorld>(context)) {}
 
 Scene::~Scene() {
