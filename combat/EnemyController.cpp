@@ -1,0 +1,110 @@
+#include "combat/EnemyController.h"
+
+#include <algorithm>
+
+#include "combat/ArmyCounter.h"
+#include "combat/EnemySoldier.h"
+#include "combat/SoldierSpawner.h"
+#include "engine/Context.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
+
+namespace Quillmarch {
+
+namespace {
+constexpr int kDeathVibrationMs = 100;
+}
+
+void EnemyController::Awake() {
+    eventManager = EventManager::Instance();
+    _enemies.clear();
+    SubscribeToEvents();
+}
+
+void EnemyController::OnDestroy() {
+    StopAllRoutines();
+    UnsubscribeToEvents();
+}
+
+void EnemyController::SubscribeToEvents() {
+    EventManager* bus = eventManager.Get();
+    if (!bus) return;
+    bus->OnSpawnEnemy.Subscribe(this, &EnemyController::SpawnEnemy);
+    bus->OnRemoveEnemySoldier.Subscribe(this, &EnemyController::RemoveEnemySoldier);
+    bus->OnRemoveEnemy.Subscribe(this, &EnemyController::RemoveEnemy);
+    bus->OnRemoveObjects.Subscribe(this, &EnemyController::RemoveEnemies);
+    bus->OnGetEnemyCount.Subscribe(this, &EnemyController::GetEnemyCount);
+}
+
+void EnemyController::UnsubscribeToEvents() {
+    EventManager* bus = eventManager.Get();
+    if (!bus) return;
+    bus->OnSpawnEnemy.Unsubscribe(this, &EnemyController::SpawnEnemy);
+    bus->OnRemoveEnemySoldier.Unsubscribe(this, &EnemyController::RemoveEnemySoldier);
+    bus->OnRemoveEnemy.Unsubscribe(this, &EnemyController::RemoveEnemy);
+    bus->OnRemoveObjects.Unsubscribe(this, &EnemyController::RemoveEnemies);
+    bus->OnGetEnemyCount.Unsubscribe(this, &EnemyController::GetEnemyCount);
+}
+
+void EnemyController::SpawnEnemy(TileBase* tile, int soldierAmount) {
+    if (!tile) return;
+    EnemyObject* army = EnemyObject::Spawn(scene(), enemyPrefab, *tile, tileMapToSpawn.Get());
+    if (!army) return;
+    _enemies.emplace_back(army);
+    AddEnemySoldiers(army, soldierAmount);
+}
+
+void EnemyController::AddEnemySoldiers(EnemyObject* enemyObj, int amount) {
+    if (!enemyObj) return;
+    engine::Transform* container = enemyObj->SoldiersParent();
+    const engine::Vec3 around = container ? container->position() : enemyObj->transform().position();
+    SpawnSoldiers(scene(), context().random, enemySoldierPrefab, around, container ? &container->gameObject() : nullptr,
+                  amount, [enemyObj](engine::GameObject& soldier) { enemyObj->AddSoldier(&soldier.transform()); });
+    UpdateSoldierCounter(enemyObj);
+}
+
+// Unlike a player army's, the pulse also plays when the count drops to 0.
+void EnemyController::UpdateSoldierCounter(EnemyObject* enemyObj) {
+    if (!enemyObj) return;
+    CounterLabel* label = FindCounterLabel(enemyObj->EnemyCenter());
+    if (!label) return;
+    ShowCount(*label, enemyObj->GetSoldierCount());
+    PulseCounter(*label, counterAnimDuration, counterSizeIncrease);
+}
+
+void EnemyController::RemoveEnemySoldier(EnemyObject* enemyObject, EnemySoldier* soldier) {
+    if (!enemyObject) return;
+    enemyObject->RemoveSoldier(soldier);
+    UpdateSoldierCounter(enemyObject);
+    if (enemyObject->GetSoldierCount() != 0) return;
+    if (EventManager* bus = eventManager.Get()) bus->RemoveEnemyEvent(enemyObject);
+}
+
+void EnemyController::RemoveEnemy(EnemyObject* enemyObj) {
+    if (!enemyObj) return;
+    const auto it = std::find(_enemies.begin(), _enemies.end(), enemyObj);
+    if (it != _enemies.end()) _enemies.erase(it);
+    EventManager* bus = eventManager.Get();
+    if (bus) bus->RemoveObjectFromTileEvent(enemyObj->Tile(), false);
+    const GameState state = bus ? bus->GetGameStateEvent() : GameState::None;
+    if (state == GameState::Playing || state == GameState::Moving) context().vibration.Vibrate(kDeathVibrationMs);
+    StartRoutine(AnimateEnemyDeath(enemyObj));
+}
+
+engine::Routine EnemyController::AnimateEnemyDeath(engine::Handle<EnemyObject> enemyObject) {
+    float wait = 0.0f;
+    if (EnemyObject* army = enemyObject.Get()) {
+        if (engine::Transform* root = army->ObjectTransform()) {
+            if (auto* collider = root->gameObject().GetComponent<engine::Collider>()) collider->setEnabled(false);
+        }
+        wait = army->BeginDeath();
+    }
+    co_await engine::WaitSeconds{wait};
+    EnemyObject* army = enemyObject.Get();
+    if (!army) co_return;
+    if (engine::Transform* root = army->ObjectTransform()) scene().Destroy(root->gameObject());
+}
+
+void EnemyController::RemoveEnemies() { _enemies.clear(); }
+
+}  // namespace Quillmarch

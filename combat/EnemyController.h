@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "combat/EnemyObject.h"
+#include "core/EventManager.h"
+#include "core/IEventListener.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+
+namespace Quillmarch {
+
+// Owns the enemy armies: creates them as the tile map is built, keeps their counters, and
+// removes an army whose last soldier died. Enemy armies never move.
+class EnemyController final : public engine::Component, public IEventListener {
+public:
+    engine::Handle<EventManager> eventManager;
+    // Template names.
+    std::string enemyPrefab;
+    std::string enemySoldierPrefab;
+    // Parent of every army's root object.
+    engine::Handle<engine::GameObject> tileMapToSpawn;
+    // Seconds of the whole counter pulse, and the scale at its peak.
+    float counterAnimDuration = 0.3f;
+    float counterSizeIncrease = 1.2f;
+
+    void SubscribeToEvents() override;
+    void UnsubscribeToEvents() override;
+
+    void SpawnEnemy(TileBase* tile, int soldierAmount);
+    void RemoveEnemySoldier(EnemyObject* enemyObject, EnemySoldier* soldier);
+    void RemoveEnemy(EnemyObject* enemyObj);
+    void RemoveEnemies();
+    std::int32_t GetEnemyCount() { return static_cast<std::int32_t>(_enemies.size()); }
+    // The living armies in spawn order.
+    const std::vector<engine::Handle<EnemyObject>>& Enemies() const { return _enemies; }
+
+    void AddEnemySoldiers(EnemyObject* enemyObj, int amount);
+    void UpdateSoldierCounter(EnemyObject* enemyObj);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine AnimateEnemyDeath(engine::Handle<EnemyObject> enemyObject);
+
+    std::vector<engine::Handle<EnemyObject>> _enemies;
+};
+
+}  // namespace Quillmarch

@@ -1,0 +1,11 @@
+#include "combat/EnemyObject.h"
+
+#include "combat/EnemySoldier.h"
+
+namespace Quillmarch {
+
+void EnemyObject::AddSoldier(engine::Transform* soldier) {
+    if (EnemySoldier* s = Enlist<EnemySoldier>(soldier)) s->Init(this, EnemyCenter());
+}
+
+}  // namespace Quillmarch

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/math/Vec3.h"
+
+namespace engine {
+class GameObject;
+class Random;
+class Scene;
+}  // namespace engine
+
+namespace Quillmarch {
+
+// Creates `amount` soldiers of template `prefab` under `parent`, each at `around` moved by a
+// random offset in [-0.25, 0.25] along x, then one along z, and hands each to `adopt` as soon as
+// it exists. An unknown template creates nothing (the scene logs it).
+void SpawnSoldiers(engine::Scene& scene, engine::Random& random, std::string_view prefab, engine::Vec3 around,
+                   engine::GameObject* parent, int amount, const std::function<void(engine::GameObject&)>& adopt);
+
+}  // namespace Quillmarch

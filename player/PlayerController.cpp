@@ -1,0 +1,222 @@
+#include "player/PlayerController.h"
+
+#include <algorithm>
+
+#include "combat/ArmyCounter.h"
+#include "combat/CounterLabel.h"
+#include "combat/PlayerSoldier.h"
+#include "combat/SoldierSpawner.h"
+#include "engine/Context.h"
+#include "engine/scene/Scene.h"
+#include "player/PowerUpObject.h"
+#include "tilemap/TileBase.h"
+#include "tilemap/TileData.h"
+
+namespace Quillmarch {
+
+namespace {
+constexpr int kDeathVibrationMs = 100;
+}
+
+void PlayerController::Awake() {
+    eventManager = EventManager::Instance();
+    SubscribeToEvents();
+}
+
+void PlayerController::OnDestroy() {
+    StopAllRoutines();
+    UnsubscribeToEvents();
+}
+
+void PlayerController::SubscribeToEvents() {
+    EventManager* bus = eventManager.Get();
+    if (!bus) return;
+    bus->OnSpawnPlayers.Subscribe(this, &PlayerController::SpawnPlayers);
+    bus->OnGetPlayerObjects.Subscribe(this, &PlayerController::GetPlayerObjects);
+    bus->OnGetPlayerFromTransform.Subscribe(this, &PlayerController::GetPlayerFromTransform);
+    bus->OnGetPlayerCount.Subscribe(this, &PlayerController::GetPlayerCount);
+    bus->OnRemovePlayer.Subscribe(this, &PlayerController::RemovePlayer);
+    bus->OnRemoveSoldierFromPlayer.Subscribe(this, &PlayerController::RemoveSoldierFromPlayer);
+    bus->OnSpawnPowerUp.Subscribe(this, &PlayerController::SpawnPowerUp);
+    bus->OnPickUpPowerUp.Subscribe(this, &PlayerController::PickUpPowerUp);
+    bus->OnJoinPlayers.Subscribe(this, &PlayerController::JoinPlayers);
+    bus->OnRemoveObjects.Subscribe(this, &PlayerController::RemovePlayers);
+}
+
+void PlayerController::UnsubscribeToEvents() {
+    EventManager* bus = eventManager.Get();
+    if (!bus) return;
+    bus->OnSpawnPlayers.Unsubscribe(this, &PlayerController::SpawnPlayers);
+    bus->OnGetPlayerObjects.Unsubscribe(this, &PlayerController::GetPlayerObjects);
+    bus->OnGetPlayerFromTransform.Unsubscribe(this, &PlayerController::GetPlayerFromTransform);
+    bus->OnGetPlayerCount.Unsubscribe(this, &PlayerController::GetPlayerCount);
+    bus->OnRemovePlayer.Unsubscribe(this, &PlayerController::RemovePlayer);
+    bus->OnRemoveSoldierFromPlayer.Unsubscribe(this, &PlayerController::RemoveSoldierFromPlayer);
+    bus->OnSpawnPowerUp.Unsubscribe(this, &PlayerController::SpawnPowerUp);
+    bus->OnPickUpPowerUp.Unsubscribe(this, &PlayerController::PickUpPowerUp);
+    bus->OnJoinPlayers.Unsubscribe(this, &PlayerController::JoinPlayers);
+    bus->OnRemoveObjects.Unsubscribe(this, &PlayerController::RemovePlayers);
+}
+
+void PlayerController::SpawnPlayers() {
+    _players.clear();
+    EventManager* bus = eventManager.Get();
+    if (!bus) return;
+    const auto cells = bus->GetPlayerTilesEvent();
+    if (!cells) return;
+    for (const TileData& cell : *cells) {
+        TileBase* tile = bus->GetTileEvent(cell.x, cell.y);
+        if (!tile) {
+            context().log.Warning("No tile at player cell (" + std::to_string(cell.x) + ", " + std::to_string(cell.y) +
+                                  "); no army spawned there");
+            continue;
+        }
+        PlayerObject* army = PlayerObject::Spawn(scene(), playerPrefab, *tile, tileMapToSpawn.Get());
+        if (!army) continue;
+        _players.emplace_back(army);
+        AddSoldiersToPlayer(army, cell.tileObjectData.objectValue);
+    }
+}
+
+PlayerObject* PlayerController::GetPlayerFromTransform(engine::Transform* trans) {
+    if (!trans) return nullptr;
+    for (const auto& army : _players) {
+        if (army && army->ObjectTransform() == trans) return army.Get();
+    }
+    return nullptr;
+}
+
+void PlayerController::AddSoldiersToPlayer(PlayerObject* playerObject, int amount) {
+    if (!playerObject) return;
+    engine::Transform* center = playerObject->PlayerCenter();
+    engine::Transform* container = playerObject->SoldiersParent();
+    const engine::Vec3 around = center ? center->position() : playerObject->transform().position();
+    SpawnSoldiers(scene(), context().random, soldierPrefab, around, container ? &container->gameObject() : nullptr,
+                  amount, [playerObject](engine::GameObject& soldier) { playerObject->AddSoldier(&soldier.transform()); });
+    UpdateSoldierCounter(playerObject);
+}
+
+void PlayerController::UpdateSoldierCounter(PlayerObject* playerObject) {
+    if (!playerObject) return;
+    CounterLabel* label = FindCounterLabel(playerObject->PlayerCenter());
+    if (!label) return;
+    const int count = playerObject->GetSoldierCount();
+    ShowCount(*label, count);
+    if (count <= 0) return;
+    PulseCounter(*label, counterAnimDuration, counterSizeIncrease);
+}
+
+void PlayerController::SetUnassignedCounter(engine::Transform* objectTransform, int add) {
+    if (CounterLabel* label = FindCounterLabel(objectTransform)) ShowCount(*label, add);
+}
+
+void PlayerController::RemoveSoldierFromPlayer(PlayerObject* playerObject, PlayerSoldier* soldier) {
+    if (!playerObject) return;
+    playerObject->RemoveSoldier(soldier);
+    UpdateSoldierCounter(playerObject);
+    if (playerObject->GetSoldierCount() == 0) RemovePlayer(playerObject);
+}
+
+void PlayerController::Erase(PlayerObject* playerObject) {
+    const auto it = std::find(_players.begin(), _players.end(), playerObject);
+    if (it != _players.end()) _players.erase(it);
+}
+
+// The army leaves the list before the end check, so the check sees the reduced count.
+void PlayerController::RemovePlayer(PlayerObject* playerObject) {
+    if (!playerObject) return;
+    Erase(playerObject);
+    StartRoutine(AnimatePlayerDeath(playerObject));
+    context().vibration.Vibrate(kDeathVibrationMs);
+    if (EventManager* bus = eventManager.Get()) bus->CheckIfGameEndedEvent();
+}
+
+engine::Routine PlayerController::AnimatePlayerDeath(engine::Handle<PlayerObject> playerObject) {
+    const float wait = playerObject ? playerObject->BeginDeath() : 0.0f;
+    co_await engine::WaitSeconds{wait};
+    PlayerObject* army = playerObject.Get();
+    if (!army) co_return;
+    RemoveFromTile(*army, false);
+    if (engine::Transform* root = army->ObjectTransform()) scene().Destroy(root->gameObject());
+}
+
+void PlayerController::RemoveFromTile(PlayerObject& army, bool forceDestroy) {
+    TileBase* tile = army.Tile();
+    const TileObjectBase* occupant = tile ? tile->TileObject() : nullptr;
+    if (tile && (!occupant || occupant == &army)) {
+        if (EventManager* bus = eventManager.Get()) bus->RemoveObjectFromTileEvent(tile, forceDestroy);
+        return;
+    }
+    if (!forceDestroy) return;
+    if (engine::Transform* root = army.ObjectTransform()) scene().Destroy(root->gameObject());
+}
+
+void PlayerController::SpawnPowerUp(TileBase* tile, PowerUpType powerUpType, int add) {
+    if (!tile) return;
+    if (powerUpType != PowerUpType::Add && powerUpType != PowerUpType::Double) {
+        context().log.Warning("PowerUp does not exist: " + ToString(powerUpType));
+        return;
+    }
+    const engine::GameObject* tileObject = tile->GameObject();
+    const engine::Vec3 position = tileObject ? tileObject->transform().position() : tile->WorldPosition();
+    const bool isAdd = powerUpType == PowerUpType::Add;
+    engine::GameObject* root =
+        scene().Instantiate(isAdd ? addPowerUpPrefab : doublePowerUpPrefab, position, engine::Quat::Identity());
+    if (!root) return;
+    if (isAdd) AddSoldiersToPowerUp(&root->transform(), add);
+    PowerUpObject& record = root->AddComponent<PowerUpObject>(tile, &root->transform(), powerUpType, isAdd ? add : 0);
+    tile->SetTileObject(&record);
+}
+
+void PlayerController::AddSoldiersToPowerUp(engine::Transform* trans, int amount) {
+    if (!trans) return;
+    engine::Transform* center = trans->Find("ObjectCenter");
+    SpawnSoldiers(scene(), context().random, soldierPrefab, trans->position(), &trans->gameObject(), amount,
+                  [center](engine::GameObject& soldier) {
+                      if (auto* s = soldier.GetComponent<PlayerSoldier>()) s->InitUnassigned(center);
+                  });
+    SetUnassignedCounter(trans, amount);
+}
+
+void PlayerController::PickUpPowerUp(PowerUpObject* powerUpObj, PlayerObject* playerObject) {
+    if (!powerUpObj || !playerObject) return;
+    TileBase* tile = powerUpObj->Tile();
+    if (powerUpObj->PowerUpType() == PowerUpType::Add) {
+        ReassignSoldiersToPlayer(playerObject, powerUpObj->ObjectTransform());
+    } else if (powerUpObj->PowerUpType() == PowerUpType::Double) {
+        AddSoldiersToPlayer(playerObject, playerObject->GetSoldierCount());
+    }
+    // The movement's object ray must not find it again before it is gone.
+    if (engine::Transform* root = powerUpObj->ObjectTransform()) root->gameObject().setLayer(engine::Layers::kIgnoreRaycast);
+    if (EventManager* bus = eventManager.Get()) bus->RemoveObjectFromTileEvent(tile, true);
+}
+
+void PlayerController::ReassignSoldiersToPlayer(PlayerObject* playerObj, engine::Transform* powerUp) {
+    if (!playerObj || !powerUp) return;
+    engine::Transform* container = playerObj->SoldiersParent();
+    for (PlayerSoldier* soldier : powerUp->gameObject().GetComponentsInChildren<PlayerSoldier>()) {
+        if (!soldier->isActiveAndEnabled()) continue;
+        // Out of the power-up's tree, so the soldier outlives the power-up's destruction.
+        soldier->transform().SetParent(container, true);
+        soldier->Init(playerObj, playerObj->PlayerCenter());
+        playerObj->AddSoldier(&soldier->transform());
+    }
+    UpdateSoldierCounter(playerObj);
+}
+
+void PlayerController::JoinPlayers(PlayerObject* mainPlayer, PlayerObject* secondPlayer) {
+    if (!mainPlayer || !secondPlayer || mainPlayer == secondPlayer) return;
+    engine::Transform* container = mainPlayer->SoldiersParent();
+    for (const auto& soldier : secondPlayer->GetSoldiers()) {
+        if (!soldier) continue;
+        soldier->transform().SetParent(container, true);
+        mainPlayer->AddSoldier(&soldier->transform());
+    }
+    UpdateSoldierCounter(mainPlayer);
+    RemoveFromTile(*secondPlayer, true);
+    Erase(secondPlayer);
+}
+
+void PlayerController::RemovePlayers() { _players.clear(); }
+
+}  // namespace Quillmarch

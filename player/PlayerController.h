@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/EventManager.h"
+#include "core/IEventListener.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "player/PlayerObject.h"
+#include "player/PowerUpType.h"
+
+namespace Quillmarch {
+
+class PlayerSoldier;
+class PowerUpObject;
+
+// Owns the player armies: spawns them when a level starts, keeps their soldiers and counters,
+// merges them, applies power-ups and removes an army that has lost its last soldier. It also
+// creates the power-ups standing on tiles. It talks to the rest of the game only on the bus.
+class PlayerController final : public engine::Component, public IEventListener {
+public:
+    engine::Handle<EventManager> eventManager;
+    // Template names.
+    std::string playerPrefab;
+    std::string soldierPrefab;
+    std::string addPowerUpPrefab;
+    std::string doublePowerUpPrefab;
+    // Parent of every army's root object.
+    engine::Handle<engine::GameObject> tileMapToSpawn;
+    // Seconds of the whole counter pulse, and the scale at its peak.
+    float counterAnimDuration = 0.3f;
+    float counterSizeIncrease = 1.2f;
+
+    void SubscribeToEvents() override;
+    void UnsubscribeToEvents() override;
+
+    void SpawnPlayers();
+    // The live list of armies, in creation order.
+    std::vector<engine::Handle<PlayerObject>>* GetPlayerObjects() { return &_players; }
+    // The army whose root object is `trans`, or null.
+    PlayerObject* GetPlayerFromTransform(engine::Transform* trans);
+    std::int32_t GetPlayerCount() { return static_cast<std::int32_t>(_players.size()); }
+    void RemovePlayer(PlayerObject* playerObject);
+    void RemoveSoldierFromPlayer(PlayerObject* playerObject, PlayerSoldier* soldier);
+    void SpawnPowerUp(TileBase* tile, PowerUpType powerUpType, int add);
+    void PickUpPowerUp(PowerUpObject* powerUpObj, PlayerObject* playerObject);
+    // Merges `secondPlayer` into `mainPlayer`, which keeps its tile, centre and place in the list.
+    void JoinPlayers(PlayerObject* mainPlayer, PlayerObject* secondPlayer);
+    void RemovePlayers();
+
+    void AddSoldiersToPlayer(PlayerObject* playerObject, int amount);
+    void UpdateSoldierCounter(PlayerObject* playerObject);
+    // Hands the soldiers still standing at an `Add` power-up to the army.
+    void ReassignSoldiersToPlayer(PlayerObject* playerObj, engine::Transform* powerUp);
+    void AddSoldiersToPowerUp(engine::Transform* trans, int amount);
+    void SetUnassignedCounter(engine::Transform* objectTransform, int add);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine AnimatePlayerDeath(engine::Handle<PlayerObject> playerObject);
+    // Clears `army`'s tile, destroying the army's object with it when `forceDestroy`. A tile that
+    // meanwhile holds another object is left to it.
+    void RemoveFromTile(PlayerObject& army, bool forceDestroy);
+    void Erase(PlayerObject* playerObject);
+
+    std::vector<engine::Handle<PlayerObject>> _players;
+};
+
+}  // namespace Quillmarch

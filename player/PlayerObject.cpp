@@ -1,0 +1,11 @@
+#include "player/PlayerObject.h"
+
+#include "combat/PlayerSoldier.h"
+
+namespace Quillmarch {
+
+void PlayerObject::AddSoldier(engine::Transform* soldier) {
+    if (PlayerSoldier* s = Enlist<PlayerSoldier>(soldier)) s->Init(this, PlayerCenter());
+}
+
+}  // namespace Quillmarch
