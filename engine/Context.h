@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/input/InputSystem.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Templates.h"
 #include "engine/services/Log.h"
@@ -36,6 +37,8 @@ public:
     Layers layers;
     Templates templates;
     VendixService vendix{clock, log, prefs};
+    // Pointer and keyboard, and the input actions they drive.
+    InputSystem input{clock};
 };
 
 }  // namespace engine

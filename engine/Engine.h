@@ -11,13 +11,16 @@ namespace engine {
 // Runs frames of the current scene, in the engine's fixed order.
 class Engine {
 public:
-    explicit Engine(Context& context) : _context(context), _scenes(context) {}
+    explicit Engine(Context& context) : _context(context), _scenes(context) {
+        inputHooks.push_back([&input = context.input] { input.Update(); });
+    }
 
     Context& context() { return _context; }
     SceneManager& scenes() { return _scenes; }
     Scene* scene() { return _scenes.current(); }
 
-    // Step 3 of the frame: input devices deliver their notifications.
+    // Step 3 of the frame: input devices deliver their notifications (the input system is the
+    // first hook).
     std::vector<std::function<void()>> inputHooks;
     // Step 8: draw, then take the screen captures asked for.
     std::vector<std::function<void(Scene&)>> renderHooks;
