@@ -1,0 +1,137 @@
+#include "player/PlayerInput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Context.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "player/PlayerObject.h"
+#include "tilemap/Tiles.h"
+
+namespace Quillmarch {
+
+namespace {
+
+constexpr float kTrailDepth = 5.0f;
+
+std::string ReadDefinition(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw engine::InputDefinitionError(file.string() + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+void PlayerInput::Awake() {
+    eventManager = EventManager::Instance();
+    try {
+        _playerControls = std::make_unique<PlayerControls>(context().input, ReadDefinition(controlsFile), controlsFile.string());
+    } catch (const engine::InputDefinitionError& e) {
+        context().log.Error(std::string("Player input disabled: ") + e.what());
+    }
+    if (_playerControls) {
+        _playerControls->Player().PointerPress().started.Add([this](const auto& c) { OnDragStart(c); }, this);
+        _playerControls->Player().PointerPress().canceled.Add([this](const auto& c) { OnDragEnd(c); }, this);
+        _playerControls->Editor().Escape().performed.Add([this](const auto& c) { OnEscapeKeyPressed(c); }, this);
+        _playerControls->Editor().Space().performed.Add([this](const auto& c) { OnSpaceKeyPressed(c); }, this);
+    }
+    SubscribeToEvents();
+}
+
+void PlayerInput::OnEnable() {
+    if (_playerControls) _playerControls->Enable();
+}
+
+void PlayerInput::OnDisable() {
+    if (_playerControls) _playerControls->Disable();
+}
+
+void PlayerInput::OnDestroy() {
+    UnsubscribeToEvents();
+    _playerControls.reset();
+}
+
+void PlayerInput::SubscribeToEvents() {
+    if (EventManager* bus = eventManager.Get()) bus->OnMoveObjectToTile.Subscribe(this, &PlayerInput::MovedToStickyTile);
+}
+
+void PlayerInput::UnsubscribeToEvents() {
+    if (EventManager* bus = eventManager.Get()) bus->OnMoveObjectToTile.Unsubscribe(this, &PlayerInput::MovedToStickyTile);
+}
+
+engine::Vec2 PlayerInput::PointerPosition() const {
+    return _playerControls ? _playerControls->Player().PointerPosition().ReadValue<engine::Vec2>() : engine::Vec2{};
+}
+
+void PlayerInput::OnDragStart(const PlayerControls::CallbackContext&) {
+    _isDragging = true;
+    _startDragPosition = PointerPosition();
+}
+
+void PlayerInput::OnDragEnd(const PlayerControls::CallbackContext&) { _isDragging = false; }
+
+void PlayerInput::OnEscapeKeyPressed(const PlayerControls::CallbackContext&) {
+    EventManager* bus = eventManager.Get();
+    if (bus && !bus->OnSetTimescale.Empty()) bus->SetTimescaleEvent();
+}
+
+void PlayerInput::OnSpaceKeyPressed(const PlayerControls::CallbackContext&) {
+    EventManager* bus = eventManager.Get();
+    if (bus && !bus->OnTakeScreenshot.Empty()) bus->TakeScreenshotEvent();
+}
+
+void PlayerInput::Update() {
+    if (_isDragging) {
+        const engine::Vec2 p = PointerPosition();
+        const engine::Vec2 delta = p - _startDragPosition;
+        const engine::Vec2 n = delta.Normalized();
+        ProcessDragInput(delta);
+        TiltToward(n);
+        PlaceTrail(p);
+    } else {
+        if (engine::GameObject* trail = pointerTrail.Get()) trail->SetActive(false);
+        TiltToward({});
+    }
+}
+
+void PlayerInput::ProcessDragInput(engine::Vec2 rawDelta) {
+    EventManager* bus = eventManager.Get();
+    if (!bus || bus->OnGetGameState.Empty() || bus->GetGameStateEvent() != GameState::Playing) return;
+    const float width = static_cast<float>(std::max(context().screen.width, 1));
+    const float sx = std::clamp(rawDelta.x / width, -1.0f, 1.0f);
+    const float sy = std::clamp(rawDelta.y / width, -1.0f, 1.0f);
+    if (std::abs(sx) <= minDragPercentage && std::abs(sy) <= minDragPercentage) return;
+    const engine::Vec2 n = rawDelta.Normalized();
+    const engine::Vec2 dir = std::abs(n.x) > std::abs(n.y) ? engine::Vec2{std::round(n.x), 0.0f}
+                                                          : engine::Vec2{0.0f, std::round(n.y)};
+    if (!bus->OnMoveAllInDirection.Empty()) bus->MoveAllInDirectionEvent(dir);
+    _startDragPosition = PointerPosition();
+}
+
+void PlayerInput::MovedToStickyTile(TileObjectBase* obj, TileBase* nextTile) {
+    if (obj && typeid(*obj) == typeid(PlayerObject) && IsTileKind<StickyTile>(nextTile)) _isDragging = false;
+}
+
+void PlayerInput::TiltToward(engine::Vec2 direction) {
+    engine::GameObject* parent = cameraParent.Get();
+    if (!parent) return;
+    const engine::Quat target = engine::Quat::Euler(-direction.y * maxTiltAngle, 0.0f, direction.x * maxTiltAngle);
+    const float t = std::clamp(tiltRotationSpeed * context().clock.deltaTime(), 0.0f, 1.0f);
+    engine::Transform& trans = parent->transform();
+    trans.setRotation(engine::Quat::Slerp(trans.rotation(), target, t));
+}
+
+void PlayerInput::PlaceTrail(engine::Vec2 screenPoint) {
+    engine::GameObject* trail = pointerTrail.Get();
+    if (!trail) return;
+    trail->SetActive(true);
+    (void)screenPoint;
+    (void)kTrailDepth;
+}
+
+}  // namespace Quillmarch

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "core/EventManager.h"
+#include "core/IEventListener.h"
+#include "engine/math/Vec2.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "player/PlayerControls.h"
+
+namespace Quillmarch {
+
+class TileBase;
+class TileObjectBase;
+
+// Reads the player's finger: a press and drag across the screen is a swipe in one of four
+// directions, announced with OnMoveAllInDirection. After each swipe the drag is measured
+// afresh from where the pointer is, so one long drag can give several moves. While the pointer
+// is down the camera leans toward the drag and a trail follows the pointer.
+class PlayerInput final : public engine::Component, public IEventListener {
+public:
+    engine::Handle<EventManager> eventManager;
+    // Minimum drag, as a share of the screen width, on either axis.
+    float minDragPercentage = 0.01f;
+    // Camera lean, in degrees, for a drag straight along one axis.
+    float maxTiltAngle = 5.0f;
+    // Share of the way toward the lean covered per second.
+    float tiltRotationSpeed = 3.0f;
+    // The object carrying the camera; it is the one that leans.
+    engine::Handle<engine::GameObject> cameraParent;
+    // Shown under the pointer while dragging.
+    engine::Handle<engine::GameObject> pointerTrail;
+    // The input action definition (PlayerControls.json).
+    std::filesystem::path controlsFile;
+
+    void SubscribeToEvents() override;
+    void UnsubscribeToEvents() override;
+
+    void OnDragStart(const PlayerControls::CallbackContext& context);
+    void OnDragEnd(const PlayerControls::CallbackContext& context);
+    void OnEscapeKeyPressed(const PlayerControls::CallbackContext& context);
+    void OnSpaceKeyPressed(const PlayerControls::CallbackContext& context);
+    // The swipe rule: a drag of more than minDragPercentage of the screen width on either axis,
+    // judged while the game is Playing, moves the armies along its larger axis.
+    void ProcessDragInput(engine::Vec2 rawDelta);
+    // An army landing on a sticky tile ends the drag.
+    void MovedToStickyTile(TileObjectBase* obj, TileBase* nextTile);
+
+    bool isDragging() const { return _isDragging; }
+    engine::Vec2 startDragPosition() const { return _startDragPosition; }
+    // Null when the definition could not be used (the reason is in the log).
+    PlayerControls* playerControls() const { return _playerControls.get(); }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    engine::Vec2 PointerPosition() const;
+    void TiltToward(engine::Vec2 direction);
+    void PlaceTrail(engine::Vec2 screenPoint);
+
+    std::unique_ptr<PlayerControls> _playerControls;
+    engine::Vec2 _startDragPosition;
+    bool _isDragging = false;
+};
+
+}  // namespace Quillmarch

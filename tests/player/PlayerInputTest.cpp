@@ -1,0 +1,170 @@
+#include "player/PlayerInput.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "content/Game.h"
+#include "core/GameController.h"
+#include "engine/math/Quat.h"
+#include "player/PlayerObject.h"
+#include "support/BusScene.h"
+#include "tilemap/Tiles.h"
+
+namespace Quillmarch {
+namespace {
+
+using engine::Vec2;
+
+// Hears what the swipe input raises.
+class Listener : public engine::Component {
+public:
+    std::vector<Vec2> moves;
+    int timescales = 0;
+    int screenshots = 0;
+    void Move(Vec2 dir) { moves.push_back(dir); }
+    void Timescale() { ++timescales; }
+    void Screenshot() { ++screenshots; }
+};
+
+class PlayerInputTest : public ::testing::Test, protected testsupport::BusScene {
+protected:
+    PlayerInputTest() {
+        context.screen.width = 1080;
+        Add<GameController>("GameController");
+        listener = &Add<Listener>("Listener");
+        bus->OnMoveAllInDirection.Subscribe(listener, &Listener::Move);
+        bus->OnSetTimescale.Subscribe(listener, &Listener::Timescale);
+        bus->OnTakeScreenshot.Subscribe(listener, &Listener::Screenshot);
+        cameraParent = &scene().CreateObject("CameraParent");
+        trail = &scene().CreateObject("Trail");
+        {
+            engine::Scene::WakeGuard guard(scene());
+            input = &Add<PlayerInput>("PlayerInput");
+            input->controlsFile = content::ContentDir() / "input" / "PlayerControls.json";
+            input->cameraParent = cameraParent;
+            input->pointerTrail = trail;
+        }
+        bus->SetGameStateEvent(GameState::Playing);
+        Step();
+    }
+
+    engine::Pointer& pointer() { return context.input.pointer; }
+    void Press(Vec2 at) {
+        pointer().SetPosition(at);
+        pointer().SetPressed(true);
+        Step();
+    }
+    void MoveTo(Vec2 at) {
+        pointer().SetPosition(at);
+        Step();
+    }
+
+    Listener* listener = nullptr;
+    PlayerInput* input = nullptr;
+    engine::GameObject* cameraParent = nullptr;
+    engine::GameObject* trail = nullptr;
+};
+
+TEST_F(PlayerInputTest, ADragIsASwipeOnceItExceedsTheShareOfTheScreenWidth) {
+    struct Case {
+        Vec2 drag;
+        std::vector<Vec2> moves;
+    };
+    const Case cases[] = {
+        {{10, 0}, {}},          {{11, 0}, {{1, 0}}},   {{0, -10}, {}},        {{0, -11}, {{0, -1}}},
+        {{30, -30}, {{0, -1}}}, {{40, 10}, {{1, 0}}},  {{-5, 60}, {{0, 1}}},  {{-200, 3}, {{-1, 0}}},
+    };
+    for (const Case& c : cases) {
+        listener->moves.clear();
+        const Vec2 start{500, 800};
+        Press(start);
+        MoveTo(start + c.drag);
+        EXPECT_EQ(listener->moves, c.moves) << "drag " << c.drag.x << ", " << c.drag.y;
+        pointer().SetPressed(false);
+        Step();
+    }
+}
+
+TEST_F(PlayerInputTest, AnLShapedHeldDragGivesTwoMovesOnceTheArmiesHaveStopped) {
+    Press({100, 100});
+    MoveTo({150, 100});
+    EXPECT_EQ(listener->moves, (std::vector<Vec2>{{1, 0}}));
+    EXPECT_EQ(input->startDragPosition(), (Vec2{150, 100}));
+
+    bus->SetGameStateEvent(GameState::Moving);  // the armies slide
+    MoveTo({150, 160});
+    Step(5);
+    EXPECT_EQ(listener->moves.size(), 1u);
+    EXPECT_EQ(input->startDragPosition(), (Vec2{150, 100}));
+
+    bus->SetGameStateEvent(GameState::Playing);
+    Step();
+    EXPECT_EQ(listener->moves, (std::vector<Vec2>{{1, 0}, {0, 1}}));
+    EXPECT_EQ(input->startDragPosition(), (Vec2{150, 160}));
+}
+
+TEST_F(PlayerInputTest, OnlyAnArmyLandingOnAStickyTileEndsTheDrag) {
+    engine::GameObject& root = scene().CreateObject("Army");
+    auto& army = root.AddComponent<PlayerObject>(nullptr, &root.transform(), nullptr, nullptr, nullptr);
+    StickyTile sticky(0, 0, {}, TileType::Tile);
+    DefaultTile ground(1, 0, {1, 0, 0}, TileType::Tile);
+
+    Press({100, 100});
+    bus->MoveObjectToTileEvent(&army, &ground);
+    EXPECT_TRUE(input->isDragging());
+    bus->MoveObjectToTileEvent(&army, &sticky);
+    EXPECT_FALSE(input->isDragging());
+    MoveTo({300, 100});
+    EXPECT_TRUE(listener->moves.empty());
+
+    pointer().SetPressed(false);
+    Step();
+    Press({300, 100});
+    MoveTo({300, 300});
+    EXPECT_EQ(listener->moves, (std::vector<Vec2>{{0, 1}}));
+}
+
+TEST_F(PlayerInputTest, TheCameraLeansTowardTheDragAndEasesBackAfterRelease) {
+    Press({100, 100});
+    EXPECT_TRUE(trail->activeSelf());
+    bus->SetGameStateEvent(GameState::Moving);  // keep the drag growing without moving anything
+    MoveTo({400, 100});
+    // One frame covers 3 * 1/60 of the way toward a 5-degree lean about Z.
+    const float lean = engine::Quat::Angle(engine::Quat::Identity(), cameraParent->transform().rotation());
+    EXPECT_NEAR(lean, 5.0f * 0.05f, 0.02f);
+    Step(30);
+    const float leaned = engine::Quat::Angle(engine::Quat::Identity(), cameraParent->transform().rotation());
+    EXPECT_GT(leaned, lean);
+    EXPECT_LT(leaned, 5.0f);
+
+    pointer().SetPressed(false);
+    Step(30);
+    EXPECT_FALSE(trail->activeSelf());
+    EXPECT_LT(engine::Quat::Angle(engine::Quat::Identity(), cameraParent->transform().rotation()), leaned / 2);
+}
+
+TEST_F(PlayerInputTest, EscapeAndSpaceAskForThePauseAndAScreenshot) {
+    context.input.keyboard.SetKey(engine::Key::Escape, true);
+    Step();
+    context.input.keyboard.SetKey(engine::Key::Escape, false);
+    context.input.keyboard.SetKey(engine::Key::Space, true);
+    Step();
+    EXPECT_EQ(listener->timescales, 1);
+    EXPECT_EQ(listener->screenshots, 1);
+}
+
+TEST_F(PlayerInputTest, ABrokenDefinitionLeavesTheInputOffWithAMessage) {
+    PlayerInput* broken = nullptr;
+    {
+        engine::Scene::WakeGuard guard(scene());
+        broken = &Add<PlayerInput>("Broken");
+        broken->controlsFile = "/nonexistent/PlayerControls.json";
+    }
+    EXPECT_EQ(broken->playerControls(), nullptr);
+    EXPECT_TRUE(context.log.Contains(engine::LogLevel::Error, "/nonexistent/PlayerControls.json: cannot be read"));
+    Step();
+}
+
+}  // namespace
+}  // namespace Quillmarch
