@@ -8,6 +8,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Random.h"
+#include "engine/services/ScreenCapture.h"
 #include "engine/services/Screen.h"
 #include "engine/services/StoragePaths.h"
 #include "engine/services/VendixService.h"
@@ -37,6 +38,8 @@ public:
     Layers layers;
     Templates templates;
     VendixService vendix{clock, log, prefs};
+    // Screenshots asked for, saved by the renderer at the end of the frame that draws them.
+    ScreenCapture capture{log};
     // Pointer and keyboard, and the input actions they drive.
     InputSystem input{clock};
 };

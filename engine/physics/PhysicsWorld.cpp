@@ -306,13 +306,8 @@ void PhysicsWorld::SyncRigidbody(Rigidbody& rb, bool includeDynamic) {
 void PhysicsWorld::SyncCollider(Collider& c, bool includeDynamic) {
     if (c._rigidbody && !includeDynamic && !c._rigidbody->isKinematic) return;
     Transform& t = c.transform();
-    Rigidbody* owner = nullptr;
-    for (Rigidbody* rb : _impl->bodies) {
-        if (&rb->gameObject() == &c.gameObject()) {
-            owner = rb;
-            break;
-        }
-    }
+    Rigidbody* owner = c.gameObject().GetComponent<Rigidbody>();
+    if (owner && (owner->_world != this || !owner->_body)) owner = nullptr;
     const Vec3 scale = t.lossyScale();
     const bool rebuild = !c._fixture || owner != c._rigidbody || c.Shape() != c._builtShape ||
                          !(c.center == c._builtCenter) || !(scale == c._builtScale) ||

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/MeshShapes.h"
+#include "engine/math/Vec2.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// Anything drawn in the 3D view with a material. It draws while it is enabled and its object is
+// active in the hierarchy.
+class Renderer : public Component {
+public:
+    Material material;
+    // Extra drawing order among transparent renderers at the same depth: higher draws later.
+    int sortingOrder = 0;
+};
+
+// A solid shape or mesh, lit and flat-shaded, sized by its object's scale.
+class MeshRenderer final : public Renderer {
+public:
+    MeshShape shape = MeshShape::Box;
+    // Drawn instead of `shape` when set.
+    std::shared_ptr<const Mesh> mesh;
+    bool castShadows = true;
+};
+
+// The flat shapes a SpriteRenderer draws, with soft anti-aliased edges.
+enum class SpriteShape {
+    Circle,
+    SoftCircle,            // a round glow fading to its edge: blob shadows, halos
+    Ring,                  // `lineWidth` thick
+    Square,
+    RoundedSquare,         // corners of `cornerRadius`
+    RoundedSquareOutline,  // its outline, `lineWidth` thick
+    Chevron,               // a "^" pointing toward +Y of the sprite (+Z when lying flat)
+    Star,
+    Cross,
+};
+
+// A flat shape of `size` on its object's local XZ plane facing up, or turned to face the camera.
+// The sprite's colour is its material's colour.
+class SpriteRenderer final : public Renderer {
+public:
+    SpriteShape sprite = SpriteShape::Circle;
+    Vec2 size{1, 1};
+    // Fractions of the sprite's shorter side.
+    float lineWidth = 0.12f;
+    float cornerRadius = 0.2f;
+    bool faceCamera = false;
+
+    Color color() const { return material.color; }
+    void setColor(Color c) { material.color = c; }
+};
+
+}  // namespace engine

@@ -1,0 +1,232 @@
+#include "engine/render/MeshDrawer.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/render/Shaders.h"
+
+namespace engine {
+
+static_assert(sizeof(MeshInstance) == 28 * sizeof(float), "instances are packed floats");
+
+namespace {
+constexpr int kShapeCount = static_cast<int>(MeshShape::Gear) + 1;
+const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes)); }
+}  // namespace
+
+bool MeshDrawer::Init(std::string& error) {
+    _program = gl::Program(shaders::kMeshVertex, shaders::kMeshFragment, error);
+    if (!_program) return false;
+    _shadowProgram = gl::Program(shaders::kShadowVertex, shaders::kShadowFragment, error);
+    if (!_shadowProgram) return false;
+    _uViewProjection = _program.Uniform("uViewProjection");
+    _uShadowMatrix = _program.Uniform("uShadowMatrix");
+    _uTexture = _program.Uniform("uTexture");
+    _uShadowMap = _program.Uniform("uShadowMap");
+    _uShadowStrength = _program.Uniform("uShadowStrength");
+    _uSunDirection = _program.Uniform("uSunDirection");
+    _uSunColor = _program.Uniform("uSunColor");
+    _uSkyColor = _program.Uniform("uSkyColor");
+    _uGroundColor = _program.Uniform("uGroundColor");
+    _uPointCount = _program.Uniform("uPointCount");
+    _uPointPositionRange = _program.Uniform("uPointPositionRange");
+    _uPointColor = _program.Uniform("uPointColor");
+    _uCameraPosition = _program.Uniform("uCameraPosition");
+    _uShadowViewProjection = _shadowProgram.Uniform("uViewProjection");
+    _instanceBuffer = gl::MakeBuffer();
+    for (int i = 0; i < kShapeCount; ++i) _shapes.push_back(Upload(BuildShape(static_cast<MeshShape>(i))));
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    _white = gl::MakeTexture();
+    glBindTexture(GL_TEXTURE_2D, _white.get());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    // A lit 1 × 1 shadow map keeps the sampler valid when the scene has no shadows.
+    _dummyShadow = gl::MakeTexture();
+    glBindTexture(GL_TEXTURE_2D, _dummyShadow.get());
+    const float one = 1.0f;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, 1, 1, 0, GL_DEPTH_COMPONENT, GL_FLOAT, &one);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return true;
+}
+
+MeshDrawer::GpuMesh MeshDrawer::Upload(const Mesh& mesh) {
+    GpuMesh gpu;
+    gpu.vao = gl::MakeVertexArray();
+    gpu.vertices = gl::MakeBuffer();
+    gpu.count = static_cast<GLsizei>(mesh.vertices.size());
+    glBindVertexArray(gpu.vao.get());
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, uv)));
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.get());
+    for (GLuint i = 0; i < 7; ++i) {
+        glEnableVertexAttribArray(3 + i);
+        glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance), Offset(i * 4 * sizeof(float)));
+        glVertexAttribDivisor(3 + i, 1);
+    }
+    glBindVertexArray(0);
+    return gpu;
+}
+
+MeshDrawer::Key MeshDrawer::Prepare(MeshShape shape, const std::shared_ptr<const Mesh>& custom) {
+    if (!custom) return {nullptr, shape};
+    auto it = _custom.find(custom.get());
+    if (it == _custom.end() || it->second.owner.expired()) {
+        GpuMesh gpu = Upload(*custom);
+        gpu.owner = custom;
+        _custom[custom.get()] = std::move(gpu);
+    }
+    return {custom.get(), shape};
+}
+
+void MeshDrawer::Collect() {
+    std::erase_if(_custom, [](const auto& entry) { return entry.second.owner.expired(); });
+    std::erase_if(_textures, [](const auto& entry) { return entry.second.owner.expired(); });
+}
+
+MeshDrawer::GpuMesh* MeshDrawer::Find(Key key) {
+    if (!key.custom) return &_shapes[static_cast<std::size_t>(key.shape)];
+    auto it = _custom.find(key.custom);
+    return it == _custom.end() ? nullptr : &it->second;
+}
+
+GLuint MeshDrawer::TextureFor(const std::shared_ptr<const Texture>& texture) {
+    if (!texture || texture->width <= 0 || texture->height <= 0 ||
+        texture->rgba.size() != static_cast<std::size_t>(texture->width * texture->height * 4)) {
+        return _white.get();
+    }
+    auto it = _textures.find(texture.get());
+    if (it == _textures.end() || it->second.owner.expired()) {
+        GpuTexture gpu{gl::MakeTexture(), texture};
+        glBindTexture(GL_TEXTURE_2D, gpu.texture.get());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture->rgba.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        it = _textures.insert_or_assign(texture.get(), std::move(gpu)).first;
+    }
+    return it->second.texture.get();
+}
+
+void MeshDrawer::Upload(const std::vector<MeshInstance>& instances) {
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)), instances.data(),
+                 GL_STREAM_DRAW);
+}
+
+void MeshDrawer::BeginShadowPass(int size) {
+    if (size != _shadowSize) {
+        _shadowDepth = gl::MakeTexture();
+        glBindTexture(GL_TEXTURE_2D, _shadowDepth.get());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        _shadowFramebuffer = gl::Framebuffer([] {
+            GLuint n = 0;
+            glGenFramebuffers(1, &n);
+            return n;
+        }());
+        glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.get());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowDepth.get(), 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        _shadowSize = size;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.get());
+    glViewport(0, 0, size, size);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    // Drawing back faces into the map keeps lit faces from shadowing themselves.
+    glCullFace(GL_FRONT);
+    _shadowProgram.Use();
+    _hasShadow = true;
+}
+
+void MeshDrawer::DrawShadow(Key key, const std::vector<MeshInstance>& instances, const Mat4& lightViewProjection) {
+    GpuMesh* mesh = Find(key);
+    if (!mesh || instances.empty()) return;
+    glUniformMatrix4fv(_uShadowViewProjection, 1, GL_FALSE, lightViewProjection.m.data());
+    Upload(instances);
+    glBindVertexArray(mesh->vao.get());
+    glDrawArraysInstanced(GL_TRIANGLES, 0, mesh->count, static_cast<GLsizei>(instances.size()));
+    glBindVertexArray(0);
+    ++_drawCalls;
+}
+
+void MeshDrawer::EndShadowPass() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glCullFace(GL_BACK);
+}
+
+void MeshDrawer::SetLighting(const Lighting& lighting, const Mat4& viewProjection) {
+    _program.Use();
+    glUniformMatrix4fv(_uViewProjection, 1, GL_FALSE, viewProjection.m.data());
+    glUniformMatrix4fv(_uShadowMatrix, 1, GL_FALSE, lighting.shadowMatrix.m.data());
+    const Vec3 sun = lighting.sunDirection.Normalized();
+    glUniform3f(_uSunDirection, sun.x, sun.y, sun.z);
+    glUniform3f(_uSunColor, lighting.sunColor.r, lighting.sunColor.g, lighting.sunColor.b);
+    glUniform3f(_uSkyColor, lighting.skyColor.r, lighting.skyColor.g, lighting.skyColor.b);
+    glUniform3f(_uGroundColor, lighting.groundColor.r, lighting.groundColor.g, lighting.groundColor.b);
+    glUniform3f(_uCameraPosition, lighting.cameraPosition.x, lighting.cameraPosition.y, lighting.cameraPosition.z);
+    const int count = static_cast<int>(std::min<std::size_t>(lighting.points.size(), 8));
+    float positions[32] = {};
+    float colors[24] = {};
+    for (int i = 0; i < count; ++i) {
+        const auto& p = lighting.points[static_cast<std::size_t>(i)];
+        positions[i * 4] = p.position.x;
+        positions[i * 4 + 1] = p.position.y;
+        positions[i * 4 + 2] = p.position.z;
+        positions[i * 4 + 3] = std::max(p.range, 1e-3f);
+        colors[i * 3] = p.color.r;
+        colors[i * 3 + 1] = p.color.g;
+        colors[i * 3 + 2] = p.color.b;
+    }
+    glUniform1i(_uPointCount, count);
+    glUniform4fv(_uPointPositionRange, 8, positions);
+    glUniform3fv(_uPointColor, 8, colors);
+    const bool shadows = _hasShadow && lighting.shadowStrength > 0;
+    glUniform1f(_uShadowStrength, shadows ? lighting.shadowStrength : 0.0f);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows ? _shadowDepth.get() : _dummyShadow.get());
+    glUniform1i(_uShadowMap, 1);
+    glUniform1i(_uTexture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    _hasShadow = false;
+}
+
+void MeshDrawer::Draw(Key key, const std::shared_ptr<const Texture>& texture, const std::vector<MeshInstance>& instances) {
+    GpuMesh* mesh = Find(key);
+    if (!mesh || instances.empty()) return;
+    _program.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, TextureFor(texture));
+    Upload(instances);
+    glBindVertexArray(mesh->vao.get());
+    glDrawArraysInstanced(GL_TRIANGLES, 0, mesh->count, static_cast<GLsizei>(instances.size()));
+    glBindVertexArray(0);
+    ++_drawCalls;
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/MeshShapes.h"
+#include "engine/graphics/Texture.h"
+#include "engine/math/Color.h"
+#include "engine/math/Mat4.h"
+#include "engine/math/Vec3.h"
+#include "engine/render/Gl.h"
+
+namespace engine {
+
+struct MeshInstance {
+    Mat4 model;
+    float color[4];
+    float uvTransform[4];  // scale u, scale v, offset u, offset v
+    float params[4];       // emission
+};
+
+// The scene's lighting for one frame.
+struct Lighting {
+    Vec3 sunDirection{0.3f, -1.0f, 0.4f};  // the way the light travels
+    Color sunColor{0.8f, 0.8f, 0.75f, 1};
+    Color skyColor{0.5f, 0.5f, 0.55f, 1};
+    Color groundColor{0.3f, 0.3f, 0.35f, 1};
+    struct Point {
+        Vec3 position;
+        float range;
+        Color color;
+    };
+    std::vector<Point> points;  // at most 8 are used
+    Vec3 cameraPosition;
+    Mat4 shadowMatrix;
+    float shadowStrength = 0;  // 0: no shadows
+};
+
+// Uploads meshes once and draws them instanced, lit, with the sun's shadow map.
+class MeshDrawer {
+public:
+    bool Init(std::string& error);
+
+    // A mesh key: a built-in shape or a mesh of a renderer's own.
+    struct Key {
+        const Mesh* custom = nullptr;
+        MeshShape shape = MeshShape::Box;
+        friend bool operator<(const Key& a, const Key& b) {
+            return a.custom != b.custom ? a.custom < b.custom : a.shape < b.shape;
+        }
+        friend bool operator==(const Key& a, const Key& b) { return a.custom == b.custom && a.shape == b.shape; }
+    };
+    // Keeps a renderer's mesh uploaded while it lives; the upload goes when the mesh does.
+    Key Prepare(MeshShape shape, const std::shared_ptr<const Mesh>& custom);
+    // Forgets uploads of custom meshes nobody holds any more.
+    void Collect();
+
+    void BeginShadowPass(int size);
+    void DrawShadow(Key key, const std::vector<MeshInstance>& instances, const Mat4& lightViewProjection);
+    void EndShadowPass();
+    GLuint shadowTexture() const { return _shadowDepth.get(); }
+
+    void SetLighting(const Lighting& lighting, const Mat4& viewProjection);
+    void Draw(Key key, const std::shared_ptr<const Texture>& texture, const std::vector<MeshInstance>& instances);
+
+    int drawCalls() const { return _drawCalls; }
+    void ResetStats() { _drawCalls = 0; }
+
+private:
+    struct GpuMesh {
+        gl::VertexArray vao;
+        gl::Buffer vertices;
+        GLsizei count = 0;
+        std::weak_ptr<const Mesh> owner;  // custom meshes only
+    };
+    struct GpuTexture {
+        gl::Texture texture;
+        std::weak_ptr<const Texture> owner;
+    };
+    GpuMesh Upload(const Mesh& mesh);
+    GpuMesh* Find(Key key);
+    void Upload(const std::vector<MeshInstance>& instances);
+    GLuint TextureFor(const std::shared_ptr<const Texture>& texture);
+
+    gl::Program _program;
+    gl::Program _shadowProgram;
+    GLint _uViewProjection = -1, _uShadowMatrix = -1, _uTexture = -1, _uShadowMap = -1, _uShadowStrength = -1;
+    GLint _uSunDirection = -1, _uSunColor = -1, _uSkyColor = -1, _uGroundColor = -1, _uPointCount = -1;
+    GLint _uPointPositionRange = -1, _uPointColor = -1, _uCameraPosition = -1;
+    GLint _uShadowViewProjection = -1;
+    gl::Buffer _instanceBuffer;
+    std::vector<GpuMesh> _shapes;
+    std::map<const Mesh*, GpuMesh> _custom;
+    std::map<const Texture*, GpuTexture> _textures;
+    gl::Texture _white;
+    gl::Texture _shadowDepth;
+    gl::Framebuffer _shadowFramebuffer;
+    int _shadowSize = 0;
+    gl::Texture _dummyShadow;
+    bool _hasShadow = false;
+    int _drawCalls = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Mat4.h"
+#include "engine/render/Font.h"
+#include "engine/render/MeshDrawer.h"
+#include "engine/render/ShapeBatch.h"
+#include "engine/render/TextDrawer.h"
+#include "engine/render/UiPainter.h"
+
+namespace engine {
+
+class Camera;
+class GameObject;
+class Scene;
+
+// What one frame drew.
+struct RenderStats {
+    int meshes = 0;
+    int sprites = 0;
+    int particles = 0;
+    int labels = 0;
+    int uiItems = 0;
+    int drawCalls = 0;
+};
+
+// Draws a scene into the current framebuffer: the background, the lit 3D view from the main
+// camera with the sun's shadows, sprites and particles, the world-space labels, and the UI
+// canvases on top. Needs a current OpenGL ES 3 context for its whole life.
+class SceneRenderer {
+public:
+    // Null with the reason in `error` when the shaders or the font cannot be made.
+    static std::unique_ptr<SceneRenderer> Create(const std::filesystem::path& fontFile, std::string& error);
+
+    void Draw(const Scene& scene, int width, int height);
+    const RenderStats& stats() const { return _stats; }
+    const Font& font() const { return *_font; }
+
+    // Shadow map size in texels (a side); 0 turns shadows off.
+    int shadowMapSize = 2048;
+
+private:
+    SceneRenderer() = default;
+    struct Frame;
+    void Collect(GameObject& object, const Mat4& parent, Frame& frame);
+    void DrawShadows(Frame& frame);
+    void DrawOpaque(Frame& frame);
+    void DrawTransparent(Frame& frame);
+    void DrawLabels(Frame& frame, int width, int height);
+
+    std::unique_ptr<Font> _font;
+    MeshDrawer _meshes;
+    ShapeBatch _shapes;
+    TextDrawer _text;
+    UiPainter _ui{_shapes, _text};
+    gl::Program _background;
+    GLint _backgroundTop = -1, _backgroundBottom = -1;
+    gl::VertexArray _emptyVao;
+    RenderStats _stats;
+};
+
+}  // namespace engine

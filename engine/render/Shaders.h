@@ -1,0 +1,39 @@
+#pragma once
+
+namespace engine::shaders {
+
+// Lit, flat-shaded meshes, one instance per renderer: model matrix, colour, uv transform and
+// emission come per instance.
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+// Depth only, for the sun's shadow map.
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
+// Flat shapes with soft edges (UI images, sprites, particles, halos) on a unit quad.
+extern const char* const kShapeVertex;
+extern const char* const kShapeFragment;
+// Text from the distance-field atlas, with an outline.
+extern const char* const kTextVertex;
+extern const char* const kTextFragment;
+// The background gradient over the whole screen.
+extern const char* const kBackgroundVertex;
+extern const char* const kBackgroundFragment;
+
+// Shape codes of the shape shader.
+enum ShapeCode : int {
+    kShapeRect = 0,
+    kShapeRoundedRect = 1,
+    kShapeEllipse = 2,
+    kShapeRing = 3,
+    kShapeSoftCircle = 4,
+    kShapeRoundedOutline = 5,
+    kShapeChevron = 6,
+    kShapeStar = 7,
+    kShapeCross = 8,
+    kShapePlay = 9,
+    kShapeCheck = 10,
+    kShapeRestart = 11,
+    kShapeHand = 12,
+};
+
+}  // namespace engine::shaders
