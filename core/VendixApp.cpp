@@ -3,6 +3,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/services/VendixService.h"
+
 namespace Quillmarch {
 
 bool VendixApp::IsValidApplicationKey(const std::string& key) {
@@ -31,6 +33,12 @@ bool VendixApp::ReadApplicationKey(const std::filesystem::path& settingsFile, st
     }
     key = it->get<std::string>();
     return true;
+}
+
+void VendixApp::init(engine::VendixService& service, const std::string& appKey) {
+    engine::VendixConfig config;
+    config.appKey = appKey;
+    service.Initialize(config);
 }
 
 }  // namespace Quillmarch

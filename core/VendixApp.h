@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <string>
 
+namespace engine {
+class VendixService;
+}
+
 namespace Quillmarch {
 
 // The game's side of the publisher's service: placement names and the application key.
@@ -20,6 +24,10 @@ public:
     // file gives the default key.
     static bool ReadApplicationKey(const std::filesystem::path& settingsFile, std::string& key, std::string& problem);
     static bool IsValidApplicationKey(const std::string& key);
+
+    // Starts the service with the game's key and the service's defaults otherwise. Returns at
+    // once; the service finishes starting in the background. Run once, before the first scene.
+    static void init(engine::VendixService& service, const std::string& appKey);
 };
 
 }  // namespace Quillmarch

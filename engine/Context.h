@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class SceneManager;
+
 // Everything the engine offers to the objects of a scene, passed down rather than global.
 // Outlives every scene made with it.
 class Context {
@@ -38,6 +40,8 @@ public:
     Layers layers;
     Templates templates;
     VendixService vendix{clock, log, prefs};
+    // The engine's scene manager while one exists, for components that load scenes.
+    SceneManager* scenes = nullptr;
     // Screenshots asked for, saved by the renderer at the end of the frame that draws them.
     ScreenCapture capture{log};
     // Pointer and keyboard, and the input actions they drive.

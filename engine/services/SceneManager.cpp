@@ -6,6 +6,14 @@
 
 namespace engine {
 
+SceneManager::SceneManager(Context& context) : _context(context) { _context.scenes = this; }
+
+SceneManager::~SceneManager() {
+    // The scene goes while the context still points here, so its objects can still reach it.
+    _current.reset();
+    if (_context.scenes == this) _context.scenes = nullptr;
+}
+
 void SceneManager::Register(std::string name, Builder builder) { _builders[std::move(name)] = std::move(builder); }
 
 bool SceneManager::Has(std::string_view name) const { return _builders.find(name) != _builders.end(); }

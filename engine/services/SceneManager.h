@@ -34,7 +34,11 @@ class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
 
-    explicit SceneManager(Context& context) : _context(context) {}
+    // Makes itself the context's scene manager for as long as it lives.
+    explicit SceneManager(Context& context);
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
 
     void Register(std::string name, Builder builder);
     bool Has(std::string_view name) const;

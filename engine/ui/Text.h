@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/math/Vec2.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -19,6 +20,13 @@ public:
     // An outline around the glyphs, for text over the 3D view; none when its width is 0.
     Color outlineColor = Color::Black();
     float outlineWidth = 0;  // canvas units
+    // Shrinks the font (never grows it) so the text fits its rectangle; a label in an element
+    // that grows from nothing grows with it.
+    bool autoSize = false;
+
+    // The font size drawn, in canvas units, for a rectangle of `size` canvas units. Glyphs are
+    // taken as 0.6 of the font size wide, the usual advance of a bold game font.
+    float FittedFontSize(Vec2 size) const;
 };
 
 }  // namespace engine

@@ -20,6 +20,15 @@ void CollectCanvases(GameObject& object, std::vector<Canvas*>& out) {
     for (GameObject* child : object.children()) CollectCanvases(*child, out);
 }
 
+float Rotation(const GameObject& object) {
+    float degrees = 0;
+    for (const GameObject* o = &object; o && !o->GetComponent<Canvas>(); o = o->parent()) {
+        float z = o->transform().localEulerAngles().z;
+        degrees += z > 180 ? z - 360 : z;
+    }
+    return degrees;
+}
+
 }  // namespace
 
 std::vector<Canvas*> CanvasesInOrder(const Scene& scene) {
@@ -49,6 +58,7 @@ std::vector<UiDrawItem> CollectUiDrawList(const Scene& scene) {
                 item.rect = item.fullRect;
                 item.mirroredX = rt->mirroredX();
                 item.mirroredY = rt->mirroredY();
+                item.rotation = Rotation(object);
                 if (const auto* image = dynamic_cast<const Image*>(g)) {
                     item.kind = UiDrawItem::Kind::Image;
                     item.rect = image->drawnScreenRect();
@@ -59,7 +69,8 @@ std::vector<UiDrawItem> CollectUiDrawList(const Scene& scene) {
                     if (text->text.empty()) continue;
                     item.kind = UiDrawItem::Kind::Text;
                     item.text = text->text;
-                    item.fontSize = text->fontSize * px;
+                    item.fontSize = text->FittedFontSize(rt->canvasRect().size()) * px;
+                    if (item.fontSize < 1) continue;
                     item.alignment = text->alignment;
                     item.verticalAlignment = text->verticalAlignment;
                     item.outlineColor = text->outlineColor.WithAlpha(text->outlineColor.a * item.color.a);

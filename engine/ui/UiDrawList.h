@@ -24,8 +24,12 @@ struct UiDrawItem {
     Rect rect;      // what is drawn: for a filled image, the filled part
     Rect fullRect;  // the element's whole rectangle
     Color color;    // tint and canvas-group alpha applied
+    // The drawing is mirrored in the element's own axes, then turned by `rotation` degrees
+    // (counter-clockwise, the objects' Z angles added up) about the rectangle's centre. Rotation
+    // turns only the drawing, not the layout.
     bool mirroredX = false;
     bool mirroredY = false;
+    float rotation = 0;
     // Images.
     ImageShape shape = ImageShape::Rectangle;
     float cornerRadius = 0;  // pixels
@@ -41,7 +45,8 @@ struct UiDrawItem {
 
 // The scene's root canvases, lowest sorting order first (ties in scene order).
 std::vector<Canvas*> CanvasesInOrder(const Scene& scene);
-// Everything the scene's canvases show, in drawing order; fully transparent items left out.
+// Everything the scene's canvases show, in drawing order; fully transparent items and text too
+// small to read (under one pixel) left out.
 std::vector<UiDrawItem> CollectUiDrawList(const Scene& scene);
 
 }  // namespace engine

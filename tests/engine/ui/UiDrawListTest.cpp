@@ -40,3 +40,26 @@ TEST(UiDrawList, ResolvesGroupsFillAndOrderIntoScreenPixels) {
     panel.gameObject().SetActive(false);
     EXPECT_TRUE(engine::CollectUiDrawList(ui.scene()).empty());
 }
+
+TEST(UiDrawList, FittedLabelsGrowWithTheirElementAndVanishWhenItIsEmpty) {
+    testsupport::UiTestScene ui;
+    engine::RectTransform& button = ui.Element("Button", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    engine::RectTransform& caption = ui.Element("Caption", {0.5f, 0.5f}, {0, 0}, {0, 0}, &button.gameObject());
+    caption.Stretch();
+    auto& text = caption.gameObject().AddComponent<engine::Text>();
+    text.text = "Continue";
+    text.fontSize = 80;
+    text.autoSize = true;
+
+    EXPECT_TRUE(engine::CollectUiDrawList(ui.scene()).empty());
+    struct Case {
+        engine::Vec2 size;
+        float fontPixels;  // canvas units halved on the 540-pixel screen
+    };
+    for (const Case& c : {Case{{650, 150}, 40}, Case{{650, 50}, 25}, Case{{240, 150}, 25}}) {
+        button.sizeDelta = c.size;
+        const auto items = engine::CollectUiDrawList(ui.scene());
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_FLOAT_EQ(items[0].fontSize, c.fontPixels) << c.size.x << "x" << c.size.y;
+    }
+}

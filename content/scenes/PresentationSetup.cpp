@@ -1,0 +1,45 @@
+#include "content/scenes/PresentationSetup.h"
+
+#include "content/ui/GameScreens.h"
+#include "content/ui/VendixScreens.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "player/PlayerInput.h"
+#include "presentation/CameraController.h"
+#include "presentation/TutorialController.h"
+#include "presentation/UIController.h"
+
+namespace Quillmarch::content {
+
+namespace {
+
+// The pivot sits over the centre of the grid (levels are centred on the origin); the camera
+// looks down at it from behind the bottom row, 60 degrees above the ground.
+constexpr engine::Vec3 kCameraOffset{0.0f, 14.722f, -8.5f};
+
+}  // namespace
+
+void AddPresentation(engine::Scene& scene) {
+    engine::GameObject& pivot = scene.CreateObject("CameraParent");
+    engine::GameObject& camera = scene.CreateObject("Main Camera", &pivot);
+    camera.transform().setLocalPosition(kCameraOffset);
+    camera.transform().LookAt(pivot.transform().position());
+    engine::GameObject& trail = scene.CreateObject("PointerTrail");
+    trail.SetActive(false);
+    if (auto* input = scene.FindComponent<PlayerInput>(true)) {
+        input->cameraParent = &pivot;
+        input->pointerTrail = &trail;
+    }
+
+    auto& cameraController = scene.CreateObject("CameraController").AddComponent<CameraController>();
+    cameraController.cameraParent = &pivot;
+    cameraController.cameraTransform = &camera;
+    auto& ui = scene.CreateObject("UIController").AddComponent<UIController>();
+    auto& tutorial = scene.CreateObject("TutorialController").AddComponent<TutorialController>();
+
+    BuildTutorialScreen(scene, tutorial);
+    BuildGameScreens(scene, ui);
+    BuildVendixScreens(scene, false);
+}
+
+}  // namespace Quillmarch::content

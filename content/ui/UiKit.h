@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vec2.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class GameObject;
+class RectTransform;
+class Scene;
+class Text;
+class UiEventSystem;
+}  // namespace engine
+
+// Small builders for the game's screens, so that each screen reads as its layout.
+namespace Quillmarch::content::ui {
+
+// The game's colours: deep navy and white, with one warm and one fresh accent.
+namespace palette {
+inline constexpr engine::Color kNavy{0.086f, 0.11f, 0.2f, 1};
+inline constexpr engine::Color kPanel{0.13f, 0.16f, 0.28f, 0.96f};
+inline constexpr engine::Color kShade{0.05f, 0.06f, 0.12f, 0.55f};
+inline constexpr engine::Color kWhite{1, 1, 1, 1};
+inline constexpr engine::Color kSoftWhite{0.86f, 0.9f, 1, 1};
+inline constexpr engine::Color kGreen{0.2f, 0.78f, 0.42f, 1};
+inline constexpr engine::Color kOrange{1, 0.55f, 0.16f, 1};
+inline constexpr engine::Color kRed{0.9f, 0.27f, 0.3f, 1};
+inline constexpr engine::Color kBlue{0.24f, 0.52f, 0.96f, 1};
+inline constexpr engine::Color kOutline{0.05f, 0.06f, 0.14f, 0.85f};
+}  // namespace palette
+
+// A root canvas, with the scene's event system made alongside if it has none yet.
+engine::Canvas& MakeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
+engine::UiEventSystem& EnsureEventSystem(engine::Scene& scene);
+
+// A child element with both anchors at `anchor` (0,0 lower left, 1,1 upper right).
+engine::RectTransform& Element(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
+                               engine::Vec2 position, engine::Vec2 size);
+// A child element filling its parent, less `inset` on every side.
+engine::RectTransform& Fill(engine::GameObject& parent, const std::string& name, float inset = 0);
+
+engine::Image& Paint(engine::RectTransform& element, engine::Color color,
+                     engine::ImageShape shape = engine::ImageShape::Rectangle, float cornerRadius = 0);
+// A text label on the element itself.
+engine::Text& Write(engine::RectTransform& element, const std::string& text, float fontSize,
+                    engine::Color color = palette::kWhite);
+// A label filling the element, shrinking with it.
+engine::Text& Caption(engine::RectTransform& element, const std::string& text, float fontSize,
+                      engine::Color color = palette::kWhite);
+// A rounded button with a caption that runs `onClick`.
+engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
+                           engine::Vec2 position, engine::Vec2 size, engine::Color color, const std::string& caption,
+                           std::function<void()> onClick);
+
+}  // namespace Quillmarch::content::ui

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "core/EventManager.h"
+#include "core/IEventListener.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "presentation/CameraDistance.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Quillmarch {
+
+// The view of the playing grid: the camera's distance by the level's width, the shake when
+// something explodes, and two development keys, pausing game time and saving a screenshot.
+// Being in the game scene from the start, it also starts the vibration facility.
+class CameraController final : public engine::Component, public IEventListener {
+public:
+    engine::Handle<EventManager> eventManager;
+    // The pivot above the grid, and the camera that stands on a line through it.
+    engine::Handle<engine::GameObject> cameraParent;
+    engine::Handle<engine::GameObject> cameraTransform;
+    CameraDistance cameraDistanceType = CameraDistance::Default;
+    float defaultCameraDistance = 17;
+    float closeCameraDistance = 14;
+    float farCameraDistance = 20;
+
+    static constexpr const char* SCREENSHOT_COUNTER_KEY = "ScreenShToLast";
+    static constexpr const char* SCREENSHOT_FOLDER = "Assets/Textures/Screenshots";
+
+    void SubscribeToEvents() override;
+    void UnsubscribeToEvents() override;
+
+    void UpdateCameraDistance(int width);
+    void ShakeCamera();
+    void TakeScreenshot();
+    void SetTimescale();
+
+    // The device a screen size stands for, as screenshots name it.
+    static std::string DeviceTag(int width, int height);
+    // "Assets/Textures/Screenshots/SS_<tag>_<n>.png", relative to the working folder.
+    static std::filesystem::path ScreenshotPath(const std::string& tag, int number);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnCameraDistanceChanged();
+    void SetCameraDistance(float distance);
+};
+
+}  // namespace Quillmarch

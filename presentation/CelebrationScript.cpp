@@ -1,0 +1,79 @@
+#include "presentation/CelebrationScript.h"
+
+#include <typeinfo>
+
+#include "combat/PlayerSoldier.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenEngine.h"
+#include "player/PlayerObject.h"
+#include "tilemap/Tiles.h"
+
+namespace Quillmarch {
+
+void CelebrationScript::Awake() {
+    eventManager = EventManager::Instance();
+    _sequences.clear();
+    SubscribeToEvents();
+}
+
+void CelebrationScript::OnDestroy() {
+    for (engine::TweenHandle& sequence : _sequences) sequence.Kill();
+    UnsubscribeToEvents();
+}
+
+void CelebrationScript::SubscribeToEvents() {
+    EventManager* bus = eventManager.Get();
+    if (!bus) return;
+    bus->OnLevelFinished.Subscribe(this, &CelebrationScript::LevelFinished);
+    bus->OnMoveObjectToTile.Subscribe(this, &CelebrationScript::PlayerMovedToTile);
+}
+
+void CelebrationScript::UnsubscribeToEvents() {
+    EventManager* bus = eventManager.Get();
+    if (!bus) return;
+    bus->OnLevelFinished.Unsubscribe(this, &CelebrationScript::LevelFinished);
+    bus->OnMoveObjectToTile.Unsubscribe(this, &CelebrationScript::PlayerMovedToTile);
+}
+
+void CelebrationScript::PlayerMovedToTile(TileObjectBase* movedObject, TileBase* tile) {
+    if (!movedObject || !isLevelFinished) return;
+    if (typeid(*movedObject) != typeid(PlayerObject)) return;
+    if (tile && typeid(*tile) == typeid(BoosterTile)) return;
+    const engine::Transform* soldiers = static_cast<PlayerObject*>(movedObject)->SoldiersParent();
+    if (!soldiers || &soldiers->gameObject() != playerSoldiers.Get()) return;
+    DoCelebration();
+}
+
+void CelebrationScript::DoCelebration() {
+    if (engine::ParticleSystem* fireworks = fireworksParticles.Get()) fireworks->Play();
+    engine::GameObject* container = playerSoldiers.Get();
+    if (!container) return;
+    const std::vector<engine::GameObject*> children = container->children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        engine::Transform* model = children[i]->transform().Find("BlueSoldierModel");
+        const PlayerSoldier* soldier = children[i]->GetComponent<PlayerSoldier>();
+        if (!soldier || !soldier->IsAlive()) continue;
+        engine::Handle<engine::GameObject> modelObject = model ? &model->gameObject() : nullptr;
+        engine::Sequence& wait = scene().tweens().CreateSequence();
+        wait.SetTarget(*children[i]);
+        wait.AppendInterval(jumpInterval * static_cast<float>(i)).AppendCallback([self = engine::Handle<CelebrationScript>(this), modelObject] {
+            if (self) self->DoJump(modelObject ? &modelObject->transform() : nullptr);
+        });
+        _sequences.emplace_back(wait);
+    }
+}
+
+void CelebrationScript::DoJump(engine::Transform* soldierModel) {
+    if (!soldierModel) return;
+    engine::Sequence& hop = scene().tweens().CreateSequence();
+    hop.SetTarget(soldierModel->gameObject());
+    hop.AppendInterval(jumpInterval)
+        .Append(engine::LocalJump(*soldierModel, soldierModel->localPosition(), 1.0f, 1, 0.4f))
+        .SetLoops(-1, engine::LoopType::Restart);
+    _sequences.emplace_back(hop);
+}
+
+}  // namespace Quillmarch

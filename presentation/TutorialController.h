@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+
+#include "core/EventManager.h"
+#include "core/IEventListener.h"
+#include "engine/math/Vec2.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/tween/TweenHandle.h"
+
+namespace engine {
+class CanvasGroup;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Quillmarch {
+
+// The swipe hint at the start of every level: a hand that presses, slides and lets go in a
+// loop, with a line of text. Levels 1 to 4 each teach one gesture and keep the hint up until the
+// player makes it; every other level shows a general hint that the first swipe removes.
+class TutorialController final : public engine::Component, public IEventListener {
+public:
+    engine::Handle<EventManager> eventManager;
+    engine::Handle<engine::GameObject> tutorialScreen;
+    engine::Handle<engine::RectTransform> tutorialPointer;
+    engine::Handle<engine::Image> tutorialPointerImage;
+    engine::Handle<engine::CanvasGroup> tutorialGroup;
+    engine::Handle<engine::Text> tutorialText;
+    engine::Handle<engine::RectTransform> waypoint1;
+    engine::Handle<engine::RectTransform> waypoint2;
+    engine::Handle<engine::RectTransform> waypoint3;
+    engine::Handle<engine::RectTransform> waypoint4;
+    engine::Handle<engine::RectTransform> textPosition1;
+    engine::Handle<engine::RectTransform> textPosition2;
+    float swipeAnimDuration = 1.0f;
+    float fadeAnimDuration = 0.3f;
+    float swipeIntervalDuration = 0.8f;
+    float pressAnimDuration = 0.3f;
+    std::string tutorialText1 = "Swipe right to move right";
+    std::string tutorialText2 = "Swipe left to move left";
+    std::string tutorialText3 = "Swipe up/down to move vertically";
+    std::string tutorialText4 = "Swipe down to merge soldiers";
+    std::string defaultLevelText = "Swipe to start playing";
+
+    void SubscribeToEvents() override;
+    void UnsubscribeToEvents() override;
+
+    void ShowTutorial(int id);
+    void OnPointerSwipe(engine::Vec2 normalizedDir);
+    void DoSwipeTutorial(engine::Vec2 pos1, engine::Vec2 pos2, engine::Vec2 textPos, const std::string& text,
+                         bool pointLeft);
+    void DoDefaultTutorial();
+    void KillAllTweens();
+
+    int currentTutorial() const { return _currentTutorial; }
+    const engine::TweenHandle& tutorialSequence() const { return _tutorialSequence; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    // The hint layer's opacity and the pointer's image, taken from their objects when missing.
+    void TakeParts();
+    // Whether a swipe in `dir` removes the hint now showing.
+    bool Dismisses(engine::Vec2 dir) const;
+
+    engine::TweenHandle _tutorialSequence;
+    int _currentTutorial = 0;
+};
+
+}  // namespace Quillmarch

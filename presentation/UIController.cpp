@@ -1,0 +1,192 @@
+#include "presentation/UIController.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "core/VendixApp.h"
+#include "engine/Context.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenEngine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+
+namespace Quillmarch {
+
+namespace {
+
+// A decimal 32-bit integer with white space around it and an optional sign; none otherwise.
+std::optional<std::int32_t> ParseLevelNumber(std::string_view text) {
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+void UIController::Awake() {
+    eventManager = EventManager::Instance();
+    context().screen.orientation = engine::ScreenOrientation::Portrait;
+    context().screen.targetFrameRate = TARGET_FRAMERATE;
+    SubscribeToEvents();
+}
+
+void UIController::Start() { FadeLoadingScreen(0, LOADING_FADE_DURATION, {}); }
+
+void UIController::OnDestroy() { UnsubscribeToEvents(); }
+
+void UIController::SubscribeToEvents() {
+    EventManager* bus = eventManager.Get();
+    if (!bus) return;
+    bus->OnLevelLoaded.Subscribe(this, &UIController::LevelLoaded);
+    bus->OnLevelFinished.Subscribe(this, &UIController::OnLevelFinished);
+    bus->OnLevelFailed.Subscribe(this, &UIController::OnLevelFailed);
+}
+
+void UIController::UnsubscribeToEvents() {
+    EventManager* bus = eventManager.Get();
+    if (!bus) return;
+    bus->OnLevelLoaded.Unsubscribe(this, &UIController::LevelLoaded);
+    bus->OnLevelFinished.Unsubscribe(this, &UIController::OnLevelFinished);
+    bus->OnLevelFailed.Unsubscribe(this, &UIController::OnLevelFailed);
+}
+
+void UIController::ShowInterstitial(const char* placement) {
+    // Whether an advert was shown makes no difference: the game goes on at once.
+    context().vendix.ShowInterstitial(placement);
+}
+
+void UIController::OnUIButtonPressed(const std::string& state) {
+    if (state.empty() || _isLoadingScreen) return;
+    if (state == "Play") {
+        FadeLoadingScreen(1, LOADING_FADE_DURATION, [this] { HideMainMenu(); });
+    } else if (state == "Restart" || state == "Continue") {
+        ShowInterstitial(state == "Restart" ? VendixApp::AD_INTERSTITIAL_LEVEL_FAILED
+                                            : VendixApp::AD_INTERSTITIAL_LEVEL_COMPLETED);
+        FadeLoadingScreen(1, LOADING_FADE_DURATION, [this] { RestartLevel(); });
+    } else if (state == "InGameRestart") {
+        ShowInterstitial(VendixApp::AD_INTERSTITIAL_LEVEL_RESTART);
+        const EventManager* bus = eventManager.Get();
+        const GameState gameState = bus ? bus->GetGameStateEvent() : GameState::None;
+        if (gameState == GameState::Playing || gameState == GameState::Moving) {
+            FadeLoadingScreen(1, LOADING_FADE_DURATION, [this] { RestartLevel(); });
+        }
+    }
+}
+
+void UIController::HideMainMenu() {
+    if (engine::GameObject* title = menuTitleScreen.Get()) title->SetActive(false);
+    if (EventManager* bus = eventManager.Get()) bus->StartGameEvent();
+    FadeLoadingScreen(0, LOADING_FADE_DURATION, {});
+}
+
+void UIController::RestartLevel() {
+    if (EventManager* bus = eventManager.Get()) bus->RestartGameEvent();
+}
+
+void UIController::OnGameLoaded() { FadeLoadingScreen(0, LOADING_FADE_DURATION, {}); }
+
+void UIController::FadeLoadingScreen(float toAlpha, float duration, std::function<void()> callback) {
+    _isLoadingScreen = true;
+    engine::Image* cover = loadingScreen.Get();
+    if (!cover) {
+        // Without a cover there is nothing to wait for.
+        _isLoadingScreen = toAlpha == 1;
+        if (callback) callback();
+        return;
+    }
+    cover->setAlpha(toAlpha == 0 ? 1.0f : 0.0f);
+    scene().tweens().KillTarget(*cover);
+    engine::FadeTo(*cover, toAlpha, duration)
+        .OnComplete([self = engine::Handle<UIController>(this), toAlpha, callback = std::move(callback)] {
+            if (!self) return;
+            self->_isLoadingScreen = toAlpha == 1;
+            if (callback) callback();
+        });
+}
+
+void UIController::LevelLoaded(int /*id*/) {
+    const EventManager* bus = eventManager.Get();
+    const int won = bus ? bus->GetTotalLevelsFinishedEvent() : -1;
+    if (engine::Text* label = currentLevelLabel.Get()) label->text = "Level " + std::to_string(won + 1);
+    for (engine::RectTransform* banner : {levelFinishedImage.Get(), levelFailedImage.Get()}) {
+        if (banner) banner->sizeDelta = {0, 150};
+    }
+    for (engine::RectTransform* button : {continueButton.Get(), restartLargeButton.Get()}) {
+        if (!button) continue;
+        button->sizeDelta = {0, 0};
+        button->gameObject().SetActive(false);
+    }
+    if (engine::RectTransform* restart = restartSmallButton.Get()) restart->anchoredPosition = restartSmallPosition;
+    FadeLoadingScreen(0, LOADING_FADE_DURATION, {});
+}
+
+void UIController::OnLevelFinished() {
+    DoGameEndedScreen(levelFinishedImage.Get(), continueButton.Get(), restartLargeButton.Get());
+}
+
+void UIController::OnLevelFailed() {
+    DoGameEndedScreen(levelFailedImage.Get(), restartLargeButton.Get(), continueButton.Get());
+}
+
+void UIController::DoGameEndedScreen(engine::RectTransform* banner, engine::RectTransform* mainButton,
+                                     engine::RectTransform* secondaryButton) {
+    engine::TweenEngine& tweens = scene().tweens();
+    const float d = finishedAnimationDuration;
+    if (secondaryButton) secondaryButton->gameObject().SetActive(false);
+    if (banner) {
+        tweens.KillTarget(*banner);
+        engine::SizeTo(*banner, statusEndSize, d).SetEase(engine::Ease::OutBack);
+    }
+    if (mainButton) {
+        mainButton->gameObject().SetActive(true);
+        tweens.KillTarget(*mainButton);
+        engine::SizeTo(*mainButton, mainButtonEndSize, d).SetEase(engine::Ease::OutBack);
+    }
+    if (engine::RectTransform* restart = restartSmallButton.Get()) {
+        tweens.KillTarget(*restart);
+        engine::AnchorPosTo(*restart, restartEndPosition, d).SetEase(engine::Ease::InBack);
+    }
+}
+
+void UIController::OnDebugButtonPressed() {
+    _isDebugMode = !_isDebugMode;
+    if (engine::GameObject* screen = debugModeScreen.Get()) screen->SetActive(_isDebugMode);
+}
+
+void UIController::OnDebugResetData() {
+    if (!_isDebugMode) return;
+    EventManager* bus = eventManager.Get();
+    if (!bus) return;
+    bus->ResetPlayerDataEvent();
+    bus->RestartGameEvent();
+}
+
+void UIController::OnDebugLoadLevel() {
+    if (!_isDebugMode) return;
+    const engine::InputField* field = levelInputField.Get();
+    if (!field) return;
+    const std::optional<std::int32_t> n = ParseLevelNumber(field->text);
+    // n - 2 must stay a 32-bit number too.
+    if (!n || *n < std::numeric_limits<std::int32_t>::min() + 2) return;
+    EventManager* bus = eventManager.Get();
+    if (!bus) return;
+    bus->SetTotalLevelsFinishedEvent(*n - 2);
+    bus->ForceLoadLevelEvent(*n);
+    const engine::GameObject* title = menuTitleScreen.Get();
+    if (title && title->activeSelf()) FadeLoadingScreen(1, LOADING_FADE_DURATION, [this] { HideMainMenu(); });
+}
+
+}  // namespace Quillmarch

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/EventManager.h"
+#include "core/IEventListener.h"
+#include "engine/math/Vec2.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class InputField;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Quillmarch {
+
+// Runs the game scene's screens: the title screen, the in-game screen with the level label and
+// the small restart button, the won and lost screens, the loading cover over every level change,
+// and the hidden debug screen. Every game button calls OnUIButtonPressed with its name; the
+// press asks for an advert where the name calls for one, covers the screen and then moves the
+// game on through the bus.
+class UIController final : public engine::Component, public IEventListener {
+public:
+    engine::Handle<EventManager> eventManager;
+    float finishedAnimationDuration = 0.3f;
+    engine::Handle<engine::GameObject> menuTitleScreen;
+    engine::Handle<engine::GameObject> inGameScreen;
+    engine::Handle<engine::RectTransform> levelFinishedImage;
+    engine::Handle<engine::RectTransform> levelFailedImage;
+    engine::Handle<engine::RectTransform> continueButton;
+    engine::Handle<engine::RectTransform> restartSmallButton;
+    engine::Handle<engine::Image> loadingScreen;
+    engine::Handle<engine::Text> currentLevelLabel;
+    engine::Handle<engine::RectTransform> restartLargeButton;
+    engine::Handle<engine::GameObject> debugModeScreen;
+    engine::Handle<engine::InputField> levelInputField;
+    engine::Vec2 mainButtonEndSize{650, 150};
+    engine::Vec2 statusEndSize{135, 135};
+    engine::Vec2 restartEndPosition{100, -100};
+    engine::Vec2 restartSmallPosition{-100, -100};
+
+    static constexpr float LOADING_FADE_DURATION = 0.2f;
+    static constexpr int TARGET_FRAMERATE = 60;
+
+    void SubscribeToEvents() override;
+    void UnsubscribeToEvents() override;
+
+    void LevelLoaded(int id);
+    void OnLevelFinished();
+    void OnLevelFailed();
+
+    void OnUIButtonPressed(const std::string& state);
+    void OnDebugButtonPressed();
+    void OnDebugResetData();
+    void OnDebugLoadLevel();
+    void OnGameLoaded();
+
+    void HideMainMenu();
+    void RestartLevel();
+    void FadeLoadingScreen(float toAlpha, float duration, std::function<void()> callback);
+    void DoGameEndedScreen(engine::RectTransform* banner, engine::RectTransform* mainButton,
+                           engine::RectTransform* secondaryButton);
+
+    bool isLoadingScreen() const { return _isLoadingScreen; }
+    bool isDebugMode() const { return _isDebugMode; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ShowInterstitial(const char* placement);
+
+    bool _isLoadingScreen = false;
+    bool _isDebugMode = false;
+};
+
+}  // namespace Quillmarch
