@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/HeadlessRunner.h"
+#include "app/WindowRunner.h"
 
 namespace Quillmarch::app {
 
@@ -19,6 +20,10 @@ int RunCommandLine(int argc, char** argv) {
     runCmd->add_option("--data-dir", run.dataDir, "Folder for the save file and reports");
     runCmd->add_option("--seed", run.seed, "Seed of the random numbers");
     runCmd->add_option("--max-seconds", run.maxSeconds, "Seconds of game time to run")->check(CLI::PositiveNumber);
+    auto* screenshot = runCmd->add_option("--screenshot", run.screenshot, "Save a PNG picture of the run, drawn offscreen");
+    runCmd->add_option("--screenshot-at", run.screenshotAt, "Seconds of game time at which to take the picture (default: the end)")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(screenshot);
 
     try {
         cli.parse(argc, argv);
@@ -27,15 +32,18 @@ int RunCommandLine(int argc, char** argv) {
     }
 
     if (*runCmd) {
+        if (run.screenshotAt && *run.screenshotAt > run.maxSeconds) {
+            std::cerr << "quillmarch run: --screenshot-at " << *run.screenshotAt << " is after the end of the run (--max-seconds "
+                      << run.maxSeconds << ")\n";
+            return 2;
+        }
         if (!headless) {
             std::cerr << "quillmarch run: only --headless is available in this build\n";
             return 2;
         }
         return RunHeadless(run, std::cout, std::cerr);
     }
-    // No window yet: playing means a headless run that says what it does.
-    run.verbose = true;
-    return RunHeadless(run, std::cout, std::cerr);
+    return RunWindow(run, std::cout, std::cerr);
 }
 
 }  // namespace Quillmarch::app

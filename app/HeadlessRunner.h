@@ -13,6 +13,10 @@ struct HeadlessOptions {
     float maxSeconds = 120.0f;
     float frameSeconds = 1.0f / 60.0f;
     bool verbose = false;
+    // A PNG picture of the run, drawn offscreen once `screenshotAt` seconds of game time have
+    // passed (at the end of the run when unset).
+    std::optional<std::string> screenshot;
+    std::optional<float> screenshotAt;
 };
 
 // Builds the game scene without a window and plays it at a fixed frame time.
