@@ -87,6 +87,7 @@ void Tween::Kill(bool complete) {
         _killed = true;
         return;
     }
+    if (_finishing) return;
     if (_busy) {
         // Finishing here would play the timeline again from inside itself; the step that runs
         // this callback stops and finishes instead.
@@ -222,13 +223,10 @@ void Tween::Seek(double position) {
 }
 
 void Tween::RunFinish() {
-    do {
-        _finishRequested = false;
-        _busy = true;
-        Finish();
-        _busy = false;
-    } while (_finishRequested && !_killed && !_completed);
     _finishRequested = false;
+    _finishing = true;
+    Finish();
+    _finishing = false;
 }
 
 void Tween::Finish() {

@@ -112,7 +112,7 @@ private:
     double Update(double seconds);
     // Nested only: moves to a point of the tween's own timeline, either way.
     void Seek(double position);
-    // Top level only: jumps to the end and completes, however often a callback asks again.
+    // Top level only: jumps to the end and completes.
     void RunFinish();
     void Finish();
     void RenderNow();
@@ -138,7 +138,8 @@ private:
     bool _completed = false;
     bool _killed = false;
     bool _paused = false;
-    bool _busy = false;             // inside Update or RunFinish
+    bool _busy = false;             // inside Update
+    bool _finishing = false;        // inside RunFinish
     bool _finishRequested = false;  // Kill(true) from a callback of this very tween
     Callback _onComplete;
     Callback _onStepComplete;
