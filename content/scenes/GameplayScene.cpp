@@ -1,5 +1,6 @@
 #include "content/scenes/GameplayScene.h"
 
+#include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GameController.h"
 #include "engine/scene/Scene.h"
@@ -12,6 +13,7 @@ namespace Quillmarch::content {
 void BuildGameplayScene(engine::Scene& scene) {
     scene.CreateObject("EventManager").AddComponent<EventManager>();
     // [core] DataManager, GameController
+    scene.CreateObject("DataManager").AddComponent<DataManager>();
     scene.CreateObject("GameController").AddComponent<GameController>();
     // [tilemap] LevelManager, TilemapManager
     // [player] PlayerController, PlayerMovement, PlayerInput

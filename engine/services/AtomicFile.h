@@ -15,7 +15,9 @@ namespace engine {
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                          std::string& error);
 
-// Whole file, or nothing with the reason in `error`.
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::string& error);
+// Whole file, or nothing with the reason in `error`: also when `path` is not a regular file or
+// holds more than `maxBytes`.
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::string& error,
+                                                       std::size_t maxBytes = SIZE_MAX);
 
 }  // namespace engine

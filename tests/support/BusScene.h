@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "core/EventManager.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
@@ -9,7 +11,11 @@ namespace testsupport {
 // An empty scene holding only the bus, for testing components one at a time.
 // Nothing is written to disk unless the context is given a data folder.
 struct BusScene {
-    BusScene() {
+    BusScene() { Init(); }
+    // With a data folder: prefs, reports and saves are written there.
+    explicit BusScene(const std::filesystem::path& dataDir) : context(engine::StoragePaths(dataDir)) { Init(); }
+
+    void Init() {
         context.log.setEcho(false);
         engine.scenes().Register("Test", [](engine::Scene&) {});
         engine.scenes().LoadNow("Test");

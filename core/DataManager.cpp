@@ -1,0 +1,109 @@
+#include "core/DataManager.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/save/PlayerDataFile.h"
+#include "engine/Context.h"
+#include "engine/services/AtomicFile.h"
+
+namespace Quillmarch {
+
+void DataManager::Awake() {
+    eventManager = EventManager::Instance();
+    filePath = FilePath();
+    Load();
+    SubscribeToEvents();
+}
+
+void DataManager::OnDestroy() { UnsubscribeToEvents(); }
+
+void DataManager::SubscribeToEvents() {
+    EventManager* bus = eventManager.Get();
+    if (!bus) return;
+    bus->OnSetLastLevelFinished.Subscribe(this, &DataManager::SetLevelFinished);
+    bus->OnSetTotalLevelsFinished.Subscribe(this, &DataManager::SetTotalLevelsFinished);
+    bus->OnGetLastLevelFinished.Subscribe(this, &DataManager::GetLastLevelFinished);
+    bus->OnGetTotalLevelsFinished.Subscribe(this, &DataManager::GetTotalLevelsFinished);
+    bus->OnResetPlayerData.Subscribe(this, &DataManager::ResetPlayerData);
+}
+
+void DataManager::UnsubscribeToEvents() {
+    EventManager* bus = eventManager.Get();
+    if (!bus) return;
+    bus->OnSetLastLevelFinished.Unsubscribe(this, &DataManager::SetLevelFinished);
+    bus->OnSetTotalLevelsFinished.Unsubscribe(this, &DataManager::SetTotalLevelsFinished);
+    bus->OnGetLastLevelFinished.Unsubscribe(this, &DataManager::GetLastLevelFinished);
+    bus->OnGetTotalLevelsFinished.Unsubscribe(this, &DataManager::GetTotalLevelsFinished);
+    bus->OnResetPlayerData.Unsubscribe(this, &DataManager::ResetPlayerData);
+}
+
+std::string DataManager::FilePath() const { return context().storage.persistentDataPath() + PLAYER_DATA_FILE_NAME; }
+
+PlayerData& DataManager::Record() {
+    if (!currentPlayerData) currentPlayerData.emplace();
+    return *currentPlayerData;
+}
+
+void DataManager::SetLevelFinished(int id) {
+    Record().SaveFinishedLevel(id);
+    Save();
+}
+
+void DataManager::SetTotalLevelsFinished(int num) {
+    Record().SetTotalLevelsFinished(num);
+    Save();
+}
+
+std::int32_t DataManager::GetLastLevelFinished() { return Record().LastLevelFinished(); }
+
+std::int32_t DataManager::GetTotalLevelsFinished() { return Record().TotalLevelsFinished(); }
+
+void DataManager::ResetPlayerData() {
+    filePath = FilePath();
+    currentPlayerData = PlayerData();
+    Save();
+    context().log.Info("Player data was reset.");
+}
+
+void DataManager::Load() {
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(filePath, ec);
+    if (ec) return Recover("its folder cannot be searched: " + ec.message());
+    if (!exists) {
+        Save();
+        return;
+    }
+    std::string error;
+    const auto bytes = engine::ReadWholeFile(filePath, error, MAX_FILE_BYTES);
+    if (!bytes) return Recover("it cannot be read: " + error);
+    std::optional<PlayerData> data = PlayerDataFile::Decode(*bytes, error);
+    if (!data) return Recover(bytes->empty() ? std::string("it is empty") : error);
+    currentPlayerData = *data;
+}
+
+void DataManager::Recover(const std::string& reason) {
+    const std::string aside = filePath + CORRUPT_SUFFIX;
+    std::error_code ec;
+    std::filesystem::remove(aside, ec);
+    std::filesystem::rename(filePath, aside, ec);
+    if (ec) {
+        context().log.Warning("Player data " + filePath + " is unusable (" + reason + ") and could not be moved to " +
+                              aside + " (" + ec.message() + "); starting again from no levels won.");
+    } else {
+        context().log.Warning("Player data " + filePath + " is unusable (" + reason + "); moved it to " + aside +
+                              " and started again from no levels won.");
+    }
+    currentPlayerData = PlayerData();
+    Save();
+}
+
+bool DataManager::Save() {
+    const std::vector<std::uint8_t> bytes = PlayerDataFile::Encode(Record());
+    std::string error;
+    if (engine::WriteFileAtomically(filePath, bytes, error)) return true;
+    context().log.Error("Could not save player data to " + filePath + ": " + error);
+    return false;
+}
+
+}  // namespace Quillmarch

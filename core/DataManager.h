@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "core/EventManager.h"
+#include "core/IEventListener.h"
+#include "core/PlayerData.h"
+#include "engine/scene/Component.h"
+
+namespace Quillmarch {
+
+// Keeps the player's progress and writes it to the save file after every change, so a win is
+// on disk before the raise that reported it returns. Nothing is batched or saved on quit.
+class DataManager final : public engine::Component, public IEventListener {
+public:
+    static constexpr const char* PLAYER_DATA_FILE_NAME = "/player.data";
+    // A save that cannot be read is kept beside the file under this suffix, replacing an older one.
+    static constexpr const char* CORRUPT_SUFFIX = ".corrupt";
+    // Far above any save the game writes; a bigger file is treated as damaged, not read.
+    static constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
+
+    engine::Handle<EventManager> eventManager;
+    // Present from the time the component wakes.
+    std::optional<PlayerData> currentPlayerData;
+    std::string filePath;
+
+    void SubscribeToEvents() override;
+    void UnsubscribeToEvents() override;
+
+    void SetLevelFinished(int id);
+    void SetTotalLevelsFinished(int num);
+    std::int32_t GetLastLevelFinished();
+    std::int32_t GetTotalLevelsFinished();
+    void ResetPlayerData();
+
+    // Reads the save file; a missing or unreadable one gives a fresh record, written at once.
+    void Load();
+    // Writes the record, replacing the file atomically; on failure logs why and keeps the old file.
+    bool Save();
+
+protected:
+    // Reads the save before subscribing, so the first query already finds the record.
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    std::string FilePath() const;
+    PlayerData& Record();
+    // Moves the unreadable file aside and starts from a fresh record.
+    void Recover(const std::string& reason);
+};
+
+}  // namespace Quillmarch

@@ -1,0 +1,180 @@
+#include "core/DataManager.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/save/NrbfBytes.h"
+#include "core/save/PlayerDataFile.h"
+#include "support/BusScene.h"
+#include "support/TempDir.h"
+
+namespace Quillmarch {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+using engine::LogLevel;
+
+void WriteBytes(const fs::path& file, const Bytes& bytes) {
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+struct DataFolder {
+    testsupport::TempDir dir;
+};
+
+class DataManagerTest : public ::testing::Test, protected DataFolder, protected testsupport::BusScene {
+protected:
+    DataManagerTest() : BusScene(dir.path()) {}
+
+    fs::path SaveFile() const { return dir / "player.data"; }
+    fs::path AsideFile() const { return dir / "player.data.corrupt"; }
+    Bytes Saved(PlayerData data) const { return PlayerDataFile::Encode(data); }
+    void WriteSave(PlayerData data) const { WriteBytes(SaveFile(), Saved(data)); }
+    PlayerData Answers() const { return {bus->GetLastLevelFinishedEvent(), bus->GetTotalLevelsFinishedEvent()}; }
+    DataManager& StartStore() { return Add<DataManager>("DataManager"); }
+    void StopStore(DataManager& store) {
+        scene().Destroy(store.gameObject());
+        Step();
+    }
+};
+
+TEST_F(DataManagerTest, FirstStartWritesAFreshRecordAndAnswersZero) {
+    const DataManager& store = StartStore();
+    EXPECT_EQ(store.filePath, dir.path().string() + "/player.data");
+    EXPECT_EQ(ReadBytes(SaveFile()), Saved({0, 0}));
+    EXPECT_EQ(Answers(), PlayerData(0, 0));
+    EXPECT_TRUE(context.log.entries().empty());
+}
+
+TEST_F(DataManagerTest, AWinIsOnDiskBeforeTheRaiseReturns) {
+    WriteSave({3, 5});
+    StartStore();
+    ASSERT_EQ(Answers(), PlayerData(3, 5));
+
+    // Subscribed after the store, so it runs inside the same raise, right after the save.
+    struct Witness : engine::Component {
+        fs::path file;
+        Bytes seen;
+        void Look(int) { seen = ReadBytes(file); }
+    };
+    auto& witness = Add<Witness>("Witness");
+    witness.file = SaveFile();
+    bus->OnSetLastLevelFinished.Subscribe(&witness, &Witness::Look);
+
+    bus->SetLastLevelFinishedEvent(7);
+    EXPECT_EQ(witness.seen, Saved({7, 6}));
+    EXPECT_EQ(Answers(), PlayerData(7, 6));
+    bus->OnSetLastLevelFinished.Unsubscribe(&witness, &Witness::Look);
+}
+
+TEST_F(DataManagerTest, EveryChangeIsWrittenAtOnce) {
+    StartStore();
+    bus->SetLastLevelFinishedEvent(4);
+    bus->SetLastLevelFinishedEvent(4);  // winning a level again counts again
+    EXPECT_EQ(ReadBytes(SaveFile()), Saved({4, 2}));
+    bus->SetTotalLevelsFinishedEvent(-1);
+    EXPECT_EQ(Answers(), PlayerData(4, -1));
+    EXPECT_EQ(ReadBytes(SaveFile()), Saved({4, -1}));
+}
+
+TEST_F(DataManagerTest, ResetClearsMemoryAndFileAndSaysSo) {
+    WriteSave({3, 5});
+    StartStore();
+    bus->ResetPlayerDataEvent();
+    EXPECT_EQ(Answers(), PlayerData(0, 0));
+    EXPECT_EQ(ReadBytes(SaveFile()), Saved({0, 0}));
+    EXPECT_TRUE(context.log.Contains(LogLevel::Info, "Player data was reset."));
+}
+
+TEST_F(DataManagerTest, ProgressSurvivesARestartAndAStoppedStoreAnswersNothing) {
+    DataManager& first = StartStore();
+    bus->SetLastLevelFinishedEvent(12);
+    StopStore(first);
+    EXPECT_EQ(Answers(), PlayerData(-1, -1));
+    StartStore();
+    EXPECT_EQ(Answers(), PlayerData(12, 1));
+}
+
+Bytes Truncated(std::size_t size) {
+    Bytes bytes = PlayerDataFile::Encode({7, 6});
+    bytes.resize(size);
+    return bytes;
+}
+
+Bytes WithFirstByte(std::uint8_t first) {
+    Bytes bytes = PlayerDataFile::Encode({7, 6});
+    bytes[0] = first;
+    return bytes;
+}
+
+TEST_F(DataManagerTest, ADamagedSaveIsKeptAsideAndPlayGoesOnFromZero) {
+    using testsupport::NrbfBytes;
+    Bytes oversized = PlayerDataFile::Encode({7, 6});
+    oversized.resize(DataManager::MAX_FILE_BYTES + 1);
+    const std::pair<const char*, Bytes> cases[] = {
+        {"empty", {}},
+        {"cut in the header", Truncated(9)},
+        {"cut in the library name", Truncated(40)},
+        {"cut in the values", Truncated(153)},
+        {"without its message end", Truncated(160)},
+        {"another record first", WithFirstByte(12)},
+        {"another class",
+         NrbfBytes().Start().U8(5).I32(1).Str("Quillmarch.Settings").I32(0).I32(2).U8(11).bytes},
+        {"a huge length prefix", NrbfBytes().Start().U8(5).I32(1).U8s({0xFF, 0xFF, 0xFF, 0xFF, 0x07}).bytes},
+        {"an Int64 member",
+         NrbfBytes().Start().U8(5).I32(1).Str("Quillmarch.PlayerData").I32(2).Str("_lastLevelFinished")
+             .Str("_totalLevelsFinished").U8s({0, 0, 9, 8}).I32(2).U8s({7, 0, 0, 0, 0, 0, 0, 0}).I32(6).U8(11).bytes},
+        {"far too big", oversized},
+    };
+    WriteBytes(AsideFile(), {1, 2, 3});  // an older damaged save, to be replaced
+    for (const auto& [fault, damaged] : cases) {
+        SCOPED_TRACE(fault);
+        context.log.Clear();
+        WriteBytes(SaveFile(), damaged);
+        DataManager& store = StartStore();
+        EXPECT_EQ(ReadBytes(AsideFile()), damaged);
+        EXPECT_EQ(Answers(), PlayerData(0, 0));
+        EXPECT_EQ(ReadBytes(SaveFile()), Saved({0, 0}));
+        EXPECT_TRUE(context.log.Contains(LogLevel::Warning, SaveFile().string() + " is unusable"));
+        EXPECT_TRUE(context.log.Contains(LogLevel::Warning, "moved it to " + AsideFile().string()));
+        bus->SetLastLevelFinishedEvent(4);
+        EXPECT_EQ(ReadBytes(SaveFile()), Saved({4, 1}));
+        StopStore(store);
+    }
+}
+
+TEST_F(DataManagerTest, ASaveThatCannotBeOpenedIsMovedAsideToo) {
+    fs::create_directory(SaveFile());
+    WriteBytes(SaveFile() / "inside", {1});
+    StartStore();
+    EXPECT_TRUE(fs::exists(AsideFile() / "inside"));
+    EXPECT_TRUE(context.log.Contains(LogLevel::Warning, "not a regular file"));
+    EXPECT_EQ(ReadBytes(SaveFile()), Saved({0, 0}));
+    EXPECT_EQ(Answers(), PlayerData(0, 0));
+}
+
+TEST_F(DataManagerTest, AFailedWriteLogsWhyAndKeepsThePreviousFile) {
+    WriteSave({3, 5});
+    StartStore();
+    // The temporary file cannot be created where a folder stands in its way.
+    fs::create_directory(dir / "player.data.tmp");
+    bus->SetLastLevelFinishedEvent(7);
+    EXPECT_TRUE(context.log.Contains(LogLevel::Error, "Could not save player data to " + SaveFile().string() + ": "));
+    EXPECT_EQ(ReadBytes(SaveFile()), Saved({3, 5}));
+    EXPECT_EQ(Answers(), PlayerData(7, 6));
+
+    fs::remove(dir / "player.data.tmp");
+    bus->SetLastLevelFinishedEvent(8);
+    EXPECT_EQ(ReadBytes(SaveFile()), Saved({8, 7}));
+}
+
+}  // namespace
+}  // namespace Quillmarch
