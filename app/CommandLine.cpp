@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/HeadlessRunner.h"
+#include "app/LevelTools.h"
 #include "app/WindowRunner.h"
 
 namespace Quillmarch::app {
@@ -24,6 +25,12 @@ int RunCommandLine(int argc, char** argv) {
     runCmd->add_option("--screenshot-at", run.screenshotAt, "Seconds of game time at which to take the picture (default: the end)")
         ->check(CLI::NonNegativeNumber)
         ->needs(screenshot);
+    constexpr const char* levelsHelp = "Catalogue folder to play instead of the shipped one";
+    runCmd->add_option("--levels", run.levelsDir, levelsHelp);
+    cli.add_option("--levels", run.levelsDir, levelsHelp);
+
+    LevelToolOptions levelTools;
+    CLI::App* levelsCmd = AddLevelsCommand(cli, levelTools);
 
     try {
         cli.parse(argc, argv);
@@ -31,6 +38,7 @@ int RunCommandLine(int argc, char** argv) {
         return cli.exit(e);
     }
 
+    if (*levelsCmd) return RunLevelsCommand(*levelsCmd, levelTools, std::cout, std::cerr);
     if (*runCmd) {
         if (run.screenshotAt && *run.screenshotAt > run.maxSeconds) {
             std::cerr << "quillmarch run: --screenshot-at " << *run.screenshotAt << " is after the end of the run (--max-seconds "

@@ -14,6 +14,7 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     engine::Engine engine(context);
     std::string problem;
     content::GameOptions game;
+    if (options.levelsDir) game.levelsDir = *options.levelsDir;
     if (!content::SetUpGame(engine, game, problem)) {
         err << "quillmarch: " << problem << '\n';
         return 1;

@@ -9,6 +9,8 @@ namespace Quillmarch::app {
 
 struct HeadlessOptions {
     std::optional<std::string> dataDir;
+    // Catalogue folder to play instead of the shipped one.
+    std::optional<std::string> levelsDir;
     std::uint64_t seed = 1;
     float maxSeconds = 120.0f;
     float frameSeconds = 1.0f / 60.0f;

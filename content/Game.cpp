@@ -1,14 +1,21 @@
 #include "content/Game.h"
 
+#include "content/GameAssets.h"
+#include "content/LevelAssets.h"
 #include "content/scenes/GameplayScene.h"
+#include "content/templates/TileTemplates.h"
 #include "engine/Engine.h"
 
 namespace Quillmarch::content {
 
 std::filesystem::path ContentDir() { return QM_CONTENT_DIR; }
 
-bool SetUpGame(engine::Engine& engine, const GameOptions& /*options*/, std::string& /*problem*/) {
-    engine.scenes().Register(kGameplayScene, [](engine::Scene& scene) { BuildGameplayScene(scene); });
+bool SetUpGame(engine::Engine& engine, const GameOptions& options, std::string& problem) {
+    auto assets = std::make_shared<GameAssets>();
+    // A broken catalogue stops the game here rather than play a level its author did not make.
+    if (!LoadLevelAssets(options.levelsDir.value_or(ShippedLevelsDir()), *assets, problem)) return false;
+    RegisterTileTemplates(engine.context().templates);
+    engine.scenes().Register(kGameplayScene, [assets](engine::Scene& scene) { BuildGameplayScene(scene, *assets); });
     return true;
 }
 

@@ -1,21 +1,40 @@
 #include "content/scenes/GameplayScene.h"
 
 #include "core/DataManager.h"
+#include "content/GameAssets.h"
+#include "content/templates/TileTemplates.h"
 #include "core/EventManager.h"
 #include "core/GameController.h"
 #include "engine/scene/Scene.h"
+#include "tilemap/LevelManager.h"
+#include "tilemap/TilemapManager.h"
 
 namespace Quillmarch::content {
 
 // Components wake in the order they are added here, and that order is the order of their
 // handlers within each bus event. The bus comes first; GameController subscribes before
 // LevelManager so a win reports the same level number as its start.
-void BuildGameplayScene(engine::Scene& scene) {
+void BuildGameplayScene(engine::Scene& scene, const GameAssets& assets) {
     scene.CreateObject("EventManager").AddComponent<EventManager>();
     // [core] DataManager, GameController
     scene.CreateObject("DataManager").AddComponent<DataManager>();
     scene.CreateObject("GameController").AddComponent<GameController>();
     // [tilemap] LevelManager, TilemapManager
+    scene.CreateObject("LevelManager").AddComponent<LevelManager>().levelsDatabase = assets.levelsDatabase;
+    {
+        engine::GameObject& tilemapObject = scene.CreateObject("TilemapManager");
+        auto& tilemap = tilemapObject.AddComponent<TilemapManager>();
+        tilemap.defaultTilePrefab = kDefaultTileTemplate;
+        tilemap.wallTilePrefab = kWallTileTemplate;
+        tilemap.boosterTilePrefab = kBoosterTileTemplate;
+        tilemap.minefieldTilePrefab = kMinefieldTileTemplate;
+        tilemap.sawbladeTilePrefab = kSawbladeTemplate;
+        tilemap.stickyTilePrefab = kStickyTileTemplate;
+        tilemap.playerOutlinePrefab = kPlayerOutlineTemplate;
+        tilemap.enemyOutlinePrefab = kEnemyOutlineTemplate;
+        tilemap.groundColors = assets.groundColors;
+        tilemap.tilemapTransform = &scene.CreateObject("Tilemap", &tilemapObject);
+    }
     // [player] PlayerController, PlayerMovement, PlayerInput
     // [combat] EnemyController, BattleManager
     // [presentation] CameraController, UIController, TutorialController, CelebrationScript

@@ -6,7 +6,9 @@ class Scene;
 
 namespace Quillmarch::content {
 
+struct GameAssets;
+
 // The game scene: the bus first, then the controllers in the order their handlers must run.
-void BuildGameplayScene(engine::Scene& scene);
+void BuildGameplayScene(engine::Scene& scene, const GameAssets& assets);
 
 }  // namespace Quillmarch::content

@@ -1,0 +1,182 @@
+#include "app/LevelTools.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "content/LevelAssets.h"
+#include "tilemap/LevelFiles.h"
+#include "tilemap/LevelNotation.h"
+
+namespace Quillmarch::app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Comment(const std::string& text) {
+    std::string out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out += "; " + line + "\n";
+    return out;
+}
+
+std::optional<std::int32_t> ParseID(const std::string& text) {
+    std::int32_t id = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return id;
+}
+
+void PrintLevel(const TilemapData& level, const std::string& fileName, std::ostream& out) {
+    const auto offset = level.GetOffset();
+    std::ostringstream centre;
+    centre << offset[0] << ", " << offset[1];
+    out << "; Level " << level.id << " (" << fileName << "), " << (level.isActive ? "active" : "inactive") << "\n";
+    out << "; realWidth " << level.realWidth << ", realHeight " << level.realHeight << ", offsetX " << level.offsetX
+        << ", offsetY " << level.offsetY << ", centre (" << centre.str() << ")\n";
+    out << DrawLevelGrid(level);
+    out << Comment(NOTATION_LEGEND);
+}
+
+// The catalogue to add a record to: the folder's own, or a new one when it has none yet.
+bool OpenCatalogueForWriting(const fs::path& dir, CatalogueFile& file, LevelsDatabase& database, std::ostream& err) {
+    if (!fs::exists(dir / CATALOGUE_FILE_NAME)) return true;
+    LoadedCatalogue loaded = LoadCatalogue(dir);
+    if (!loaded.database) {
+        err << "quillmarch levels: fix the catalogue first: " << loaded.problems.front() << "\n";
+        return false;
+    }
+    file = loaded.file;
+    database = *loaded.database;
+    return true;
+}
+
+// Writes the record under its id's file name, never over an existing file, and lists it.
+int AddLevel(const fs::path& dir, TilemapData& level, CatalogueFile& catalogue, const LevelsDatabase& database,
+             std::ostream& out, std::ostream& err) {
+    const std::string name = LevelsDatabase::GetAssetFileName(level.id);
+    const fs::path file = dir / name;
+    std::error_code ec;
+    if (fs::exists(file, ec)) {
+        err << "quillmarch levels: " << file.string() << " already exists and is not in the catalogue; not overwriting it\n";
+        return 1;
+    }
+    fs::create_directories(dir, ec);
+    std::string error;
+    if (!WriteLevelFile(file, level, error)) {
+        err << "quillmarch levels: " << error << "\n";
+        return 1;
+    }
+    catalogue.levels.push_back(name);
+    catalogue.highestID = database.highestID;
+    if (!WriteCatalogueFile(dir, catalogue, error)) {
+        err << "quillmarch levels: " << error << "\n";
+        return 1;
+    }
+    out << "Level " << level.id << " written to " << file.string() << " and added to "
+        << (dir / CATALOGUE_FILE_NAME).string() << "\n";
+    return 0;
+}
+
+}  // namespace
+
+CLI::App* AddLevelsCommand(CLI::App& cli, LevelToolOptions& options) {
+    auto* levels = cli.add_subcommand("levels", "Check, show and add level records");
+    levels->require_subcommand(1);
+    levels->add_option("--levels", options.levelsDir, "Catalogue folder to work on (a catalogue.json and its records)");
+    auto* check = levels->add_subcommand("check", "Load and check the catalogue and every record; one line per problem");
+    auto* show = levels->add_subcommand("show", "Draw a level's grid as text, with its extents");
+    show->add_option("level", options.target, "A level id, or a record file")->required();
+    auto* import = levels->add_subcommand("import", "Add a level drawn as a text grid, under the next free id");
+    import->add_option("file", options.target, "The text grid file")->required();
+    auto* fresh = levels->add_subcommand("new", "Add an empty, inactive level under the next free id");
+    for (CLI::App* sub : {check, show, import, fresh}) sub->fallthrough();
+    return levels;
+}
+
+int RunLevelsCommand(const CLI::App& levelsCommand, const LevelToolOptions& options, std::ostream& out, std::ostream& err) {
+    const fs::path dir = options.levelsDir ? fs::path(*options.levelsDir) : content::ShippedLevelsDir();
+    if (levelsCommand.got_subcommand("check")) return CheckLevels(dir, out);
+    if (levelsCommand.got_subcommand("show")) return ShowLevel(dir, options.target, out, err);
+    if (levelsCommand.got_subcommand("import")) return ImportLevel(dir, options.target, out, err);
+    return NewLevel(dir, out, err);
+}
+
+int CheckLevels(const fs::path& dir, std::ostream& out) {
+    const LoadedCatalogue loaded = LoadCatalogue(dir);
+    for (const std::string& problem : loaded.problems) out << problem << "\n";
+    if (!loaded.database) return 1;
+    const LevelsDatabase& db = *loaded.database;
+    out << (dir / CATALOGUE_FILE_NAME).string() << ": " << db.levels.size() << " levels, highestID " << db.highestID
+        << ", replay from " << db.minRestartLevel << " up to " << db.maxRestartLevel
+        << (db.testModeLevel ? ", test mode on" : "") << ": no problems\n";
+    return 0;
+}
+
+int ShowLevel(const fs::path& dir, const std::string& target, std::ostream& out, std::ostream& err) {
+    if (const auto id = ParseID(target)) {
+        const LoadedCatalogue loaded = LoadCatalogue(dir);
+        if (!loaded.database) {
+            err << "quillmarch levels: fix the catalogue first: " << loaded.problems.front() << "\n";
+            return 1;
+        }
+        const auto level = loaded.database->GetLevelCustom(*id);
+        if (!level) {
+            err << "quillmarch levels: no level with id " << *id << " in " << (dir / CATALOGUE_FILE_NAME).string() << "\n";
+            return 1;
+        }
+        PrintLevel(static_cast<const TilemapData&>(*level), LevelsDatabase::GetAssetFileName(*id), out);
+        return 0;
+    }
+    std::string problem;
+    const auto level = ReadLevelFile(target, problem);
+    if (!level) {
+        err << "quillmarch levels: " << problem << "\n";
+        return 1;
+    }
+    PrintLevel(*level, fs::path(target).filename().string(), out);
+    return 0;
+}
+
+int ImportLevel(const fs::path& dir, const fs::path& gridFile, std::ostream& out, std::ostream& err) {
+    std::ifstream in(gridFile);
+    if (!in) {
+        err << "quillmarch levels: " << gridFile.string() << ": cannot be read\n";
+        return 1;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    CatalogueFile catalogue;
+    LevelsDatabase database;
+    if (!OpenCatalogueForWriting(dir, catalogue, database, err)) return 1;
+
+    TilemapData level;
+    level.EnsureInitialized();
+    std::string problem;
+    if (!ReadLevelGrid(text, level, problem)) {
+        err << "quillmarch levels: " << gridFile.string() << ": " << problem << "\n";
+        return 1;
+    }
+    level.id = database.GetNextID();
+    if (const std::string what = CheckLevel(level); !what.empty()) {
+        err << "quillmarch levels: " << gridFile.string() << ": " << what << "\n";
+        return 1;
+    }
+    return AddLevel(dir, level, catalogue, database, out, err);
+}
+
+int NewLevel(const fs::path& dir, std::ostream& out, std::ostream& err) {
+    CatalogueFile catalogue;
+    LevelsDatabase database;
+    if (!OpenCatalogueForWriting(dir, catalogue, database, err)) return 1;
+    TilemapData level;
+    level.EnsureInitialized();
+    level.id = database.GetNextID();
+    // An empty level cannot be played; the game skips it until it is filled and activated.
+    level.isActive = false;
+    return AddLevel(dir, level, catalogue, database, out, err);
+}
+
+}  // namespace Quillmarch::app

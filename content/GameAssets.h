@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+namespace Quillmarch {
+class GroundColorsSettings;
+class LevelsDatabase;
+}  // namespace Quillmarch
+
+namespace Quillmarch::content {
+
+// The authored data the game scene is configured with, loaded and checked once at set-up and
+// shared by every build of the scene.
+struct GameAssets {
+    std::shared_ptr<LevelsDatabase> levelsDatabase;
+    std::shared_ptr<GroundColorsSettings> groundColors;
+};
+
+}  // namespace Quillmarch::content

@@ -1,0 +1,177 @@
+#include "tilemap/LevelFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+#include "support/TempDir.h"
+
+namespace Quillmarch {
+namespace {
+
+void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+// A sound record with a player army at (1, 1) and the given extra cells, as JSON text.
+std::string Record(int id = 1, const std::string& extraCells = "", const std::string& head = "") {
+    std::string cells = R"({"x": 1, "y": 1, "tileTypeData": {"tileType": 1, "tileValue": 0}, "tileObjectData": {"objectType": 1, "objectValue": 3}})";
+    if (!extraCells.empty()) cells += ", " + extraCells;
+    return "{" + head + R"("id": )" + std::to_string(id) +
+           R"(, "offsetX": 1, "offsetY": 1, "realWidth": 1, "realHeight": 0, "hasBeenInitialized": true, "isActive": true, "tiles": [)" +
+           cells + "]}";
+}
+
+std::string Cell(int x, int y, int tileType, int tileValue, int objectType = 0, int objectValue = 0) {
+    return "{\"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) + ", \"tileTypeData\": {\"tileType\": " +
+           std::to_string(tileType) + ", \"tileValue\": " + std::to_string(tileValue) +
+           "}, \"tileObjectData\": {\"objectType\": " + std::to_string(objectType) +
+           ", \"objectValue\": " + std::to_string(objectValue) + "}}";
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    return std::regex_replace(text, std::regex(from), to);
+}
+
+TEST(LevelFiles, BrokenRecordsNameTheFileAndTheField) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{\"id\": 1,", "not JSON"},
+        {"[1, 2]", "must hold a JSON object"},
+        {Replace(Record(), R"("id": 1, )", ""), "id: missing"},
+        {Replace(Record(), R"("id": 1)", R"("id": "one")"), "id: must be a whole number, not the text \"one\""},
+        {Replace(Record(), R"("id": 1)", R"("id": 4294967296)"), "id: 4294967296 does not fit in 32 bits"},
+        {Replace(Record(), R"("realWidth": 1)", R"("realWidth": 1.5)"), "realWidth: must be a whole number, not 1.5"},
+        {Replace(Record(), R"("isActive": true)", R"("isActive": 1)"), "isActive: must be true or false, not 1"},
+        {Replace(Record(), R"(, "tiles": \[.*\])", ""), "tiles: missing"},
+        {Replace(Record(), R"("tiles": \[)", R"("tiles": {"a": [)") + "}", "tiles: must be a list"},
+        {Record(1, "7"), "tiles[1]: must be an object, not 7"},
+        {Replace(Record(), R"("y": 1, )", ""), "tiles[0].y: missing"},
+        {Replace(Record(), R"("tileTypeData": \{[^}]*\})", R"("tileTypeData": 1)"), "tiles[0].tileTypeData: must be an object"},
+        {Replace(Record(), R"("objectValue": 3)", R"("objectValue": null)"), "tiles[0].tileObjectData.objectValue: must be a whole number, not null"},
+        {Record(0), "id: 0 is below 1"},
+        {Record(1, Cell(10, 2, 1, 0)), "tiles[1].x: 10 is outside 0..9"},
+        {Record(1, Cell(2, -1, 1, 0)), "tiles[1].y: -1 is outside 0..9"},
+        {Record(1, Cell(1, 1, 2, 0)), "tiles[1]: cell (1, 1) is given twice, first in tiles[0]"},
+        {Record(1, Cell(2, 2, 3, 4)), "tiles[1].tileTypeData.tileValue: booster direction 4 is outside 0..3"},
+        {Record(1, Cell(2, 2, 3, -1)), "booster direction -1 is outside 0..3"},
+        {Record(1, Cell(2, 2, 9, 0)), "tiles[1].tileTypeData.tileType: 9 is not a tile kind (0..6)"},
+        {Record(1, Cell(2, 2, 1, 0, 5, 1)), "tiles[1].tileObjectData.objectType: 5 is not an object kind (0..3)"},
+        {Record(1, Cell(2, 2, 0, 0, 1, 3)), "tiles[1].tileObjectData.objectType: a player army stands on the empty cell (2, 2)"},
+        {Replace(Record(), R"("objectType": 1)", R"("objectType": 2)"), "tiles: an active level needs at least one player army"},
+        {Replace(Record(), R"("hasBeenInitialized": true)", R"("hasBeenInitialized": false)"),
+         "tiles: cells are given but hasBeenInitialized is false"},
+    };
+    testsupport::TempDir dir;
+    for (const auto& [text, expected] : cases) {
+        const auto file = dir / "Level_1.json";
+        Write(file, text);
+        std::string problem;
+        EXPECT_EQ(ReadLevelFile(file, problem), nullptr) << text;
+        EXPECT_EQ(problem.rfind(file.string() + ": ", 0), 0u) << problem;
+        EXPECT_NE(problem.find(expected), std::string::npos) << "expected \"" << expected << "\" in: " << problem;
+    }
+}
+
+TEST(LevelFiles, RecordNeverInitialisedGetsItsEmptyCells) {
+    testsupport::TempDir dir;
+    Write(dir / "Level_2.json",
+          R"({"id": 2, "offsetX": 0, "offsetY": 0, "realWidth": 0, "realHeight": 0, "hasBeenInitialized": false, "isActive": false})");
+    std::string problem;
+    const auto level = ReadLevelFile(dir / "Level_2.json", problem);
+    ASSERT_NE(level, nullptr) << problem;
+    EXPECT_EQ(level->tiles.size(), 100u);
+    EXPECT_TRUE(level->hasBeenInitialized);
+}
+
+TEST(LevelFiles, WrittenRecordReadsBackTheSame) {
+    TilemapData level;
+    level.EnsureInitialized();
+    level.id = 12;
+    level.UpdateTile(3, 4, {TileType::Booster, 3}, {TileObjectType::Player, 6});
+    level.UpdateTile(5, 4, TileTypeData{}, {TileObjectType::Enemy, -2});
+    level.tiles[7].tileTypeData.tileValue = 9;
+    testsupport::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(WriteLevelFile(dir / "Level_12.json", level, error)) << error;
+    std::string problem;
+    const auto back = ReadLevelFile(dir / "Level_12.json", problem);
+    ASSERT_NE(back, nullptr) << problem;
+    EXPECT_EQ(back->tiles, level.tiles);
+    EXPECT_EQ(std::tuple(back->id, back->offsetX, back->offsetY, back->realWidth, back->realHeight, back->isActive),
+              std::tuple(level.id, level.offsetX, level.offsetY, level.realWidth, level.realHeight, level.isActive));
+}
+
+class CatalogueFiles : public ::testing::Test {
+protected:
+    CatalogueFiles() {
+        for (int id = 1; id <= 3; ++id) Write(dir / ("Level_" + std::to_string(id) + ".json"), Record(id));
+    }
+    void Catalogue(const std::string& fields) { Write(dir / "catalogue.json", "{" + fields + "}"); }
+    std::string Problems() {
+        std::string all;
+        for (const auto& p : LoadCatalogue(dir.path()).problems) all += p + "\n";
+        return all;
+    }
+    testsupport::TempDir dir;
+};
+
+TEST_F(CatalogueFiles, LoadsRecordsInCatalogueOrder) {
+    Catalogue(R"("levels": ["Level_3.json", "Level_1.json"], "highestID": 3, "minRestartLevel": 2, "maxRestartLevel": 4, "testModeLevel": "Level_1.json")");
+    const LoadedCatalogue loaded = LoadCatalogue(dir.path());
+    ASSERT_NE(loaded.database, nullptr) << Problems();
+    const LevelsDatabase& db = *loaded.database;
+    ASSERT_EQ(db.levels.size(), 2u);
+    EXPECT_EQ(db.levels[0]->id, 3);
+    EXPECT_EQ(db.levels[1]->id, 1);
+    EXPECT_EQ(std::tuple(db.highestID, db.minRestartLevel, db.maxRestartLevel), std::tuple(3, 2, 4));
+    EXPECT_EQ(db.testModeLevel, db.levels[1]);
+}
+
+TEST_F(CatalogueFiles, ReplayRangeAndTestModeHaveDefaults) {
+    Catalogue(R"("levels": ["Level_1.json"], "highestID": 1)");
+    const LoadedCatalogue loaded = LoadCatalogue(dir.path());
+    ASSERT_NE(loaded.database, nullptr) << Problems();
+    EXPECT_EQ(std::tuple(loaded.database->minRestartLevel, loaded.database->maxRestartLevel), std::tuple(5, 8));
+    EXPECT_EQ(loaded.database->testModeLevel, nullptr);
+}
+
+TEST_F(CatalogueFiles, BrokenCataloguesNameTheFileAndTheField) {
+    Write(dir / "Level_9.json", Record(2));
+    Write(dir / "Broken.json", Record(0));
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("highestID": 3)", "catalogue.json: levels: missing"},
+        {R"("levels": [], "highestID": 3)", "catalogue.json: levels: the catalogue lists no level"},
+        {R"("levels": "Level_1.json", "highestID": 3)", "catalogue.json: levels: must be a list of record files"},
+        {R"("levels": ["Level_1.json", 2], "highestID": 3)", "catalogue.json: levels[1]: must be the name of a record file, not 2"},
+        {R"("levels": ["Level_1.json"])", "catalogue.json: highestID: missing"},
+        {R"("levels": ["Level_1.json"], "highestID": 3, "maxRestartLevel": "8")", "catalogue.json: maxRestartLevel: must be a whole number"},
+        {R"("levels": ["Level_1.json"], "highestID": 3, "testModeLevel": 1)", "catalogue.json: testModeLevel: must be the name of a record file or null"},
+        {R"("levels": ["Level_2.json", "Level_9.json"], "highestID": 3)", "catalogue.json: levels[1]: Level_9.json has id 2, as Level_2.json does"},
+        {R"("levels": ["Level_3.json"], "highestID": 2)", "catalogue.json: levels[0]: Level_3.json has id 3, above highestID 2"},
+        {R"("levels": ["Level_4.json"], "highestID": 4)", "Level_4.json: cannot be read"},
+        {R"("levels": ["Level_1.json", "Broken.json"], "highestID": 3)", "Broken.json: id: 0 is below 1"},
+        {R"("levels": ["Level_1.json"], "highestID": 3, "testModeLevel": "Broken.json")", "Broken.json: id: 0 is below 1"},
+    };
+    for (const auto& [fields, expected] : cases) {
+        Catalogue(fields);
+        const LoadedCatalogue loaded = LoadCatalogue(dir.path());
+        EXPECT_EQ(loaded.database, nullptr) << fields;
+        const std::string problems = Problems();
+        EXPECT_NE(problems.find(expected), std::string::npos) << "expected \"" << expected << "\" in: " << problems;
+        EXPECT_NE(problems.find(dir.path().string()), std::string::npos) << problems;
+    }
+    Write(dir / "catalogue.json", "nonsense");
+    EXPECT_NE(Problems().find("catalogue.json: not JSON"), std::string::npos);
+}
+
+TEST_F(CatalogueFiles, EveryBrokenRecordIsReportedNotOnlyTheFirst) {
+    Write(dir / "Level_1.json", Record(1, Cell(3, 3, 3, 7)));
+    Write(dir / "Level_3.json", "{");
+    Catalogue(R"("levels": ["Level_1.json", "Level_2.json", "Level_3.json"], "highestID": 3)");
+    const auto problems = LoadCatalogue(dir.path()).problems;
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_NE(problems[0].find("Level_1.json: tiles[1].tileTypeData.tileValue"), std::string::npos);
+    EXPECT_NE(problems[1].find("Level_3.json: not JSON"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Quillmarch

@@ -1,0 +1,358 @@
+#include "tilemap/LevelFiles.h"
+
+#include <array>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <span>
+
+#include "engine/services/AtomicFile.h"
+
+namespace Quillmarch {
+
+namespace {
+
+using json = nlohmann::json;
+namespace fs = std::filesystem;
+
+std::string Join(const std::string& path, const std::string& name) { return path.empty() ? name : path + "." + name; }
+
+std::string Describe(const json& v) {
+    switch (v.type()) {
+        case json::value_t::null: return "null";
+        case json::value_t::boolean:
+        case json::value_t::number_integer:
+        case json::value_t::number_unsigned:
+        case json::value_t::number_float: return v.dump();
+        case json::value_t::string: return "the text " + v.dump();
+        case json::value_t::array: return "a list";
+        case json::value_t::object: return "an object";
+        default: return "something else";
+    }
+}
+
+// Looks up a required field of `obj`; sets "<path>.<name>: missing" when it is absent.
+const json* Field(const json& obj, const std::string& path, const char* name, std::string& problem) {
+    const auto it = obj.find(name);
+    if (it == obj.end()) {
+        problem = Join(path, name) + ": missing";
+        return nullptr;
+    }
+    return &*it;
+}
+
+bool ReadInt(const json& v, const std::string& where, std::int32_t& out, std::string& problem) {
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    if (!v.is_number_integer()) {
+        problem = where + ": must be a whole number, not " + Describe(v);
+        return false;
+    }
+    const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMax)
+                                             : v.get<std::int64_t>() >= kMin && v.get<std::int64_t>() <= kMax;
+    if (!fits) {
+        problem = where + ": " + v.dump() + " does not fit in 32 bits";
+        return false;
+    }
+    out = static_cast<std::int32_t>(v.get<std::int64_t>());
+    return true;
+}
+
+bool ReadInt(const json& obj, const std::string& path, const char* name, std::int32_t& out, std::string& problem) {
+    const json* v = Field(obj, path, name, problem);
+    return v && ReadInt(*v, Join(path, name), out, problem);
+}
+
+bool ReadBool(const json& obj, const std::string& path, const char* name, bool& out, std::string& problem) {
+    const json* v = Field(obj, path, name, problem);
+    if (!v) return false;
+    if (!v->is_boolean()) {
+        problem = Join(path, name) + ": must be true or false, not " + Describe(*v);
+        return false;
+    }
+    out = v->get<bool>();
+    return true;
+}
+
+const json* ReadObject(const json& obj, const std::string& path, const char* name, std::string& problem) {
+    const json* v = Field(obj, path, name, problem);
+    if (v && !v->is_object()) {
+        problem = Join(path, name) + ": must be an object, not " + Describe(*v);
+        return nullptr;
+    }
+    return v;
+}
+
+bool ReadCell(const json& v, const std::string& path, TileData& cell, std::string& problem) {
+    if (!v.is_object()) {
+        problem = path + ": must be an object, not " + Describe(v);
+        return false;
+    }
+    std::int32_t tileType = 0;
+    std::int32_t objectType = 0;
+    const json* typeData = nullptr;
+    const json* objectData = nullptr;
+    const bool ok = ReadInt(v, path, "x", cell.x, problem) && ReadInt(v, path, "y", cell.y, problem) &&
+                    (typeData = ReadObject(v, path, "tileTypeData", problem)) &&
+                    ReadInt(*typeData, Join(path, "tileTypeData"), "tileType", tileType, problem) &&
+                    ReadInt(*typeData, Join(path, "tileTypeData"), "tileValue", cell.tileTypeData.tileValue, problem) &&
+                    (objectData = ReadObject(v, path, "tileObjectData", problem)) &&
+                    ReadInt(*objectData, Join(path, "tileObjectData"), "objectType", objectType, problem) &&
+                    ReadInt(*objectData, Join(path, "tileObjectData"), "objectValue", cell.tileObjectData.objectValue,
+                            problem);
+    cell.tileTypeData.tileType = static_cast<TileType>(tileType);
+    cell.tileObjectData.objectType = static_cast<TileObjectType>(objectType);
+    return ok;
+}
+
+// The record's fields by type; the record's rules are checked afterwards by CheckLevel.
+std::shared_ptr<TilemapData> ParseLevel(const json& doc, std::string& problem) {
+    if (!doc.is_object()) {
+        problem = "must hold a JSON object, not " + Describe(doc);
+        return nullptr;
+    }
+    auto level = std::make_shared<TilemapData>();
+    if (!ReadInt(doc, "", "id", level->id, problem) || !ReadInt(doc, "", "offsetX", level->offsetX, problem) ||
+        !ReadInt(doc, "", "offsetY", level->offsetY, problem) ||
+        !ReadInt(doc, "", "realWidth", level->realWidth, problem) ||
+        !ReadInt(doc, "", "realHeight", level->realHeight, problem) ||
+        !ReadBool(doc, "", "hasBeenInitialized", level->hasBeenInitialized, problem) ||
+        !ReadBool(doc, "", "isActive", level->isActive, problem)) {
+        return nullptr;
+    }
+    const auto tiles = doc.find("tiles");
+    if (tiles == doc.end()) {
+        // A record that was never initialised gets its cells below.
+        if (level->hasBeenInitialized) {
+            problem = "tiles: missing";
+            return nullptr;
+        }
+    } else if (!tiles->is_array()) {
+        problem = "tiles: must be a list, not " + Describe(*tiles);
+        return nullptr;
+    } else {
+        if (!level->hasBeenInitialized && !tiles->empty()) {
+            problem = "tiles: cells are given but hasBeenInitialized is false, so they would be replaced by empty cells";
+            return nullptr;
+        }
+        level->tiles.reserve(tiles->size());
+        for (std::size_t i = 0; i < tiles->size(); ++i) {
+            TileData cell;
+            if (!ReadCell((*tiles)[i], "tiles[" + std::to_string(i) + "]", cell, problem)) return nullptr;
+            level->tiles.push_back(cell);
+        }
+    }
+    level->EnsureInitialized();
+    level->ClearDirty();
+    return level;
+}
+
+std::optional<json> ReadJsonFile(const fs::path& file, std::string& problem) {
+    std::string error;
+    const auto bytes = engine::ReadWholeFile(file, error);
+    if (!bytes) {
+        problem = file.string() + ": cannot be read: " + error;
+        return std::nullopt;
+    }
+    try {
+        return json::parse(bytes->begin(), bytes->end());
+    } catch (const json::parse_error& e) {
+        problem = file.string() + ": not JSON: " + e.what();
+        return std::nullopt;
+    }
+}
+
+std::string CellName(const TileData& cell) { return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")"; }
+
+bool WriteText(const fs::path& file, const std::string& text, std::string& error) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
+    if (engine::WriteFileAtomically(file, std::span<const std::uint8_t>(data, text.size()), error)) return true;
+    error = file.string() + ": " + error;
+    return false;
+}
+
+}  // namespace
+
+std::string CheckLevel(const TilemapData& level) {
+    if (level.id < 1) return "id: " + std::to_string(level.id) + " is below 1";
+    std::array<std::array<int, TilemapData::MAX_HEIGHT>, TilemapData::MAX_WIDTH> seen{};
+    bool hasPlayer = false;
+    for (std::size_t i = 0; i < level.tiles.size(); ++i) {
+        const TileData& cell = level.tiles[i];
+        const std::string path = "tiles[" + std::to_string(i) + "]";
+        if (cell.x < 0 || cell.x >= TilemapData::MAX_WIDTH) return path + ".x: " + std::to_string(cell.x) + " is outside 0..9";
+        if (cell.y < 0 || cell.y >= TilemapData::MAX_HEIGHT) return path + ".y: " + std::to_string(cell.y) + " is outside 0..9";
+        int& first = seen[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)];
+        if (first) return path + ": cell " + CellName(cell) + " is given twice, first in tiles[" + std::to_string(first - 1) + "]";
+        first = static_cast<int>(i) + 1;
+
+        const auto tileType = static_cast<std::int32_t>(cell.tileTypeData.tileType);
+        if (tileType < 0 || tileType > static_cast<std::int32_t>(TileType::Sticky)) {
+            return path + ".tileTypeData.tileType: " + std::to_string(tileType) + " is not a tile kind (0..6)";
+        }
+        const std::int32_t value = cell.tileTypeData.tileValue;
+        if (cell.tileTypeData.tileType == TileType::Booster && (value < 0 || value > 3)) {
+            return path + ".tileTypeData.tileValue: booster direction " + std::to_string(value) + " is outside 0..3";
+        }
+        const auto objectType = static_cast<std::int32_t>(cell.tileObjectData.objectType);
+        if (objectType < 0 || objectType > static_cast<std::int32_t>(TileObjectType::Add)) {
+            return path + ".tileObjectData.objectType: " + std::to_string(objectType) + " is not an object kind (0..3)";
+        }
+        if (cell.tileObjectData.objectType == TileObjectType::Player) {
+            if (cell.tileTypeData.tileType == TileType::None) {
+                return path + ".tileObjectData.objectType: a player army stands on the empty cell " + CellName(cell);
+            }
+            hasPlayer = true;
+        }
+    }
+    // Nothing could ever end such a level.
+    if (level.isActive && !hasPlayer) return "tiles: an active level needs at least one player army";
+    return {};
+}
+
+std::shared_ptr<TilemapData> ReadLevelFile(const fs::path& file, std::string& problem) {
+    const auto doc = ReadJsonFile(file, problem);
+    if (!doc) return nullptr;
+    std::string what;
+    auto level = ParseLevel(*doc, what);
+    if (level && what.empty()) what = CheckLevel(*level);
+    if (!what.empty()) {
+        problem = file.string() + ": " + what;
+        return nullptr;
+    }
+    return level;
+}
+
+LoadedCatalogue LoadCatalogue(const fs::path& dir) {
+    LoadedCatalogue out;
+    const fs::path catalogueFile = dir / CATALOGUE_FILE_NAME;
+    const std::string where = catalogueFile.string() + ": ";
+    std::string problem;
+    const auto doc = ReadJsonFile(catalogueFile, problem);
+    if (!doc) {
+        out.problems.push_back(problem);
+        return out;
+    }
+    if (!doc->is_object()) {
+        out.problems.push_back(where + "must hold a JSON object, not " + Describe(*doc));
+        return out;
+    }
+    CatalogueFile& file = out.file;
+    const json* levels = Field(*doc, "", "levels", problem);
+    if (levels && !levels->is_array()) problem = "levels: must be a list of record files, not " + Describe(*levels);
+    if (problem.empty()) {
+        for (std::size_t i = 0; i < levels->size() && problem.empty(); ++i) {
+            const json& name = (*levels)[i];
+            if (name.is_string()) {
+                file.levels.push_back(name.get<std::string>());
+            } else {
+                problem = "levels[" + std::to_string(i) + "]: must be the name of a record file, not " + Describe(name);
+            }
+        }
+    }
+    if (problem.empty() && file.levels.empty()) problem = "levels: the catalogue lists no level";
+    if (problem.empty()) ReadInt(*doc, "", "highestID", file.highestID, problem);
+    for (const auto& [name, target] : {std::pair{"minRestartLevel", &file.minRestartLevel},
+                                       std::pair{"maxRestartLevel", &file.maxRestartLevel}}) {
+        if (problem.empty() && doc->contains(name)) ReadInt(*doc, "", name, *target, problem);
+    }
+    if (problem.empty() && doc->contains("testModeLevel")) {
+        const json& test = (*doc)["testModeLevel"];
+        if (test.is_string()) {
+            file.testModeLevel = test.get<std::string>();
+        } else if (!test.is_null()) {
+            problem = "testModeLevel: must be the name of a record file or null, not " + Describe(test);
+        }
+    }
+    if (!problem.empty()) {
+        out.problems.push_back(where + problem);
+        return out;
+    }
+
+    auto database = std::make_shared<LevelsDatabase>();
+    database->highestID = file.highestID;
+    database->minRestartLevel = file.minRestartLevel;
+    database->maxRestartLevel = file.maxRestartLevel;
+    std::map<std::string, std::shared_ptr<TilemapData>> byFile;
+    std::map<std::int32_t, std::string> byID;
+    for (std::size_t i = 0; i < file.levels.size(); ++i) {
+        const std::string& name = file.levels[i];
+        const std::string field = where + "levels[" + std::to_string(i) + "]: " + name;
+        std::string recordProblem;
+        auto level = ReadLevelFile(dir / name, recordProblem);
+        if (!level) {
+            out.problems.push_back(recordProblem);
+            continue;
+        }
+        const auto [it, fresh] = byID.emplace(level->id, name);
+        if (!fresh) {
+            out.problems.push_back(field + " has id " + std::to_string(level->id) + ", as " + it->second + " does");
+            continue;
+        }
+        if (level->id > file.highestID) {
+            out.problems.push_back(field + " has id " + std::to_string(level->id) + ", above highestID " +
+                                   std::to_string(file.highestID) + ", so it would never be played");
+            continue;
+        }
+        byFile.emplace(name, level);
+        database->levels.push_back(level);
+    }
+    if (file.testModeLevel) {
+        const auto known = byFile.find(*file.testModeLevel);
+        if (known != byFile.end()) {
+            database->testModeLevel = known->second;
+        } else {
+            std::string recordProblem;
+            database->testModeLevel = ReadLevelFile(dir / *file.testModeLevel, recordProblem);
+            if (!database->testModeLevel) out.problems.push_back(recordProblem);
+        }
+    }
+    if (out.problems.empty()) out.database = std::move(database);
+    return out;
+}
+
+std::string LevelToJson(const TilemapData& level) {
+    auto line = [](const char* name, const std::string& value) { return std::string("  \"") + name + "\": " + value + ",\n"; };
+    auto boolText = [](bool b) { return std::string(b ? "true" : "false"); };
+    std::string out = "{\n";
+    out += line("id", std::to_string(level.id));
+    out += line("offsetX", std::to_string(level.offsetX));
+    out += line("offsetY", std::to_string(level.offsetY));
+    out += line("realWidth", std::to_string(level.realWidth));
+    out += line("realHeight", std::to_string(level.realHeight));
+    out += line("hasBeenInitialized", boolText(level.hasBeenInitialized));
+    out += line("isActive", boolText(level.isActive));
+    out += "  \"tiles\": [";
+    for (std::size_t i = 0; i < level.tiles.size(); ++i) {
+        const TileData& c = level.tiles[i];
+        out += (i ? ",\n    " : "\n    ");
+        out += "{\"x\": " + std::to_string(c.x) + ", \"y\": " + std::to_string(c.y) +
+               ", \"tileTypeData\": {\"tileType\": " + std::to_string(static_cast<std::int32_t>(c.tileTypeData.tileType)) +
+               ", \"tileValue\": " + std::to_string(c.tileTypeData.tileValue) +
+               "}, \"tileObjectData\": {\"objectType\": " +
+               std::to_string(static_cast<std::int32_t>(c.tileObjectData.objectType)) +
+               ", \"objectValue\": " + std::to_string(c.tileObjectData.objectValue) + "}}";
+    }
+    out += level.tiles.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    return out;
+}
+
+std::string CatalogueToJson(const CatalogueFile& catalogue) {
+    nlohmann::ordered_json doc;
+    doc["levels"] = catalogue.levels;
+    doc["highestID"] = catalogue.highestID;
+    doc["minRestartLevel"] = catalogue.minRestartLevel;
+    doc["maxRestartLevel"] = catalogue.maxRestartLevel;
+    doc["testModeLevel"] = catalogue.testModeLevel ? nlohmann::ordered_json(*catalogue.testModeLevel) : nullptr;
+    return doc.dump(2) + "\n";
+}
+
+bool WriteLevelFile(const fs::path& file, const TilemapData& level, std::string& error) {
+    return WriteText(file, LevelToJson(level), error);
+}
+
+bool WriteCatalogueFile(const fs::path& dir, const CatalogueFile& catalogue, std::string& error) {
+    return WriteText(dir / CATALOGUE_FILE_NAME, CatalogueToJson(catalogue), error);
+}
+
+}  // namespace Quillmarch

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tilemap/LevelsDatabase.h"
+#include "tilemap/TilemapData.h"
+
+namespace Quillmarch {
+
+// Level records are stored one JSON file per record, holding the record's fields by name;
+// a catalogue folder holds catalogue.json, which lists them. Every problem reads
+// "<file>: <field>: <what is wrong>".
+inline constexpr const char* CATALOGUE_FILE_NAME = "catalogue.json";
+
+// catalogue.json as written: the record files in catalogue order and the catalogue's numbers.
+struct CatalogueFile {
+    std::vector<std::string> levels;
+    std::int32_t highestID = 0;
+    std::int32_t minRestartLevel = 5;
+    std::int32_t maxRestartLevel = 8;
+    std::optional<std::string> testModeLevel;
+};
+
+struct LoadedCatalogue {
+    CatalogueFile file;
+    // Null when there is any problem.
+    std::shared_ptr<LevelsDatabase> database;
+    // Every problem found, catalogue fields first, then the records in catalogue order.
+    std::vector<std::string> problems;
+};
+
+// Reads and checks catalogue.json in `dir` and every record it names.
+LoadedCatalogue LoadCatalogue(const std::filesystem::path& dir);
+
+// Reads and checks one record file. Null with the first problem in `problem`.
+std::shared_ptr<TilemapData> ReadLevelFile(const std::filesystem::path& file, std::string& problem);
+
+// The first problem of a record in memory beyond its field types (ids, cells, player armies),
+// as "<field>: <what is wrong>"; empty when it is sound.
+std::string CheckLevel(const TilemapData& level);
+
+std::string LevelToJson(const TilemapData& level);
+std::string CatalogueToJson(const CatalogueFile& catalogue);
+// Both replace the file atomically; false with the reason in `error`.
+bool WriteLevelFile(const std::filesystem::path& file, const TilemapData& level, std::string& error);
+bool WriteCatalogueFile(const std::filesystem::path& dir, const CatalogueFile& catalogue, std::string& error);
+
+}  // namespace Quillmarch

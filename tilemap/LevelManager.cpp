@@ -1,0 +1,75 @@
+#include "tilemap/LevelManager.h"
+
+#include "engine/Context.h"
+
+namespace Quillmarch {
+
+void LevelManager::Awake() {
+    eventManager = EventManager::Instance();
+    SubscribeToEvents();
+}
+
+void LevelManager::OnDestroy() { UnsubscribeToEvents(); }
+
+void LevelManager::SubscribeToEvents() {
+    EventManager* bus = eventManager.Get();
+    if (!bus) return;
+    bus->OnLoadNextLevel.Subscribe(this, &LevelManager::LoadNextLevel);
+    bus->OnGetPlayerTiles.Subscribe(this, &LevelManager::GetPlayerTiles);
+    bus->OnLevelFinished.Subscribe(this, &LevelManager::OnLevelFinished);
+    bus->OnForceLoadLevel.Subscribe(this, &LevelManager::ForceLoadLevel);
+}
+
+void LevelManager::UnsubscribeToEvents() {
+    EventManager* bus = eventManager.Get();
+    if (!bus) return;
+    bus->OnLoadNextLevel.Unsubscribe(this, &LevelManager::LoadNextLevel);
+    bus->OnGetPlayerTiles.Unsubscribe(this, &LevelManager::GetPlayerTiles);
+    bus->OnLevelFinished.Unsubscribe(this, &LevelManager::OnLevelFinished);
+    bus->OnForceLoadLevel.Unsubscribe(this, &LevelManager::ForceLoadLevel);
+}
+
+std::shared_ptr<TilemapBase> LevelManager::GetNextLevel() {
+    if (!levelsDatabase) return nullptr;
+    const EventManager* bus = eventManager.Get();
+    const int last = bus ? bus->GetLastLevelFinishedEvent() : -1;
+    const int id = levelsDatabase->GetNextLevelID(last, context().random);
+    if (auto level = levelsDatabase->GetLevel(id)) return level;
+    _currentLevel = levelsDatabase->levels.empty() ? nullptr : levelsDatabase->levels.front();
+    return _currentLevel;
+}
+
+void LevelManager::LoadNextLevel() {
+    auto level = GetNextLevel();
+    if (!level) return;
+    _currentLevel = level;
+    if (EventManager* bus = eventManager.Get()) bus->GenerateTileMapEvent(level.get());
+}
+
+void LevelManager::OnLevelFinished() {
+    if (!_currentLevel) return;
+    if (EventManager* bus = eventManager.Get()) bus->SetLastLevelFinishedEvent(_currentLevel->id);
+}
+
+void LevelManager::ForceLoadLevel(int id) {
+    if (!levelsDatabase || !levelsDatabase->GetLevel(id)) return;
+    const int last = id == 1 ? levelsDatabase->highestID : id - 1;
+    EventManager* bus = eventManager.Get();
+    if (!bus) return;
+    bus->SetLastLevelFinishedEvent(last);
+    bus->RestartGameEvent();
+}
+
+std::shared_ptr<std::vector<TileData>> LevelManager::GetPlayerTiles() {
+    auto cells = std::make_shared<std::vector<TileData>>();
+    if (!_currentLevel) return cells;
+    for (int x = 0; x < _currentLevel->GetWidth(); ++x) {
+        for (int y = 0; y < _currentLevel->GetHeight(); ++y) {
+            TileData cell = _currentLevel->GetTile(x, y, false);
+            if (cell.tileObjectData.objectType == TileObjectType::Player) cells->push_back(cell);
+        }
+    }
+    return cells;
+}
+
+}  // namespace Quillmarch

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/EventManager.h"
+#include "core/IEventListener.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "tilemap/LevelsDatabase.h"
+
+namespace Quillmarch {
+
+// Decides which level is played next from the stored progress, has the tile map build it,
+// records a won level and lists the current level's player start cells.
+class LevelManager final : public engine::Component, public IEventListener {
+public:
+    engine::Handle<EventManager> eventManager;
+    std::shared_ptr<LevelsDatabase> levelsDatabase;
+
+    void SubscribeToEvents() override;
+    void UnsubscribeToEvents() override;
+
+    void LoadNextLevel();
+    // The player start cells of the current level, column by column, top to bottom.
+    std::shared_ptr<std::vector<TileData>> GetPlayerTiles();
+    void OnLevelFinished();
+    // Debug jump: records the level before `id` as finished and restarts.
+    void ForceLoadLevel(int id);
+    // The level LoadNextLevel would load; the first catalogue entry when the choice names no level.
+    std::shared_ptr<TilemapBase> GetNextLevel();
+
+    // The level last handed to the tile map; null before the first load.
+    const std::shared_ptr<TilemapBase>& currentLevel() const { return _currentLevel; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    std::shared_ptr<TilemapBase> _currentLevel;
+};
+
+}  // namespace Quillmarch

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <typeinfo>
+
+#include "engine/math/Vec3.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "tilemap/TileObjectBase.h"
+#include "tilemap/TileType.h"
+
+namespace Quillmarch {
+
+// One cell of the built playing field. Its kind is its class (Tiles.h), tested by exact class
+// with IsTileKind; `Type` is only informational. The tile map owns every tile for the life of
+// one built level; tiles are engine objects so that others can hold them by weak handle.
+class TileBase : public engine::Object {
+public:
+    std::int32_t X() const { return _x; }
+    void SetX(std::int32_t x) { _x = x; }
+    // Row, 0 at the top of the field; higher rows lie toward world -Z.
+    std::int32_t Y() const { return _y; }
+    void SetY(std::int32_t y) { _y = y; }
+    // Centre of the cell on the ground plane.
+    engine::Vec3 WorldPosition() const { return _worldPosition; }
+    void SetWorldPosition(engine::Vec3 position) { _worldPosition = position; }
+    // The tile's scene object; null for an empty cell, or once the object is gone.
+    engine::GameObject* GameObject() const { return _gameObject.Get(); }
+    void SetGameObject(engine::GameObject* gameObject) { _gameObject = gameObject; }
+    TileType Type() const { return _type; }
+    void SetType(TileType type) { _type = type; }
+    // The object standing on the tile, or null. The tile does not own it.
+    TileObjectBase* TileObject() const { return _tileObject.Get(); }
+    void SetTileObject(TileObjectBase* obj) { _tileObject = obj; }
+
+protected:
+    TileBase(std::int32_t x, std::int32_t y, engine::Vec3 position, TileType type)
+        : _x(x), _y(y), _worldPosition(position), _type(type) {}
+    TileBase(std::int32_t x, std::int32_t y, engine::Vec3 position, TileType type, engine::GameObject* gameObject)
+        : _x(x), _y(y), _worldPosition(position), _gameObject(gameObject), _type(type) {}
+
+private:
+    std::int32_t _x;
+    std::int32_t _y;
+    engine::Vec3 _worldPosition;
+    engine::Handle<engine::GameObject> _gameObject;
+    TileType _type;
+    TileObjectRef _tileObject;
+};
+
+// Whether `tile` is exactly of the kind `Kind`.
+template <class Kind>
+bool IsTileKind(const TileBase* tile) {
+    return tile && typeid(*tile) == typeid(Kind);
+}
+
+}  // namespace Quillmarch

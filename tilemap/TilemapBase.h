@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "tilemap/TileData.h"
+
+namespace Quillmarch {
+
+// A level record: authored content that the game only reads. TilemapData is the only kind.
+class TilemapBase {
+public:
+    virtual ~TilemapBase() = default;
+
+    std::int32_t id = 0;
+    // Column of the first occupied cell of the widest row.
+    std::int32_t offsetX = 0;
+    // Row of the first occupied cell of the tallest column.
+    std::int32_t offsetY = 0;
+    // Occupied cells in the widest row.
+    std::int32_t realWidth = 0;
+    // One less than the occupied cells in the tallest column.
+    std::int32_t realHeight = 0;
+    bool hasBeenInitialized = false;
+    // Level selection skips inactive levels.
+    bool isActive = true;
+    std::vector<TileData> tiles;
+
+    std::int32_t ID() const { return id; }
+    void SetID(std::int32_t value) { id = value; }
+    bool IsActive() const { return isActive; }
+    void SetIsActive(bool value) { isActive = value; }
+
+    // Marks the record as changed, so that the authoring tools save it.
+    virtual void SetTilemapDirty() = 0;
+    // Authoring: replaces the cell's contents and recomputes the extents. False, with nothing
+    // changed, for a cell outside the grid.
+    virtual bool UpdateTile(std::int32_t x, std::int32_t y, TileTypeData tileTypeData, TileObjectData tileObjectData) = 0;
+    // A copy of the cell, or an all-zero cell when there is none.
+    virtual TileData GetTile(std::int32_t x, std::int32_t y, bool withOffset) const = 0;
+    virtual std::int32_t GetWidth() const = 0;
+    virtual std::int32_t GetHeight() const = 0;
+    virtual std::int32_t GetRealWidth() const = 0;
+    // The centre of the occupied part in grid units: [realWidth / 2 + offsetX, realHeight / 2 + offsetY].
+    virtual std::array<float, 2> GetOffset() const = 0;
+};
+
+}  // namespace Quillmarch
