@@ -249,11 +249,11 @@ Mesh GearMesh(float innerRadius, float outerRadius, int teeth, float thickness) 
     std::vector<Vec2> outline;
     // Saw teeth: each rises slowly to the outer radius and drops straight back.
     for (int i = 0; i < teeth; ++i) {
-        const Vec2 a = OnCircle(i, teeth);
         const Vec2 mid = OnCircle(2 * i + 1, 2 * teeth);
-        outline.push_back(a * innerRadius);
+        outline.push_back(OnCircle(i, teeth) * innerRadius);
         outline.push_back(mid * ((innerRadius + outerRadius) * 0.5f));
-        outline.push_back(OnCircle(i + 1, teeth) * outerRadius);
+        // Just short of the next tooth's root, so that no fan triangle is empty.
+        outline.push_back(OnCircle(100 * i + 97, 100 * teeth) * outerRadius);
     }
     return Extrude(outline, {0, 0}, thickness, [](float x, float y, float z) { return Vec3{x, y, z}; });
 }
@@ -265,7 +265,7 @@ Mesh BuildShape(MeshShape shape) {
         case MeshShape::Cylinder: return CylinderMesh(0.5f, 1.0f);
         case MeshShape::Cone: return ConeMesh(0.5f, 1.0f);
         case MeshShape::Sphere: return SphereMesh(0.5f);
-        case MeshShape::Capsule: return CapsuleMesh(0.5f, 1.0f);
+        case MeshShape::Capsule: return CapsuleMesh(0.25f, 1.0f);
         case MeshShape::Quad: return QuadMesh({1, 1});
         case MeshShape::Disc: return DiscMesh(0.5f);
         case MeshShape::Ring: return RingMesh(0.35f, 0.5f);

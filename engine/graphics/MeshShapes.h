@@ -15,7 +15,7 @@ enum class MeshShape {
     Cylinder,    // axis along Y
     Cone,        // axis along Y, apex up
     Sphere,
-    Capsule,     // axis along Y: a cylinder with round ends
+    Capsule,     // axis along Y, half as wide as tall: a cylinder with round ends
     Quad,        // flat square facing up; u runs along X and v along Z
     Disc,        // flat circle facing up
     Ring,        // flat ring facing up, inner radius 0.35 of the unit

@@ -93,6 +93,27 @@ std::vector<float> SquaredDistance(const std::vector<bool>& target, int w, int h
 
 std::size_t Index(char c) { return static_cast<std::size_t>(c - kFirst); }
 
+std::uint32_t BigEndian32(const std::vector<std::uint8_t>& d, std::size_t at) {
+    return (std::uint32_t{d[at]} << 24) | (std::uint32_t{d[at + 1]} << 16) | (std::uint32_t{d[at + 2]} << 8) | d[at + 3];
+}
+
+// stb_truetype trusts the offsets in the file, so a damaged file is turned away before it
+// reads any: a known signature and a table directory that stays inside the file.
+bool PlausibleFont(const std::vector<std::uint8_t>& d) {
+    if (d.size() < 12) return false;
+    const std::uint32_t tag = BigEndian32(d, 0);
+    if (tag != 0x00010000u && tag != 0x4F54544Fu /* OTTO */ && tag != 0x74727565u /* true */) return false;
+    const std::size_t tables = (std::size_t{d[4]} << 8) | d[5];
+    if (tables == 0 || 12 + tables * 16 > d.size()) return false;
+    for (std::size_t i = 0; i < tables; ++i) {
+        const std::size_t record = 12 + i * 16;
+        const std::uint64_t offset = BigEndian32(d, record + 8);
+        const std::uint64_t length = BigEndian32(d, record + 12);
+        if (offset + length > d.size()) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<Font> Font::Load(const std::filesystem::path& file, std::string& error) {
@@ -105,8 +126,7 @@ std::unique_ptr<Font> Font::Load(const std::filesystem::path& file, std::string&
     font->_fontData = std::move(*bytes);
     const unsigned char* data = font->_fontData.data();
     stbtt_fontinfo info;
-    const int offset = stbtt_GetFontOffsetForIndex(data, 0);
-    if (offset < 0 || !stbtt_InitFont(&info, data, offset)) {
+    if (!PlausibleFont(font->_fontData) || !stbtt_InitFont(&info, data, 0)) {
         error = file.string() + ": not a TrueType or OpenType font";
         return nullptr;
     }

@@ -1,0 +1,230 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/Context.h"
+#include "engine/Engine.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/TextLabel3D.h"
+#include "engine/render/Font.h"
+#include "engine/render/ScreenRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "support/GlSurface.h"
+#include "support/TempDir.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::MeshRenderer;
+using engine::MeshShape;
+using engine::Vec3;
+using testsupport::Bluish;
+using testsupport::Brightness;
+using testsupport::Greenish;
+using testsupport::Reddish;
+
+namespace {
+
+constexpr int kWidth = 270;
+constexpr int kHeight = 480;
+
+// A green ground with a camera above it, a sun and soft ambient light.
+struct DrawnScene {
+    DrawnScene() {
+        context.log.setEcho(false);
+        context.screen.width = kWidth;
+        context.screen.height = kHeight;
+        engine.scenes().Register("Test", [](engine::Scene&) {});
+        engine.scenes().LoadNow("Test");
+        GameObject& cam = scene().CreateObject("Main Camera");
+        cam.transform().setPosition({0, 12, -7});
+        cam.transform().LookAt({0, 0, 0});
+        camera = &cam.AddComponent<engine::Camera>();
+        GameObject& sun = scene().CreateObject("Sun");
+        sun.transform().setEulerAngles({50, 30, 0});
+        auto& light = sun.AddComponent<engine::Light>();
+        light.castShadows = true;
+        light.shadowStrength = 0.5f;
+        auto& ambient = scene().CreateObject("Ambient").AddComponent<engine::Light>();
+        ambient.type = engine::LightType::Ambient;
+        ambient.color = {0.45f, 0.45f, 0.45f, 1};
+        ambient.groundColor = {0.3f, 0.3f, 0.3f, 1};
+        ground = &Shape("Ground", MeshShape::Quad, {0, 0, 0}, {20, 1, 20}, {0.3f, 0.8f, 0.3f, 1});
+        ground->castShadows = false;
+    }
+    engine::Scene& scene() { return *engine.scene(); }
+    MeshRenderer& Shape(const char* name, MeshShape shape, Vec3 at, Vec3 scale, Color color) {
+        GameObject& o = scene().CreateObject(name);
+        o.transform().setPosition(at);
+        o.transform().setLocalScale(scale);
+        auto& r = o.AddComponent<MeshRenderer>();
+        r.shape = shape;
+        r.material.color = color;
+        return r;
+    }
+    // Where a world point lands on the picture.
+    std::pair<int, int> At(Vec3 world) const {
+        const Vec3 p = camera->WorldToScreenPoint(world);
+        return {static_cast<int>(p.x), static_cast<int>(p.y)};
+    }
+
+    engine::Context context;
+    engine::Engine engine{context};
+    engine::Camera* camera = nullptr;
+    MeshRenderer* ground = nullptr;
+};
+
+struct Drawing {
+    Drawing() {
+        if (!surface) return;
+        const auto font = engine::FindGameFont();
+        if (font) renderer = engine::SceneRenderer::Create(*font, error);
+    }
+    testsupport::GlSurface surface{kWidth, kHeight};
+    std::unique_ptr<engine::SceneRenderer> renderer;
+    std::string error;
+};
+
+#define QM_REQUIRE_RENDERER(d)    \
+    QM_REQUIRE_GL((d).surface);   \
+    ASSERT_NE((d).renderer, nullptr) << (d).error
+
+}  // namespace
+
+TEST(SceneRenderer, ShapesAppearWhereTheCameraSeesThemInTheirColours) {
+    Drawing d;
+    QM_REQUIRE_RENDERER(d);
+    DrawnScene s;
+    s.Shape("Red", MeshShape::Box, {-2, 0.5f, 1}, {1, 1, 1}, {0.9f, 0.15f, 0.15f, 1});
+    s.Shape("Blue", MeshShape::Sphere, {2, 0.5f, 1}, {1, 1, 1}, {0.15f, 0.3f, 0.95f, 1});
+    MeshRenderer& hidden = s.Shape("Hidden", MeshShape::Box, {0, 0.5f, -3}, {1, 1, 1}, {0.9f, 0.1f, 0.1f, 1});
+    hidden.setEnabled(false);
+    MeshRenderer& inactive = s.Shape("Inactive", MeshShape::Box, {2, 0.5f, -3}, {1, 1, 1}, {0.9f, 0.1f, 0.1f, 1});
+    inactive.gameObject().SetActive(false);
+    d.renderer->Draw(s.scene(), kWidth, kHeight);
+
+    const auto [rx, ry] = s.At({-2, 0.5f, 1});
+    const auto [bx, by] = s.At({2, 0.5f, 1});
+    EXPECT_TRUE(Reddish(d.surface.Pixel(rx, ry)));
+    EXPECT_TRUE(Bluish(d.surface.Pixel(bx, by)));
+    for (Vec3 p : {Vec3{0, 0, -3}, Vec3{2, 0, -3}, Vec3{0, 0, 2}}) {
+        const auto [x, y] = s.At(p);
+        EXPECT_TRUE(Greenish(d.surface.Pixel(x, y))) << p.x << ", " << p.z;
+    }
+    // Above the far edge of the ground, the sky.
+    const Color sky = d.surface.Pixel(kWidth / 2, kHeight - 2);
+    EXPECT_GT(sky.b, sky.r);
+    EXPECT_EQ(d.renderer->stats().meshes, 3);
+}
+
+TEST(SceneRenderer, TheSunCastsShadowsOnTheGround) {
+    Drawing d;
+    QM_REQUIRE_RENDERER(d);
+    DrawnScene s;
+    GameObject& sun = *s.scene().Find("Sun");
+    sun.transform().setEulerAngles({45, 90, 0});  // falling toward +X
+    s.Shape("Pillar", MeshShape::Box, {0, 1.5f, 0}, {1, 3, 1}, {0.8f, 0.8f, 0.8f, 1});
+    d.renderer->Draw(s.scene(), kWidth, kHeight);
+    const auto [sx, sy] = s.At({2.0f, 0, 0});   // beside the pillar, in its shadow
+    const auto [lx, ly] = s.At({-2.0f, 0, 0});  // the same ground in the sun
+    EXPECT_LT(Brightness(d.surface.Pixel(sx, sy)), Brightness(d.surface.Pixel(lx, ly)) * 0.8f);
+
+    // Without shadows the two spots match.
+    d.renderer->shadowMapSize = 0;
+    d.renderer->Draw(s.scene(), kWidth, kHeight);
+    EXPECT_NEAR(Brightness(d.surface.Pixel(sx, sy)), Brightness(d.surface.Pixel(lx, ly)), 0.03f);
+}
+
+TEST(SceneRenderer, TransparentAndSpriteSurfacesBlendOverTheGround) {
+    Drawing d;
+    QM_REQUIRE_RENDERER(d);
+    DrawnScene s;
+    d.renderer->Draw(s.scene(), kWidth, kHeight);
+    const auto [x, y] = s.At({0, 0, 0});
+    const Color groundOnly = d.surface.Pixel(x, y);
+
+    MeshRenderer& glass = s.Shape("Glass", MeshShape::Quad, {0, 0.05f, 0}, {2, 1, 2}, {1, 0, 0, 0.5f});
+    glass.castShadows = false;
+    auto& marker = s.scene().CreateObject("Marker").AddComponent<engine::SpriteRenderer>();
+    marker.transform().setPosition({3, 0.02f, 0});
+    marker.sprite = engine::SpriteShape::Circle;
+    marker.setColor({0.1f, 0.2f, 1, 1});
+    d.renderer->Draw(s.scene(), kWidth, kHeight);
+    const Color blended = d.surface.Pixel(x, y);
+    EXPECT_GT(blended.r, groundOnly.r + 0.2f);
+    EXPECT_GT(blended.g, 0.2f);  // the ground still shows through
+    const auto [mx, my] = s.At({3, 0, 0});
+    EXPECT_TRUE(Bluish(d.surface.Pixel(mx, my)));
+    // The circle's corner stays clear.
+    const auto [cx, cy] = s.At({3.47f, 0, 0.47f});
+    EXPECT_TRUE(Greenish(d.surface.Pixel(cx, cy)));
+}
+
+TEST(SceneRenderer, LabelsFaceTheCameraOverEverythingWithTheirOutline) {
+    Drawing d;
+    QM_REQUIRE_RENDERER(d);
+    DrawnScene s;
+    // A wall between the camera and the label's position: the label still shows.
+    s.Shape("Wall", MeshShape::Box, {0, 1, -1.5f}, {4, 2, 0.2f}, {0.9f, 0.15f, 0.15f, 1});
+    GameObject& counter = s.scene().CreateObject("Counter");
+    counter.transform().setPosition({0, 1, 0});
+    auto& label = counter.AddComponent<engine::TextLabel3D>();
+    label.text = "8";
+    label.fontSize = 1.5f;
+    label.color = Color::White();
+    label.outlineColor = Color::Black();
+    label.outlineWidth = 0.1f;
+    d.renderer->Draw(s.scene(), kWidth, kHeight);
+    const auto [x, y] = s.At({0, 1, 0});
+    const auto around = d.surface.Around(x, y, 14);
+    const auto white = std::count_if(around.begin(), around.end(), [](Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; });
+    const auto black = std::count_if(around.begin(), around.end(), [](Color c) { return Brightness(c) < 0.12f; });
+    EXPECT_GT(white, 20);
+    EXPECT_GT(black, 20);
+    EXPECT_EQ(d.renderer->stats().labels, 1);
+}
+
+TEST(SceneRenderer, TheUiIsDrawnOnTopOfTheWorld) {
+    Drawing d;
+    QM_REQUIRE_RENDERER(d);
+    DrawnScene s;
+    s.Shape("Red", MeshShape::Box, {0, 0.5f, 0}, {3, 1, 3}, {0.9f, 0.15f, 0.15f, 1});
+    GameObject& canvasObject = s.scene().CreateObject("Canvas");
+    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas.referenceResolution = {kWidth, kHeight};
+    canvasObject.AddComponent<engine::RectTransform>().Stretch();
+    GameObject& panel = s.scene().CreateObject("Panel", &canvasObject);
+    auto& rect = panel.AddComponent<engine::RectTransform>();
+    rect.sizeDelta = {60, 60};
+    auto& image = panel.AddComponent<engine::Image>();
+    image.shape = engine::ImageShape::Circle;
+    image.color = {0.1f, 0.8f, 0.2f, 1};
+    d.renderer->Draw(s.scene(), kWidth, kHeight);
+    EXPECT_TRUE(Greenish(d.surface.Pixel(kWidth / 2, kHeight / 2)));
+    // Outside the circle (its rectangle's corner), the box shows.
+    EXPECT_TRUE(Reddish(d.surface.Pixel(kWidth / 2 + 28, kHeight / 2 + 28)));
+}
+
+TEST(ScreenRenderer, SavesTheFrameForEveryCaptureAskedFor) {
+    testsupport::GlSurface surface{kWidth, kHeight};
+    QM_REQUIRE_GL(surface);
+    std::string error;
+    auto renderer = engine::ScreenRenderer::Create(error);
+    ASSERT_NE(renderer, nullptr) << error;
+    DrawnScene s;
+    renderer->Install(s.engine, true);
+    s.engine.Frame(1.0f / 60);
+    EXPECT_EQ(renderer->framesDrawn(), 0);  // nothing asked for: nothing drawn
+    testsupport::TempDir dir;
+    s.context.capture.Request(dir / "shots" / "one.png");
+    s.engine.Frame(1.0f / 60);
+    EXPECT_EQ(renderer->framesDrawn(), 1);
+    EXPECT_FALSE(s.context.capture.pending());
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / "shots" / "one.png"));
+}
