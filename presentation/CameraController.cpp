@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "engine/Context.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TransformTweens.h"
@@ -64,9 +65,13 @@ void CameraController::SetCameraDistance(float distance) {
 }
 
 void CameraController::ShakeCamera() {
-    engine::GameObject* camera = cameraTransform.Get();
-    if (!camera) return;
-    engine::ShakePosition(camera->transform(), 0.4f, 0.3f, 10, 90.0f, true);
+    engine::Transform* camera = nullptr;
+    if (engine::Camera* main = engine::Camera::Main(scene())) {
+        camera = &main->transform();
+    } else if (engine::GameObject* own = cameraTransform.Get()) {
+        camera = &own->transform();
+    }
+    if (camera) engine::ShakePosition(*camera, 0.4f, 0.3f, 10, 90.0f, true);
 }
 
 void CameraController::SetTimescale() {
@@ -99,7 +104,7 @@ void CameraController::TakeScreenshot() {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) ctx.log.Warning("Could not create the screenshot folder " + file.parent_path().string() + ": " + ec.message());
-    // TODO(capture): hand `file` to the screen capture service.
+    ctx.capture.Request(file);
     ctx.log.Info("Took a screenshot!");
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/ui/GameScreens.h"
 #include "content/ui/VendixScreens.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "player/PlayerInput.h"
@@ -24,6 +25,7 @@ void AddPresentation(engine::Scene& scene) {
     engine::GameObject& camera = scene.CreateObject("Main Camera", &pivot);
     camera.transform().setLocalPosition(kCameraOffset);
     camera.transform().LookAt(pivot.transform().position());
+    camera.AddComponent<engine::Camera>();
     engine::GameObject& trail = scene.CreateObject("PointerTrail");
     trail.SetActive(false);
     if (auto* input = scene.FindComponent<PlayerInput>(true)) {
