@@ -2,8 +2,10 @@
 
 #include "content/GameAssets.h"
 #include "content/LevelAssets.h"
+#include "content/scenes/BootScene.h"
 #include "content/scenes/GameplayScene.h"
 #include "content/templates/TileTemplates.h"
+#include "core/VendixApp.h"
 #include "engine/Engine.h"
 
 namespace Quillmarch::content {
@@ -16,6 +18,11 @@ bool SetUpGame(engine::Engine& engine, const GameOptions& options, std::string& 
     if (!LoadLevelAssets(options.levelsDir.value_or(ShippedLevelsDir()), *assets, problem)) return false;
     RegisterTileTemplates(engine.context().templates);
     engine.scenes().Register(kGameplayScene, [assets](engine::Scene& scene) { BuildGameplayScene(scene, *assets); });
+    engine.scenes().Register(kBootScene, [](engine::Scene& scene) { BuildBootScene(scene); });
+    // The advert service starts before the first scene, whichever that is.
+    std::string appKey;
+    if (!VendixApp::ReadApplicationKey(ContentDir() / "settings" / "VendixSettings.json", appKey, problem)) return false;
+    VendixApp::init(engine.context().vendix, appKey);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "content/GameAssets.h"
+#include "content/scenes/PresentationSetup.h"
 #include "content/templates/TileTemplates.h"
 #include "core/EventManager.h"
 #include "core/GameController.h"
@@ -38,6 +39,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameAssets& assets) {
     // [player] PlayerController, PlayerMovement, PlayerInput
     // [combat] EnemyController, BattleManager
     // [presentation] CameraController, UIController, TutorialController, CelebrationScript
+    AddPresentation(scene);
 }
 
 }  // namespace Quillmarch::content
