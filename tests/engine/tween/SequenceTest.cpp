@@ -54,8 +54,8 @@ TEST_F(SequenceTest, PlacesStepsWhereAppendJoinInsertAndPrependSay) {
 }
 
 TEST_F(SequenceTest, StepsChainWithoutDriftWhenFramesStraddleThem) {
-    Sequence& seq = tweens().CreateSequence();
-    seq.Append(Step(a, 1, 0.3f, "a")).Append(Step(b, 1, 0.3f, "b")).Append(Step(c, 1, 0.3f, "c"));
+    TweenHandle seq = tweens().CreateSequence().Append(Step(a, 1, 0.3f, "a")).Append(Step(b, 1, 0.3f, "b")).Append(
+        Step(c, 1, 0.3f, "c"));
     for (int i = 0; i < 5; ++i) engine.Frame(0.07f);  // 0.35 s: 0.05 s into b
     EXPECT_EQ(a, 1.0f);
     EXPECT_NEAR(b, 0.05f / 0.3f, 1e-4f);
