@@ -1,5 +1,7 @@
 #include "engine/services/StoragePaths.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <system_error>
 
@@ -16,6 +18,9 @@ std::filesystem::path StoragePaths::Resolve(const std::optional<std::filesystem:
     }
     return std::filesystem::path(".") / "quillmarch-data";
 }
+
+StoragePaths::StoragePaths()
+    : _dataDir(std::filesystem::temp_directory_path() / ("quillmarch-scratch-" + std::to_string(::getpid()))) {}
 
 std::string StoragePaths::persistentDataPath() const {
     std::error_code ec;

@@ -13,7 +13,9 @@ public:
     // $XDG_DATA_HOME/quillmarch, then ~/.local/share/quillmarch.
     static std::filesystem::path Resolve(const std::optional<std::filesystem::path>& explicitDir);
 
-    StoragePaths() = default;
+    // A scratch folder of this process under the system's temporary directory, so that a
+    // context made without a data folder (as tests do) never touches the player's own.
+    StoragePaths();
     explicit StoragePaths(std::filesystem::path dataDir) : _dataDir(std::move(dataDir)) {}
 
     // The persistent data folder, without a trailing separator; created on first use.
@@ -21,7 +23,7 @@ public:
     const std::filesystem::path& dataDir() const { return _dataDir; }
 
 private:
-    std::filesystem::path _dataDir = Resolve(std::nullopt);
+    std::filesystem::path _dataDir;
 };
 
 }  // namespace engine
