@@ -21,6 +21,13 @@ int RunCommandLine(int argc, char** argv) {
     runCmd->add_option("--data-dir", run.dataDir, "Folder for the save file and reports");
     runCmd->add_option("--seed", run.seed, "Seed of the random numbers");
     runCmd->add_option("--max-seconds", run.maxSeconds, "Seconds of game time to run")->check(CLI::PositiveNumber);
+    int fps = 60;
+    runCmd->add_option("--fps", fps, "Frames per second of game time (default 60)")->check(CLI::Range(1, 1000));
+    auto* level = runCmd->add_option("--level", run.level, "Play this catalogue level, through the debug jump");
+    runCmd->add_option("--level-file", run.levelFile, "Play this level record file as the catalogue's test-mode level")
+        ->excludes(level);
+    runCmd->add_option("--swipes", run.swipes, "Swipes to perform, letters U, D, L and R, each once the game is Playing");
+    runCmd->add_option("--report", run.report, "Write the JSON report of the run to this file (- for standard output)");
     auto* screenshot = runCmd->add_option("--screenshot", run.screenshot, "Save a PNG picture of the run, drawn offscreen");
     runCmd->add_option("--screenshot-at", run.screenshotAt, "Seconds of game time at which to take the picture (default: the end)")
         ->check(CLI::NonNegativeNumber)
@@ -45,6 +52,7 @@ int RunCommandLine(int argc, char** argv) {
                       << run.maxSeconds << ")\n";
             return 2;
         }
+        run.frameSeconds = 1.0f / static_cast<float>(fps);
         if (!headless) {
             std::cerr << "quillmarch run: only --headless is available in this build\n";
             return 2;

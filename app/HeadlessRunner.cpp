@@ -1,40 +1,92 @@
 #include "app/HeadlessRunner.h"
 
+#include <fstream>
 #include <ostream>
 
+#include "app/HeadlessGame.h"
 #include "app/HeadlessScreenshot.h"
-#include "content/Game.h"
-#include "engine/Engine.h"
+#include "app/SwipeScript.h"
 
 namespace Quillmarch::app {
 
+namespace {
+
+// What is wrong with the swipe letters, empty when all are known.
+std::string CheckSwipes(const std::string& swipes) {
+    for (const char letter : swipes) {
+        if (!SwipeDirection(letter)) {
+            return "--swipes " + swipes + ": '" + std::string(1, letter) + "' is not one of U, D, L, R";
+        }
+    }
+    return {};
+}
+
+HeadlessGame::Settings ToSettings(const HeadlessOptions& options) {
+    HeadlessGame::Settings s;
+    s.dataDir = options.dataDir;
+    if (options.levelsDir) s.game.levelsDir = *options.levelsDir;
+    if (options.levelFile) s.game.levelFile = *options.levelFile;
+    s.level = options.level;
+    s.swipes = options.swipes;
+    s.seed = options.seed;
+    s.maxSeconds = options.maxSeconds;
+    s.frameSeconds = options.frameSeconds;
+    return s;
+}
+
+}  // namespace
+
 int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
-    engine::Context context{engine::StoragePaths(engine::StoragePaths::Resolve(options.dataDir))};
-    context.random.Seed(options.seed);
-    engine::Engine engine(context);
+    if (const std::string wrong = CheckSwipes(options.swipes); !wrong.empty()) {
+        err << "quillmarch: " << wrong << '\n';
+        return 2;
+    }
+    if (options.level && options.levelFile) {
+        err << "quillmarch: --level and --level-file cannot be used together\n";
+        return 2;
+    }
+    std::ofstream reportFile;
+    if (options.report && *options.report != "-") {
+        reportFile.open(*options.report, std::ios::trunc);
+        if (!reportFile) {
+            err << "quillmarch: --report " << *options.report << ": cannot be written\n";
+            return 2;
+        }
+    }
+
+    HeadlessGame game(ToSettings(options));
     std::string problem;
-    content::GameOptions game;
-    if (options.levelsDir) game.levelsDir = *options.levelsDir;
-    if (!content::SetUpGame(engine, game, problem)) {
+    if (!game.SetUp(problem)) {
         err << "quillmarch: " << problem << '\n';
         return 1;
     }
     HeadlessScreenshot screenshot;
-    if (options.screenshot) {
-        std::string error;
-        if (!screenshot.Start(engine, *options.screenshot, options.screenshotAt, error)) {
-            err << "quillmarch: --screenshot " << *options.screenshot << ": " << error << '\n';
-            return 1;
-        }
-    }
-    if (!engine.scenes().LoadNow(content::kGameplayScene)) {
-        err << "quillmarch: could not build the game scene\n";
+    if (options.screenshot && !screenshot.Start(game.engine(), *options.screenshot, options.screenshotAt, problem)) {
+        err << "quillmarch: --screenshot " << *options.screenshot << ": " << problem << '\n';
         return 1;
     }
-    if (options.verbose) out << "Quillmarch running headless, data in " << context.storage.persistentDataPath() << '\n';
-    const int frames = engine.RunFor(options.maxSeconds, options.frameSeconds);
-    if (options.screenshot && !screenshot.Finish(engine, err)) return 1;
-    if (options.verbose) out << "Ran " << frames << " frames, " << context.clock.time() << " s of game time\n";
+    if (!game.LoadScene(problem) || !game.StartLevel(problem)) {
+        err << "quillmarch: " << problem << '\n';
+        return 1;
+    }
+    if (options.verbose) {
+        out << "Quillmarch running headless, data in " << game.context().storage.persistentDataPath() << '\n';
+    }
+    game.Play();
+    if (options.screenshot && !screenshot.Finish(game.engine(), err)) return 1;
+
+    const HeadlessReport report = game.Report();
+    if (options.report) {
+        std::ostream& to = *options.report == "-" ? out : reportFile;
+        to << ReportToJson(report) << '\n';
+        if (!to) {
+            err << "quillmarch: --report " << *options.report << ": cannot be written\n";
+            return 1;
+        }
+    } else {
+        out << "level " << report.level << ' ' << report.outcome << " after " << report.gameTime << " s of game time, "
+            << report.swipes << " swipe" << (report.swipes == 1 ? "" : "s") << '\n';
+    }
     return 0;
 }
 

@@ -11,6 +11,14 @@ struct HeadlessOptions {
     std::optional<std::string> dataDir;
     // Catalogue folder to play instead of the shipped one.
     std::optional<std::string> levelsDir;
+    // A catalogue level to play, reached through the catalogue's debug jump.
+    std::optional<int> level;
+    // A level record file to play as the catalogue's test-mode record.
+    std::optional<std::string> levelFile;
+    // Swipes to perform, letters U, D, L and R, each once the game accepts swipes again.
+    std::string swipes;
+    // Where the JSON report goes; "-" for standard output.
+    std::optional<std::string> report;
     std::uint64_t seed = 1;
     float maxSeconds = 120.0f;
     float frameSeconds = 1.0f / 60.0f;
@@ -21,8 +29,9 @@ struct HeadlessOptions {
     std::optional<float> screenshotAt;
 };
 
-// Builds the game scene without a window and plays it at a fixed frame time.
-// Answers the exit code.
+// Builds the game scene without a window and plays it at a fixed frame time as fast as the
+// machine allows. Answers the exit code: 0 for a finished run, whatever its outcome; 1 when the
+// game or its level cannot be set up; 2 for bad options.
 int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace Quillmarch::app

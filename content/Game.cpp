@@ -7,6 +7,7 @@
 #include "content/templates/TileTemplates.h"
 #include "core/VendixApp.h"
 #include "engine/Engine.h"
+#include "tilemap/LevelFiles.h"
 
 namespace Quillmarch::content {
 
@@ -16,6 +17,11 @@ bool SetUpGame(engine::Engine& engine, const GameOptions& options, std::string& 
     auto assets = std::make_shared<GameAssets>();
     // A broken catalogue stops the game here rather than play a level its author did not make.
     if (!LoadLevelAssets(options.levelsDir.value_or(ShippedLevelsDir()), *assets, problem)) return false;
+    if (options.levelFile) {
+        auto level = ReadLevelFile(*options.levelFile, problem);
+        if (!level) return false;
+        assets->levelsDatabase->testModeLevel = std::move(level);
+    }
     RegisterTileTemplates(engine.context().templates);
     engine.scenes().Register(kGameplayScene, [assets](engine::Scene& scene) { BuildGameplayScene(scene, *assets); });
     engine.scenes().Register(kBootScene, [](engine::Scene& scene) { BuildBootScene(scene); });

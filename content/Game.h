@@ -20,6 +20,9 @@ std::filesystem::path ContentDir();
 struct GameOptions {
     // Catalogue folder to play instead of the shipped one (a catalogue.json and its records).
     std::optional<std::filesystem::path> levelsDir;
+    // A level record file played instead of the catalogue's choice, as the catalogue's test-mode
+    // record: every load yields it and a win records its own id.
+    std::optional<std::filesystem::path> levelFile;
 };
 
 // Registers the game's layers, templates and scenes with the engine. Answers false with the

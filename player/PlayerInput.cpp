@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/Context.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "player/PlayerObject.h"
@@ -41,6 +42,10 @@ void PlayerInput::Awake() {
         _playerControls->Editor().Space().performed.Add([this](const auto& c) { OnSpaceKeyPressed(c); }, this);
     }
     SubscribeToEvents();
+}
+
+void PlayerInput::Start() {
+    if (!currentCamera) currentCamera = engine::Camera::Main(scene());
 }
 
 void PlayerInput::OnEnable() {
@@ -130,8 +135,9 @@ void PlayerInput::PlaceTrail(engine::Vec2 screenPoint) {
     engine::GameObject* trail = pointerTrail.Get();
     if (!trail) return;
     trail->SetActive(true);
-    (void)screenPoint;
-    (void)kTrailDepth;
+    if (const engine::Camera* camera = currentCamera.Get()) {
+        trail->transform().setPosition(camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, kTrailDepth}));
+    }
 }
 
 }  // namespace Quillmarch

@@ -10,6 +10,10 @@
 #include "engine/scene/Handle.h"
 #include "player/PlayerControls.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace Quillmarch {
 
 class TileBase;
@@ -32,6 +36,8 @@ public:
     engine::Handle<engine::GameObject> cameraParent;
     // Shown under the pointer while dragging.
     engine::Handle<engine::GameObject> pointerTrail;
+    // Places the trail; the scene's main camera when not set.
+    engine::Handle<engine::Camera> currentCamera;
     // The input action definition (PlayerControls.json).
     std::filesystem::path controlsFile;
 
@@ -55,6 +61,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

@@ -1,0 +1,40 @@
+#include "combat/DamageScript.h"
+
+#include "combat/PlayerSoldier.h"
+#include "engine/Context.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+
+namespace Quillmarch {
+
+namespace {
+constexpr const char* kPlayerSoldiersLayer = "PlayerSoldiers";
+}
+
+void DamageScript::Start() {
+    _sparks.clear();
+    for (engine::ParticleSystem* effect : gameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        _sparks.emplace_back(effect);
+    }
+}
+
+void DamageScript::OnTriggerEnter(engine::Collider& other) {
+    engine::GameObject& object = other.gameObject();
+    if (object.layer() != context().layers.NameToLayer(kPlayerSoldiersLayer)) return;
+    PlayerSoldier* soldier = object.GetComponent<PlayerSoldier>();
+    if (!soldier || !soldier->IsAlive() || soldier->CompareState(SoldierState::Unassigned)) return;
+    soldier->OnDamage();
+    EmitSparks();
+}
+
+void DamageScript::EmitSparks() {
+    for (const auto& handle : _sparks) {
+        engine::ParticleSystem* effect = handle.Get();
+        if (!effect) continue;
+        if (effect->isEmitting()) return;
+        effect->Play(false);
+    }
+}
+
+}  // namespace Quillmarch

@@ -1,0 +1,244 @@
+#include "player/PlayerMovement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/EnemyObject.h"
+#include "combat/PlayerSoldier.h"
+#include "engine/Context.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "player/PlayerObject.h"
+#include "player/PowerUpObject.h"
+#include "tilemap/Tiles.h"
+
+namespace Quillmarch {
+
+namespace {
+
+constexpr int kArrivalVibrationMs = 50;
+
+template <class Kind>
+bool IsExactly(const TileObjectBase* obj) {
+    return obj && typeid(*obj) == typeid(Kind);
+}
+
+bool StopsOnIt(const TileBase* tile) { return IsTileKind<BoosterTile>(tile) || IsTileKind<StickyTile>(tile); }
+
+}  // namespace
+
+void PlayerMovement::Start() {
+    eventManager = EventManager::Instance();
+    SubscribeToEvents();
+}
+
+void PlayerMovement::OnDestroy() { UnsubscribeToEvents(); }
+
+void PlayerMovement::SubscribeToEvents() {
+    EventManager* bus = eventManager.Get();
+    if (!bus) return;
+    bus->OnMoveAllInDirection.Subscribe(this, &PlayerMovement::MoveAllInDirection);
+    bus->OnMovePlayer.Subscribe(this, &PlayerMovement::MovePlayer);
+    bus->OnRestartGame.Subscribe(this, &PlayerMovement::RestartGame);
+}
+
+void PlayerMovement::UnsubscribeToEvents() {
+    EventManager* bus = eventManager.Get();
+    if (!bus) return;
+    bus->OnMoveAllInDirection.Unsubscribe(this, &PlayerMovement::MoveAllInDirection);
+    bus->OnMovePlayer.Unsubscribe(this, &PlayerMovement::MovePlayer);
+    bus->OnRestartGame.Unsubscribe(this, &PlayerMovement::RestartGame);
+}
+
+const MovementSettings& PlayerMovement::Settings() const {
+    static const MovementSettings defaults;
+    return settings ? *settings : defaults;
+}
+
+void PlayerMovement::MoveAllInDirection(engine::Vec2 dir) {
+    EventManager* bus = eventManager.Get();
+    if (!bus || bus->OnGetGameState.Empty() || bus->GetGameStateEvent() != GameState::Playing) return;
+    std::vector<engine::Handle<PlayerObject>>* players = bus->GetPlayerObjectsEvent();
+    if (!players) return;
+    // The list is live: an army that merges in its first step leaves it, and the one after it
+    // moves into its place and is not moved by this swipe.
+    for (std::size_t i = 0; i < players->size(); ++i) MovePlayer(dir, (*players)[i].Get());
+}
+
+void PlayerMovement::MovePlayer(engine::Vec2 dir, PlayerObject* playerObject) {
+    if (!playerObject || playerObject->State() == PlayerStates::Moving) return;
+    TileBase* current = playerObject->Tile();
+    TileBase* target = GetFurthestTile(current, dir);
+    if (target && target != current) {
+        _movingPlayers.emplace_back(playerObject);
+        StartRoutine(MoveTo(playerObject, target, dir));
+    }
+    CheckIfPlayersAreMoving();
+}
+
+TileBase* PlayerMovement::GetFurthestTile(TileBase* currentTile, engine::Vec2 dir) {
+    if (!currentTile || dir.SqrMagnitude() == 0.0f) return currentTile;
+    EventManager* bus = eventManager.Get();
+    if (!bus || bus->OnGetTileFromWorldPosition.Empty()) return currentTile;
+    const engine::Vec3 step{dir.x, 0.0f, dir.y};
+    for (;;) {
+        TileBase* next = bus->GetTileFromWorldPositionEvent(currentTile->WorldPosition() + step);
+        if (!next) return currentTile;
+        if (StopsOnIt(next)) return next;
+        if (IsTileKind<WallTile>(next)) return currentTile;
+        currentTile = next;
+    }
+}
+
+engine::Vec3 PlayerMovement::RayOrigin(const PlayerObject& army) {
+    const engine::Vec3 p = army.PlayerCenter()->position();
+    return {p.x, p.y + 0.5f, p.z};
+}
+
+PlayerObject* PlayerMovement::CheckForPlayers(PlayerObject* playerObj, engine::Vec2 dir, TileBase* nextTile) {
+    EventManager* bus = eventManager.Get();
+    if (!bus || !playerObj || !playerObj->PlayerCenter()) return nullptr;
+    const engine::Vec3 origin = RayOrigin(*playerObj);
+    const float length = GetRayLength(origin, nextTile, true);
+    const auto hit = scene().physics().Raycast(origin, {dir.x, 0.0f, dir.y}, length, Settings().playerRayMask);
+    if (!hit) return nullptr;
+    PlayerObject* other = bus->GetPlayerFromTransformEvent(hit->transform().parent());
+    return other != playerObj ? other : nullptr;
+}
+
+TileObjectBase* PlayerMovement::CheckForObjects(PlayerObject* playerObj, engine::Vec2 dir, TileBase* nextTile) {
+    EventManager* bus = eventManager.Get();
+    if (!bus || !playerObj || !playerObj->PlayerCenter()) return nullptr;
+    const engine::Vec3 origin = RayOrigin(*playerObj);
+    const float length = GetRayLength(origin, nextTile, false);
+    const auto hit = scene().physics().Raycast(origin, {dir.x, 0.0f, dir.y}, length, Settings().objectRayMask);
+    if (!hit) return nullptr;
+    TileBase* tile = bus->GetTileFromWorldPositionEvent(hit->transform().position());
+    if (!tile) return nullptr;
+    TileObjectBase* occupant = tile->TileObject();
+    return occupant == static_cast<TileObjectBase*>(playerObj) ? nullptr : occupant;
+}
+
+bool PlayerMovement::CheckIfContinueMovement(PlayerObject* playerObj, engine::Vec3 startPosition,
+                                             engine::Vec3 endPosition, engine::Vec3 moveDir) {
+    if (engine::Vec3::Distance(startPosition, endPosition) <= Settings().minToTileDistance) return false;
+    // Also ends the move of an army that overshot its target within one frame.
+    if (!((endPosition - startPosition).Normalized() == moveDir)) return false;
+    if (!playerObj || playerObj->State() == PlayerStates::Idle || playerObj->State() == PlayerStates::Dead) return false;
+    return playerObj->GetSoldierCount() > 0;
+}
+
+float PlayerMovement::GetRayLength(engine::Vec3 playerPosition, TileBase* nextTile, bool isForPlayers) {
+    const float base = isForPlayers ? Settings().playersRayDistance : Settings().defaultRayDistance;
+    if (!StopsOnIt(nextTile)) return base;
+    const engine::Vec3 target = nextTile->WorldPosition();
+    const float dx = target.x - playerPosition.x;
+    const float dz = target.z - playerPosition.z;
+    return std::clamp(std::sqrt(dx * dx + dz * dz), 0.0f, base);
+}
+
+void PlayerMovement::CheckIfPlayersAreMoving() {
+    EventManager* bus = eventManager.Get();
+    if (!bus || bus->OnGetGameState.Empty()) return;
+    const GameState state = bus->GetGameStateEvent();
+    if (state != GameState::Playing && state != GameState::Moving) return;
+    bus->SetGameStateEvent(_movingPlayers.empty() ? GameState::Playing : GameState::Moving);
+}
+
+void PlayerMovement::RestartGame() {
+    StopAllRoutines();
+    _movingPlayers = {};
+}
+
+void PlayerMovement::RemoveMovingPlayer(const PlayerObject* army) {
+    // A destroyed army's entry reads as empty, which is what `army` is then.
+    const auto it = std::find_if(_movingPlayers.begin(), _movingPlayers.end(),
+                                 [army](const engine::Handle<PlayerObject>& h) { return h.Get() == army; });
+    if (it != _movingPlayers.end()) _movingPlayers.erase(it);
+}
+
+engine::Routine PlayerMovement::MoveTo(engine::Handle<PlayerObject> army, engine::Handle<TileBase> nextTile,
+                                       engine::Vec2 dir) {
+    const MovementSettings& s = Settings();
+    engine::Handle<engine::GameObject> playerCenter;
+    if (PlayerObject* p = army.Get(); p && p->PlayerCenter()) playerCenter = &p->PlayerCenter()->gameObject();
+    const engine::Vec3 movementDir3{dir.x, 0.0f, dir.y};
+    const engine::Vec3 endPosition = nextTile ? nextTile->WorldPosition() : engine::Vec3{};
+
+    if (PlayerObject* p = army.Get()) {
+        p->SetState(PlayerStates::Moving);
+        if (engine::Transform* soldiers = p->SoldiersParent()) {
+            for (engine::Transform* child : soldiers->children()) {
+                if (auto* soldier = child->gameObject().GetComponent<PlayerSoldier>()) soldier->RotateTo(movementDir3);
+            }
+        }
+    }
+    float movementSpeedGoal = s.defaultMovementSpeed;
+    float currentMovementSpeed = 0.0f;
+    TileObjectRef currentHitObject;
+
+    for (;;) {
+        PlayerObject* p = army.Get();
+        engine::GameObject* center = playerCenter.Get();
+        TileBase* target = nextTile.Get();
+        if (!p || !center || !target ||
+            !CheckIfContinueMovement(p, center->transform().position(), endPosition, movementDir3)) {
+            break;
+        }
+        EventManager* bus = eventManager.Get();
+        if (PlayerObject* other = CheckForPlayers(p, dir, target)) {
+            RemoveMovingPlayer(p);
+            CheckIfPlayersAreMoving();
+            if (bus) bus->JoinPlayersEvent(other, p);
+            co_return;
+        }
+        TileObjectBase* obj = CheckForObjects(p, dir, target);
+        if (IsExactly<EnemyObject>(obj)) {
+            movementSpeedGoal = 0.0f;
+            if (obj != currentHitObject.Get()) {
+                currentHitObject = obj;
+                if (bus) bus->StartBattleEvent(p, static_cast<EnemyObject*>(obj));
+            }
+        } else if (IsExactly<PowerUpObject>(obj)) {
+            if (obj != currentHitObject.Get()) {
+                currentHitObject = obj;
+                if (bus) bus->PickUpPowerUpEvent(static_cast<PowerUpObject*>(obj), p);
+            }
+        } else if (!obj) {
+            currentHitObject = {};
+            movementSpeedGoal = s.defaultMovementSpeed;
+        }
+        // The raises above may have removed the army or its centre.
+        p = army.Get();
+        center = playerCenter.Get();
+        if (!p || !center) break;
+
+        const float dt = context().clock.deltaTime();
+        if (currentMovementSpeed < movementSpeedGoal) {
+            currentMovementSpeed += s.accelerationSpeed * dt;
+        } else {
+            currentMovementSpeed = movementSpeedGoal;
+        }
+        engine::Transform& trans = center->transform();
+        trans.setPosition(trans.position() + movementDir3 * (dt * currentMovementSpeed));
+        co_await engine::WaitFrame{};
+    }
+
+    PlayerObject* p = army.Get();
+    engine::GameObject* center = playerCenter.Get();
+    TileBase* target = nextTile.Get();
+    if (!p || !center || !target || p->GetSoldierCount() == 0) {
+        RemoveMovingPlayer(p);
+    } else {
+        center->transform().setPosition(endPosition);
+        RemoveMovingPlayer(p);
+        p->SetState(PlayerStates::Idle);
+        // A booster here launches the army again inside this raise.
+        if (EventManager* bus = eventManager.Get()) bus->MoveObjectToTileEvent(p, target);
+        context().vibration.Vibrate(kArrivalVibrationMs);
+    }
+    CheckIfPlayersAreMoving();
+}
+
+}  // namespace Quillmarch

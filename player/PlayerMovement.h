@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/EventManager.h"
+#include "core/IEventListener.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "player/MovementSettings.h"
+
+namespace Quillmarch {
+
+class TileBase;
+class TileObjectBase;
+
+// Turns a swipe into motion: every army is sent as far as the tiles let it go in that direction
+// and slides there, accelerating from rest. Rays ahead of a sliding army find another army
+// (it merges into it), an enemy army (it halts and a battle starts) and a power-up (collected on
+// the way). While any army slides the game is Moving and swipes are ignored.
+class PlayerMovement final : public engine::Component, public IEventListener {
+public:
+    engine::Handle<EventManager> eventManager;
+    // Null: the defaults of MovementSettings, with masks that hit nothing.
+    std::shared_ptr<const MovementSettings> settings;
+
+    void SubscribeToEvents() override;
+    void UnsubscribeToEvents() override;
+
+    // Moves every army, in list order, while the game is Playing.
+    void MoveAllInDirection(engine::Vec2 dir);
+    void MovePlayer(engine::Vec2 dir, PlayerObject* playerObject);
+    // Stops every move; the armies themselves go with the level.
+    void RestartGame();
+
+    // The walk: the furthest tile reachable from `currentTile` by tile kinds alone.
+    TileBase* GetFurthestTile(TileBase* currentTile, engine::Vec2 dir);
+    // The object ray: the enemy army or power-up (or anything else on a tile) ahead, or null.
+    TileObjectBase* CheckForObjects(PlayerObject* playerObj, engine::Vec2 dir, TileBase* nextTile);
+    // The army ray: another army ahead, or null.
+    PlayerObject* CheckForPlayers(PlayerObject* playerObj, engine::Vec2 dir, TileBase* nextTile);
+    bool CheckIfContinueMovement(PlayerObject* playerObj, engine::Vec3 startPosition, engine::Vec3 endPosition,
+                                 engine::Vec3 moveDir);
+    // Rays stop at the centre of a booster or sticky target.
+    float GetRayLength(engine::Vec3 playerPosition, TileBase* nextTile, bool isForPlayers);
+    // Moving while any army moves, else Playing; a decided level is left alone.
+    void CheckIfPlayersAreMoving();
+
+    // Armies whose move is running.
+    const std::vector<engine::Handle<PlayerObject>>& movingPlayers() const { return _movingPlayers; }
+
+protected:
+    // Takes the bus and subscribes: once before the first frame, after the other components woke.
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine MoveTo(engine::Handle<PlayerObject> army, engine::Handle<TileBase> nextTile, engine::Vec2 dir);
+    const MovementSettings& Settings() const;
+    void RemoveMovingPlayer(const PlayerObject* army);
+    // Origin of both rays: half a unit above the army's centre.
+    static engine::Vec3 RayOrigin(const PlayerObject& army);
+
+    std::vector<engine::Handle<PlayerObject>> _movingPlayers;
+};
+
+}  // namespace Quillmarch
