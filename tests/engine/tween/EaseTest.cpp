@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace engine {
 namespace {
 
@@ -11,11 +14,15 @@ struct EasePoint {
     float expected;
 };
 
+void PrintTo(const EasePoint& p, std::ostream* out) {
+    *out << "curve " << static_cast<int>(p.ease) << " at " << p.t;
+}
+
 class EaseValues : public ::testing::TestWithParam<EasePoint> {};
 
 TEST_P(EaseValues, MatchTheCurve) {
     const EasePoint p = GetParam();
-    EXPECT_NEAR(Evaluate(p.ease, p.t), p.expected, 1e-5f) << "ease " << static_cast<int>(p.ease) << " at " << p.t;
+    EXPECT_NEAR(Evaluate(p.ease, p.t), p.expected, 1e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -35,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EasePoint{Ease::OutBack, 0.5f, 1.0876975f}, EasePoint{Ease::InOutBack, 0.25f, -0.0996818f},
                       EasePoint{Ease::OutElastic, 0.5f, 1.015625f}, EasePoint{Ease::InElastic, 0.5f, -0.015625f},
                       EasePoint{Ease::InOutElastic, 0.5f, 0.5f}, EasePoint{Ease::OutBounce, 0.5f, 0.765625f},
-                      EasePoint{Ease::InBounce, 0.5f, 0.234375f}, EasePoint{Ease::InOutBounce, 0.25f, 0.1171875f}));
+                      EasePoint{Ease::InBounce, 0.5f, 0.234375f}, EasePoint{Ease::InOutBounce, 0.25f, 0.1171875f}),
+    [](const ::testing::TestParamInfo<EasePoint>& info) {
+        return "Curve" + std::to_string(static_cast<int>(info.param.ease)) + "At" +
+               std::to_string(static_cast<int>(info.param.t * 100));
+    });
 
 TEST(Ease, EveryCurveStartsAtZeroEndsAtOneAndClampsItsInput) {
     for (int i = static_cast<int>(Ease::Linear); i <= static_cast<int>(Ease::InOutBounce); ++i) {
