@@ -88,7 +88,11 @@ void UIController::OnUIButtonPressed(const std::string& state) {
 
 void UIController::HideMainMenu() {
     if (engine::GameObject* title = menuTitleScreen.Get()) title->SetActive(false);
-    if (EventManager* bus = eventManager.Get()) bus->StartGameEvent();
+    // A debug jump from the title screen has started its level already; starting it again would
+    // report it twice and spawn a second set of armies over the first.
+    if (EventManager* bus = eventManager.Get(); bus && bus->GetGameStateEvent() == GameState::Menu) {
+        bus->StartGameEvent();
+    }
     FadeLoadingScreen(0, LOADING_FADE_DURATION, {});
 }
 

@@ -60,6 +60,7 @@ public:
     void OnDebugLoadLevel();
     void OnGameLoaded();
 
+    // Hides the title screen and starts the level waiting behind it, unless it has started.
     void HideMainMenu();
     void RestartLevel();
     void FadeLoadingScreen(float toAlpha, float duration, std::function<void()> callback);
