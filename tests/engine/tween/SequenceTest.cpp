@@ -209,6 +209,24 @@ TEST_F(SequenceTest, CallbackThatCompletesItsSequenceFinishesItOnce) {
     EXPECT_EQ(events.size(), 4u);
 }
 
+TEST_F(SequenceTest, KillingAStepByItsHandleKillsTheWholeSequence) {
+    ValueTween<float>& step = Step(a, 1, 0.5f, "a");
+    TweenHandle stepHandle = step;
+    TweenHandle seq = tweens().CreateSequence().Append(step).Append(Step(b, 1, 0.5f, "b"));
+    Frames(10);
+    stepHandle.Kill();
+    EXPECT_FALSE(seq.IsActive());
+    Frames(60);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(SequenceTest, EndlessLoopOfNoLengthRunsOncePerFrameInsteadOfHanging) {
+    int calls = 0;
+    tweens().CreateSequence().AppendCallback([&] { ++calls; }).SetLoops(-1);
+    Frames(3);
+    EXPECT_EQ(calls, 3);
+}
+
 TEST_F(SequenceTest, RefusesTweensThatAlreadyPlayAndSaysSo) {
     ValueTween<float>& running = TweenValue(1.0f, 1.0f);
     Frames(1);

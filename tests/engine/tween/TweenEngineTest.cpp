@@ -40,6 +40,17 @@ TEST_F(TweenEngineTest, KillWithCompleteJumpsToTheEndAndCompletesOnce) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(TweenEngineTest, KillWithCompleteOnAnEndlessLoopFinishesTheCurrentLoop) {
+    int completed = 0;
+    TweenHandle handle =
+        TweenValue(1.0f, 1.0f).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { ++completed; });
+    Frames(90);  // halfway back
+    handle.Kill(true);
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(handle.IsActive());
+}
+
 TEST_F(TweenEngineTest, KillTargetStopsOnlyThatTargetsTweens) {
     GameObject& other = scene().CreateObject("Other");
     float otherValue = 0;
