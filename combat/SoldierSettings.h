@@ -28,7 +28,7 @@ struct SoldierSettings {
     float bodyMass = 1;
     // Slows the body by this fraction of its speed per second; with the pull it sets how fast a
     // group follows its centre.
-    float bodyLinearDamping = 20;
+    float bodyLinearDamping = 15;
     float bodyRadius = 0.09f;
 };
 
