@@ -4,6 +4,7 @@
 #include "content/LevelAssets.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/GameplayScene.h"
+#include "content/templates/ArmyTemplates.h"
 #include "content/templates/TileTemplates.h"
 #include "core/VendixApp.h"
 #include "engine/Engine.h"
@@ -23,6 +24,7 @@ bool SetUpGame(engine::Engine& engine, const GameOptions& options, std::string& 
         assets->levelsDatabase->testModeLevel = std::move(level);
     }
     RegisterTileTemplates(engine.context().templates);
+    if (!SetUpArmies(engine.context(), problem)) return false;
     engine.scenes().Register(kGameplayScene, [assets](engine::Scene& scene) { BuildGameplayScene(scene, *assets); });
     engine.scenes().Register(kBootScene, [](engine::Scene& scene) { BuildBootScene(scene); });
     // The advert service starts before the first scene, whichever that is.

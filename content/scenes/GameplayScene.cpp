@@ -1,12 +1,15 @@
 #include "content/scenes/GameplayScene.h"
 
 #include "core/DataManager.h"
+#include "combat/EnemyController.h"
 #include "content/GameAssets.h"
 #include "content/scenes/PresentationSetup.h"
+#include "content/templates/ArmyTemplates.h"
 #include "content/templates/TileTemplates.h"
 #include "core/EventManager.h"
 #include "core/GameController.h"
 #include "engine/scene/Scene.h"
+#include "player/PlayerController.h"
 #include "tilemap/LevelManager.h"
 #include "tilemap/TilemapManager.h"
 
@@ -37,7 +40,21 @@ void BuildGameplayScene(engine::Scene& scene, const GameAssets& assets) {
         tilemap.tilemapTransform = &scene.CreateObject("Tilemap", &tilemapObject);
     }
     // [player] PlayerController, PlayerMovement, PlayerInput
+    {
+        auto& players = scene.CreateObject("PlayerController").AddComponent<PlayerController>();
+        players.playerPrefab = kPlayerArmyTemplate;
+        players.soldierPrefab = kPlayerSoldierTemplate;
+        players.addPowerUpPrefab = kAddPowerUpTemplate;
+        players.doublePowerUpPrefab = kDoublePowerUpTemplate;
+        players.tileMapToSpawn = scene.Find("Tilemap");
+    }
     // [combat] EnemyController, BattleManager
+    {
+        auto& enemies = scene.CreateObject("EnemyController").AddComponent<EnemyController>();
+        enemies.enemyPrefab = kEnemyArmyTemplate;
+        enemies.enemySoldierPrefab = kEnemySoldierTemplate;
+        enemies.tileMapToSpawn = scene.Find("Tilemap");
+    }
     // [presentation] CameraController, UIController, TutorialController, CelebrationScript
     AddPresentation(scene);
 }
