@@ -19,7 +19,7 @@ void BuildBootScene(engine::Scene& scene) {
     engine::Canvas& canvas = MakeCanvas(scene, "BootCanvas", 0);
     engine::GameObject& root = canvas.gameObject();
     Paint(Fill(root, "Background"), palette::kNavy);
-    engine::Text& title = Write(Element(root, "Title", {0.5f, 0.5f}, {0, 260}, {1000, 200}), "QUILLMARCH", 150);
+    engine::Text& title = Write(Element(root, "Title", {0.5f, 0.5f}, {0, 260}, {920, 200}), "QUILLMARCH", 150);
     title.autoSize = true;
     title.outlineWidth = 6;
     title.outlineColor = palette::kOutline;

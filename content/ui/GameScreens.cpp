@@ -53,7 +53,7 @@ void BuildTitleScreen(engine::GameObject& canvas, UIController& ui) {
     // The level label stays within reach under the shade, for the debug screen's long press.
     Paint(screen, palette::kShade).raycastTarget = false;
     engine::Text& title =
-        Write(Element(screen.gameObject(), "Title", {0.5f, 0.74f}, {0, 0}, {1000, 200}), "QUILLMARCH", 150);
+        Write(Element(screen.gameObject(), "Title", {0.5f, 0.74f}, {0, 0}, {920, 200}), "QUILLMARCH", 150);
     title.autoSize = true;
     Outline(title, 8);
     Outline(Write(Element(screen.gameObject(), "Tagline", {0.5f, 0.74f}, {0, -150}, {1000, 80}),
@@ -88,7 +88,8 @@ void BuildInGameScreen(engine::GameObject& canvas, UIController& ui) {
 
 engine::RectTransform& Banner(engine::GameObject& parent, const std::string& name, engine::Color color,
                               engine::ImageShape icon, const std::string& caption) {
-    engine::RectTransform& banner = Element(parent, name, {0.5f, 0.5f}, {0, 330}, {0, 150});
+    // Above the grid, with the main button below it, so the board stays in view.
+    engine::RectTransform& banner = Element(parent, name, {0.5f, 0.5f}, {0, 470}, {0, 150});
     Paint(banner, color, engine::ImageShape::Circle).raycastTarget = false;
     Paint(Fill(banner.gameObject(), "Icon", 30), palette::kWhite, icon).raycastTarget = false;
     // Five banners wide, so the caption grows with the banner and is gone while it is.
@@ -104,7 +105,7 @@ engine::RectTransform& Banner(engine::GameObject& parent, const std::string& nam
 
 engine::RectTransform& EndButton(engine::GameObject& parent, const std::string& name, engine::Color color,
                                  const std::string& caption, std::function<void()> onClick) {
-    engine::Button& button = MakeButton(parent, name, {0.5f, 0.5f}, {0, -80}, {0, 0}, color, caption, std::move(onClick));
+    engine::Button& button = MakeButton(parent, name, {0.5f, 0.5f}, {0, -380}, {0, 0}, color, caption, std::move(onClick));
     button.gameObject().SetActive(false);
     return *engine::RectTransform::Of(button.gameObject());
 }
@@ -123,7 +124,7 @@ void BuildEndScreens(engine::GameObject& canvas, UIController& ui) {
 void BuildDebugScreen(engine::GameObject& canvas, UIController& ui) {
     engine::RectTransform& screen = Fill(canvas, "DebugModeScreen");
     Paint(screen, palette::kShade);
-    engine::RectTransform& panel = Element(screen.gameObject(), "Panel", {0.5f, 0.5f}, {0, 0}, {880, 1320});
+    engine::RectTransform& panel = Element(screen.gameObject(), "Panel", {0.5f, 0.5f}, {0, 0}, {880, 1440});
     Paint(panel, palette::kPanel, engine::ImageShape::RoundedRectangle, 40);
     engine::GameObject& p = panel.gameObject();
     Write(Element(p, "Title", {0.5f, 1}, {0, -90}, {800, 100}), "DEBUG", 80, palette::kOrange);
@@ -140,7 +141,7 @@ void BuildDebugScreen(engine::GameObject& canvas, UIController& ui) {
     const char* keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "<", "0", "C"};
     for (int i = 0; i < 12; ++i) {
         const float x = static_cast<float>(i % 3 - 1) * 200;
-        const float y = -410 - static_cast<float>(i / 3) * 140;
+        const float y = -400 - static_cast<float>(i / 3) * 130;
         const std::string key = keys[i];
         MakeButton(p, "Key" + key, {0.5f, 1}, {x, y}, {180, 120}, {1, 1, 1, 0.14f}, key,
                    [f = engine::Handle<engine::InputField>(&field), key] {
@@ -154,11 +155,11 @@ void BuildDebugScreen(engine::GameObject& canvas, UIController& ui) {
                        }
                    });
     }
-    MakeButton(p, "LoadButton", {0.5f, 0}, {0, 380}, {640, 130}, palette::kGreen, "LOAD LEVEL",
+    MakeButton(p, "LoadButton", {0.5f, 0}, {0, 470}, {640, 130}, palette::kGreen, "LOAD LEVEL",
                Call(ui, &UIController::OnDebugLoadLevel));
-    MakeButton(p, "ResetButton", {0.5f, 0}, {0, 230}, {640, 120}, palette::kRed, "RESET PROGRESS",
+    MakeButton(p, "ResetButton", {0.5f, 0}, {0, 320}, {640, 120}, palette::kRed, "RESET PROGRESS",
                Call(ui, &UIController::OnDebugResetData));
-    MakeButton(p, "CloseButton", {0.5f, 0}, {0, 90}, {640, 110}, palette::kNavy, "CLOSE",
+    MakeButton(p, "CloseButton", {0.5f, 0}, {0, 175}, {640, 110}, palette::kNavy, "CLOSE",
                Call(ui, &UIController::OnDebugButtonPressed));
 
     screen.gameObject().SetActive(false);

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/scene/GameObject.h"
@@ -33,7 +34,9 @@ RectTransform::Frame RectTransform::frame() const {
     }
     const Frame parent = parentFrame.value_or(Frame{});
     const Vec2 ps = parent.size;
-    const Vec2 mySize{ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    // An element squeezed below nothing (an inset child of a shrunk parent) is empty, not inside out.
+    const Vec2 mySize{std::max(0.0f, ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x),
+                      std::max(0.0f, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y)};
     // The pivot in the parent's unscaled space, measured from the parent's centre.
     const Vec2 anchorLo{ps.x * (anchorMin.x - 0.5f), ps.y * (anchorMin.y - 0.5f)};
     const Vec2 anchorHi{ps.x * (anchorMax.x - 0.5f), ps.y * (anchorMax.y - 0.5f)};

@@ -33,7 +33,7 @@ public:
         anchoredPosition = {};
     }
 
-    // The element's size in canvas units before any scale.
+    // The element's size in canvas units before any scale; never negative.
     Vec2 size() const;
     // The nearest canvas at or above this element, or null.
     Canvas* canvas() const;

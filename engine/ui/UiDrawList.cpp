@@ -62,6 +62,7 @@ std::vector<UiDrawItem> CollectUiDrawList(const Scene& scene) {
                 if (const auto* image = dynamic_cast<const Image*>(g)) {
                     item.kind = UiDrawItem::Kind::Image;
                     item.rect = image->drawnScreenRect();
+                    if (item.rect.width <= 0 || item.rect.height <= 0) continue;
                     item.shape = image->shape;
                     item.cornerRadius = image->cornerRadius * px;
                     item.lineWidth = image->lineWidth * px;

@@ -45,8 +45,8 @@ struct UiDrawItem {
 
 // The scene's root canvases, lowest sorting order first (ties in scene order).
 std::vector<Canvas*> CanvasesInOrder(const Scene& scene);
-// Everything the scene's canvases show, in drawing order; fully transparent items and text too
-// small to read (under one pixel) left out.
+// Everything the scene's canvases show, in drawing order; fully transparent or empty items and
+// text too small to read (under one pixel) left out.
 std::vector<UiDrawItem> CollectUiDrawList(const Scene& scene);
 
 }  // namespace engine

@@ -54,6 +54,7 @@ TEST(RectTransform, PlacesElementsByAnchorPivotAndPosition) {
         {"pivot at lower left", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {50, 60}, {10, 20, 50, 60}},
         {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}, {20, 20, 1040, 1880}},
         {"bottom bar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 100}, {0, 80}, {0, 100, 1080, 80}},
+        {"inset beyond its size", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-60, 20}, {540, 950, 0, 20}},
     };
     for (const Case& c : cases) {
         testsupport::UiTestScene ui;
