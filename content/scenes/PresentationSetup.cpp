@@ -3,6 +3,7 @@
 #include "content/ui/GameScreens.h"
 #include "content/ui/VendixScreens.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "player/PlayerInput.h"
@@ -18,6 +19,27 @@ namespace {
 // looks down at it from behind the bottom row, 60 degrees above the ground.
 constexpr engine::Vec3 kCameraOffset{0.0f, 14.722f, -8.5f};
 
+// A soft glow with a bright core under the finger; the swipe input holds it 5 units in front of
+// the camera, where 0.1 of a unit is about a fingertip.
+void AddTrailLook(engine::GameObject& trail) {
+    auto& glow = trail.AddComponent<engine::SpriteRenderer>();
+    glow.sprite = engine::SpriteShape::SoftCircle;
+    glow.size = {0.32f, 0.32f};
+    glow.faceCamera = true;
+    glow.material.color = {0.55f, 0.8f, 1.0f, 0.8f};
+    glow.material.emission = 1;
+    glow.material.blend = engine::BlendMode::Additive;
+    glow.sortingOrder = 10;
+    engine::GameObject& core = trail.scene().CreateObject("Core", &trail);
+    auto& dot = core.AddComponent<engine::SpriteRenderer>();
+    dot.sprite = engine::SpriteShape::Circle;
+    dot.size = {0.09f, 0.09f};
+    dot.faceCamera = true;
+    dot.material.emission = 1;
+    dot.material.blend = engine::BlendMode::Transparent;
+    dot.sortingOrder = 11;
+}
+
 }  // namespace
 
 void AddPresentation(engine::Scene& scene) {
@@ -27,6 +49,7 @@ void AddPresentation(engine::Scene& scene) {
     camera.transform().LookAt(pivot.transform().position());
     camera.AddComponent<engine::Camera>();
     engine::GameObject& trail = scene.CreateObject("PointerTrail");
+    AddTrailLook(trail);
     trail.SetActive(false);
     if (auto* input = scene.FindComponent<PlayerInput>(true)) {
         input->cameraParent = &pivot;
