@@ -23,7 +23,8 @@ public:
     std::vector<std::unique_ptr<Quillmarch::TileBase>> tiles;
     std::vector<Quillmarch::TileData> playerCells;
     Quillmarch::GameState state = Quillmarch::GameState::Playing;
-    // "RemoveObjectFromTile 2,0 force", "CheckIfGameEnded players=1", "RemoveEnemy", ...
+    // "RemoveObjectFromTile 2 force players=1 enemies=0", "CheckIfGameEnded players=1 enemies=0",
+    // "RemoveEnemy", each with the army counts the bus answers at that moment.
     std::vector<std::string> events;
 
     Quillmarch::TileBase& Tile(int x) {
@@ -51,16 +52,18 @@ public:
     }
     Quillmarch::GameState GameState() { return state; }
     void RemoveObjectFromTile(Quillmarch::TileBase* tile, bool forceDestroy) {
-        events.push_back("RemoveObjectFromTile " + std::to_string(tile ? tile->X() : -1) + (forceDestroy ? " force" : ""));
+        events.push_back("RemoveObjectFromTile " + std::to_string(tile ? tile->X() : -1) + (forceDestroy ? " force " : " ") +
+                         Counts());
         if (!tile || !tile->TileObject()) return;
         if (forceDestroy) {
             if (engine::Transform* t = tile->TileObject()->ObjectTransform()) scene().Destroy(t->gameObject());
         }
         tile->SetTileObject(nullptr);
     }
-    void CheckIfGameEnded() {
-        events.push_back("CheckIfGameEnded players=" + std::to_string(bus->GetPlayerCountEvent()) +
-                         " enemies=" + std::to_string(bus->GetEnemyCountEvent()));
+    void CheckIfGameEnded() { events.push_back("CheckIfGameEnded " + Counts()); }
+    std::string Counts() const {
+        return "players=" + std::to_string(bus->GetPlayerCountEvent()) +
+               " enemies=" + std::to_string(bus->GetEnemyCountEvent());
     }
     void RemoveEnemy(Quillmarch::EnemyObject*) { events.push_back("RemoveEnemy"); }
 };

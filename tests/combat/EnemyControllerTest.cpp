@@ -81,7 +81,7 @@ TEST_F(EnemyControllerTest, TheLastDeathRemovesTheArmyAtOnceAndItsObjectAfterThe
     last->OnDamage();
     EXPECT_EQ(Label(army).text, "0");
     EXPECT_TRUE(Pulsing(army));
-    EXPECT_EQ(world->events, (std::vector<std::string>{"RemoveEnemy", "RemoveObjectFromTile 2"}));
+    EXPECT_EQ(world->events, (std::vector<std::string>{"RemoveEnemy", "RemoveObjectFromTile 2 players=0 enemies=0"}));
     EXPECT_EQ(bus->GetEnemyCountEvent(), 0);
     EXPECT_EQ(world->Tile(2).TileObject(), nullptr);
     EXPECT_FALSE(root->GetComponent<engine::Collider>()->enabled());

@@ -94,7 +94,7 @@ TEST_F(PlayerControllerTest, TheLastSoldiersDeathRemovesTheArmyBeforeTheEndCheck
     EXPECT_EQ(world->Tile(0).TileObject(), &army);
     Play(0.1f);
     EXPECT_FALSE(root);
-    EXPECT_EQ(world->events.back(), "RemoveObjectFromTile 0");
+    EXPECT_EQ(world->events.back(), "RemoveObjectFromTile 0 players=1 enemies=0");
     EXPECT_EQ(world->Tile(0).TileObject(), nullptr);
 }
 
@@ -118,7 +118,7 @@ TEST_F(PlayerControllerTest, AMergeKeepsTheMainArmyAndDropsTheOtherWithoutADeath
     }
     EXPECT_EQ(Label(main).text, "5");
     EXPECT_TRUE(Pulsing(main));
-    EXPECT_EQ(world->events, std::vector<std::string>{"RemoveObjectFromTile 0 force"});
+    EXPECT_EQ(world->events, std::vector<std::string>{"RemoveObjectFromTile 0 force players=3 enemies=0"});
     EXPECT_TRUE(context.vibration.requested().empty());
     Step();
     EXPECT_FALSE(secondRoot);
@@ -153,7 +153,7 @@ TEST_F(PlayerControllerTest, DoubleAddsAsManySoldiersAsTheArmyHas) {
     EXPECT_EQ(Label(army).text, "8");
     EXPECT_TRUE(Pulsing(army));
     EXPECT_EQ(powerUpRoot->layer(), engine::Layers::kIgnoreRaycast);
-    EXPECT_EQ(world->events, std::vector<std::string>{"RemoveObjectFromTile 5 force"});
+    EXPECT_EQ(world->events, std::vector<std::string>{"RemoveObjectFromTile 5 force players=1 enemies=0"});
     Step();
     EXPECT_FALSE(powerUpRoot);
 }
