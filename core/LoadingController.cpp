@@ -31,8 +31,9 @@ void LoadingController::Update() {
     progressVendix = vendix.initializationProgress();
     vendixDone = vendix.isInitialized();
     progressScene = sceneLoading->progress();
-    const float fill =
-        progressScene * 0.33f + progressVendix * 0.34f + (fake_loading_progress / min_loading) * 0.33f;
+    // No minimum time at all counts as served, rather than a division by zero.
+    const float timeShare = min_loading > 0 ? fake_loading_progress / min_loading : 1.0f;
+    const float fill = progressScene * 0.33f + progressVendix * 0.34f + timeShare * 0.33f;
     if (engine::Image* bar = fill_image.Get()) bar->fillAmount = std::clamp(fill, 0.0f, 1.0f);
     fake_loading_progress += dt;
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -36,18 +34,6 @@ protected:
         engine.scenes().LoadNow("Boot");
     }
     bool InGameplay() { return engine.scene()->name() == "Gameplay"; }
-
-    // Runs frames until the game scene is in; answers the values of `probe` seen in the frame
-    // before the switch and in the frame of the switch.
-    std::pair<float, float> RunUntilSwitch(const std::function<float()>& probe, int maxFrames = 2000) {
-        float before = probe(), last = before;
-        for (int i = 0; i < maxFrames && !InGameplay(); ++i) {
-            before = last;
-            engine.Frame(kFrame);
-            if (!InGameplay()) last = probe();
-        }
-        return {before, last};
-    }
 
     engine::Context context;
     engine::Engine engine{context};
@@ -110,6 +96,14 @@ TEST_F(LoadingControllerTest, TheBarAddsTheThreeSourcesWithTheTimeFromBeforeTheF
     EXPECT_FLOAT_EQ(controller->progressScene, 0.9f);
     EXPECT_FLOAT_EQ(controller->progressVendix, 0.5f);
     EXPECT_NEAR(bar->fillAmount, 0.632f, 1e-4f);
+}
+
+TEST_F(LoadingControllerTest, NoMinimumTimeFillsItsShareAtOnce) {
+    Boot();
+    controller->min_loading = 0;
+    engine.Frame(kFrame);
+    EXPECT_FLOAT_EQ(bar->fillAmount, controller->progressScene * 0.33f + controller->progressVendix * 0.34f + 0.33f);
+    EXPECT_TRUE(engine.RunFor(1.0f, kFrame, [&] { return InGameplay(); }) < 60);
 }
 
 }  // namespace
