@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "combat/SoldierPull.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenEngine.h"
@@ -51,6 +52,9 @@ void PlayerSoldier::ApplySoldierModel() {
     const bool unassigned = GetState() == SoldierState::Unassigned;
     if (engine::GameObject* blue = blueSoldierModel.Get()) blue->SetActive(!unassigned);
     if (engine::GameObject* grey = unassignedSoldierModel.Get()) grey->SetActive(unassigned);
+    if (auto* sprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>()) {
+        sprite->setColor(unassigned ? Settings().unassignedColor : Settings().defaultColor);
+    }
 }
 
 void PlayerSoldier::RotateTo(engine::Vec3 dir) {

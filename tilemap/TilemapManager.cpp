@@ -64,6 +64,7 @@ engine::GameObject* TilemapManager::InstantiateTile(const std::string& prefab, e
 void TilemapManager::GenerateTilemap(TilemapBase* tilemapData) {
     if (!tilemapData) return;
     _groundColor = groundColors ? groundColors->GetColorAndIncrement() : engine::Color{0.5f, 0.5f, 0.5f, 1.0f};
+    if (engine::Renderer* ground = tilemapRenderer.Get()) ground->material.color = _groundColor;
     const int width = tilemapData->GetWidth();
     const int height = tilemapData->GetHeight();
     const std::array<float, 2> offset = tilemapData->GetOffset();

@@ -8,6 +8,7 @@
 
 #include "core/EventManager.h"
 #include "core/IEventListener.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
@@ -41,6 +42,8 @@ public:
     std::shared_ptr<GroundColorsSettings> groundColors;
     // Parent of every tile's scene object; this component's own object when unset.
     engine::Handle<engine::GameObject> tilemapTransform;
+    // The ground under the grid, whose material takes each build's ground colour.
+    engine::Handle<engine::Renderer> tilemapRenderer;
 
     void SubscribeToEvents() override;
     void UnsubscribeToEvents() override;

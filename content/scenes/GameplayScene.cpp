@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "combat/EnemyController.h"
 #include "content/GameAssets.h"
+#include "content/looks/WorldLook.h"
 #include "content/scenes/PresentationSetup.h"
 #include "content/templates/ArmyTemplates.h"
 #include "content/templates/TileTemplates.h"
@@ -38,6 +39,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameAssets& assets) {
         tilemap.enemyOutlinePrefab = kEnemyOutlineTemplate;
         tilemap.groundColors = assets.groundColors;
         tilemap.tilemapTransform = &scene.CreateObject("Tilemap", &tilemapObject);
+        tilemap.tilemapRenderer = &AddWorldLook(scene);
     }
     // [player] PlayerController, PlayerMovement, PlayerInput
     {

@@ -4,6 +4,7 @@
 
 #include "combat/CounterLabel.h"
 #include "content/Game.h"
+#include "content/looks/SoldierLooks.h"
 #include "combat/EnemySoldier.h"
 #include "combat/PlayerSoldier.h"
 #include "combat/SoldierSettings.h"
@@ -67,7 +68,9 @@ engine::CircleCollider& Trigger(GameObject& object, int layer) {
 }
 
 void Counter(Scene& scene, GameObject& parent, std::string text = {}) {
-    Child(scene, parent, "Counter", kCounterOffset).AddComponent<CounterLabel>().text = std::move(text);
+    auto& label = Child(scene, parent, "Counter", kCounterOffset).AddComponent<CounterLabel>();
+    label.text = std::move(text);
+    StyleCounter(label);
 }
 
 engine::ParticleSystem& Burst(GameObject& object, int count, float speed, float lifetime, float size, engine::Color color) {
@@ -104,6 +107,7 @@ GameObject& SoldierBody(Scene& scene, GameObject* parent, const char* name, int 
     death.simulationSpace = engine::ParticleSimulationSpace::World;
     // Released into the scene at death, it removes itself once played out.
     death.stopAction = engine::ParticleStopAction::Destroy;
+    StyleSoldierEffects(root);
     return root;
 }
 
@@ -148,6 +152,7 @@ void RegisterArmyTemplates(engine::Templates& templates, const engine::Layers& l
         celebration.fireworksParticles =
             &Burst(Child(scene, center, "Fireworks", {0, 0.5f, 0}), 40, 4.0f, 1.0f, 0.1f, engine::Color::Yellow());
         celebration.fireworksParticles->shapeAngle = 40;
+        StyleFireworks(celebration.fireworksParticles->gameObject());
         return root;
     });
 
@@ -158,6 +163,7 @@ void RegisterArmyTemplates(engine::Templates& templates, const engine::Layers& l
         animator.controller = soldier;
         GameObject& blue = Child(scene, root, "BlueSoldierModel");
         GameObject& grey = Child(scene, root, "GreySoldierModel");
+        AddPlayerSoldierLook(scene, blue, grey);
         grey.SetActive(false);
         auto& component = root.AddComponent<PlayerSoldier>();
         component.settings = settings;
@@ -181,7 +187,7 @@ void RegisterArmyTemplates(engine::Templates& templates, const engine::Layers& l
         GameObject& root = SoldierBody(scene, parent, kEnemySoldierTemplate, enemySoldiers, *settings,
                                        "RedDeathParticles", engine::Color::Red());
         root.AddComponent<engine::Animator>().controller = soldier;
-        Child(scene, root, "RedSoldierModel");
+        AddEnemySoldierLook(scene, Child(scene, root, "RedSoldierModel"));
         // A second flash below the first: an enemy plays every effect of its muzzle.
         Burst(Child(scene, *root.FindChild("MuzzleFlash"), "Smoke"), 3, 0.5f, 0.3f, 0.08f, engine::Color(0.8f, 0.8f, 0.8f, 0.6f));
         root.AddComponent<EnemySoldier>().settings = settings;

@@ -1,5 +1,6 @@
 #include "content/templates/TileTemplates.h"
 
+#include "content/looks/TileLooks.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "hazards/FlashingTileScript.h"
@@ -14,6 +15,7 @@ namespace {
 
 engine::GameObject& Outline(engine::Scene& scene, engine::GameObject* parent, const char* name, bool isPlayer) {
     engine::GameObject& root = scene.CreateObject(name, parent);
+    AddOutlineLook(root, isPlayer);
     root.AddComponent<FlashingTileScript>().isPlayer = isPlayer;
     return root;
 }
@@ -22,21 +24,25 @@ engine::GameObject& Outline(engine::Scene& scene, engine::GameObject* parent, co
 
 void RegisterTileTemplates(engine::Templates& templates) {
     templates.Register(kDefaultTileTemplate, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
-        return scene.CreateObject(kDefaultTileTemplate, parent);
+        engine::GameObject& root = scene.CreateObject(kDefaultTileTemplate, parent);
+        AddGroundTileLook(scene, root);
+        return root;
     });
     templates.Register(kWallTileTemplate, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
-        return scene.CreateObject(kWallTileTemplate, parent);
+        engine::GameObject& root = scene.CreateObject(kWallTileTemplate, parent);
+        AddWallLook(scene, root);
+        return root;
     });
     // The arrows point along local +Z.
     templates.Register(kBoosterTileTemplate, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
         engine::GameObject& root = scene.CreateObject(kBoosterTileTemplate, parent);
-        scene.CreateObject("Arrows", &root);
+        AddBoosterLook(scene, root, scene.CreateObject("Arrows", &root));
         root.AddComponent<ForwardTileScript>();
         return root;
     });
     templates.Register(kMinefieldTileTemplate, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
         engine::GameObject& root = scene.CreateObject(kMinefieldTileTemplate, parent);
-        scene.CreateObject("Mine", &root);
+        AddMinefieldLook(scene, root, scene.CreateObject("Mine", &root));
         root.AddComponent<MinefieldScript>();
         return root;
     });
@@ -44,13 +50,13 @@ void RegisterTileTemplates(engine::Templates& templates) {
     templates.Register(kSawbladeTemplate, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
         engine::GameObject& root = scene.CreateObject(kSawbladeTemplate, parent);
         engine::GameObject& graphics = scene.CreateObject("Graphics", &root);
-        scene.CreateObject("Blade", &graphics);
+        AddSawbladeLook(scene, scene.CreateObject("Blade", &graphics));
         root.AddComponent<SawbladeScript>();
         return root;
     });
     templates.Register(kStickyTileTemplate, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
         engine::GameObject& root = scene.CreateObject(kStickyTileTemplate, parent);
-        scene.CreateObject("Arrows", &root);
+        AddStickyLook(scene, root, scene.CreateObject("Arrows", &root));
         root.AddComponent<StickyTileScript>();
         return root;
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Material.h"
+#include "engine/math/Color.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Component.h"
 
@@ -20,6 +21,8 @@ public:
     BlendMode blend = BlendMode::Transparent;
     // Stretched particles: length = size + speed × lengthScale.
     float lengthScale = 0.05f;
+    // Multiplies every particle's colour: one effect made to suit a brighter or darker place.
+    Color tint = Color::White();
 };
 
 }  // namespace engine

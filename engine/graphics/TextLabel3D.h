@@ -12,7 +12,7 @@ enum class TextAnchor { Left, Center, Right };
 // Text placed in the world, such as the soldier counter floating over an army. It is drawn at
 // its object's position, turned to face the camera, over everything else so that it stays
 // readable; its object's scale scales it (a pulse tween grows it).
-class TextLabel3D final : public Component {
+class TextLabel3D : public Component {
 public:
     std::string text;
     Color color = Color::White();

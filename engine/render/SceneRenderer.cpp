@@ -449,7 +449,9 @@ void SceneRenderer::DrawTransparent(Frame& frame) {
                     } else {
                         model = FromColumns(frame.cameraRight * p.size, frame.cameraUp * p.size, frame.cameraForward, at);
                     }
-                    _shapes.Add(MakeShape(model, -0.5f, -0.5f, 1, 1, p.color, code));
+                    const Color tint = look ? look->tint : Color::White();
+                    const Color color{p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a};
+                    _shapes.Add(MakeShape(model, -0.5f, -0.5f, 1, 1, color, code));
                 }
                 break;
             }

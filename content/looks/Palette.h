@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/math/Color.h"
+
+namespace Quillmarch::content::palette {
+
+// The game's colours, in one place so that the pieces belong together.
+inline constexpr engine::Color kPlayer{0.16f, 0.48f, 1.0f, 1};
+inline constexpr engine::Color kPlayerDark{0.08f, 0.26f, 0.72f, 1};
+inline constexpr engine::Color kEnemy{0.95f, 0.24f, 0.26f, 1};
+inline constexpr engine::Color kEnemyDark{0.62f, 0.1f, 0.14f, 1};
+inline constexpr engine::Color kUnassigned{0.66f, 0.68f, 0.72f, 1};
+inline constexpr engine::Color kUnassignedDark{0.45f, 0.47f, 0.52f, 1};
+inline constexpr engine::Color kSkin{1.0f, 0.8f, 0.64f, 1};
+inline constexpr engine::Color kGun{0.2f, 0.21f, 0.25f, 1};
+
+inline constexpr engine::Color kTile{0.97f, 0.95f, 0.9f, 1};
+inline constexpr engine::Color kWall{0.44f, 0.5f, 0.66f, 1};
+inline constexpr engine::Color kBooster{0.16f, 0.7f, 0.96f, 1};
+inline constexpr engine::Color kSticky{0.7f, 0.42f, 0.95f, 1};
+inline constexpr engine::Color kMine{0.26f, 0.28f, 0.33f, 1};
+inline constexpr engine::Color kMineLight{1.0f, 0.12f, 0.08f, 1};
+inline constexpr engine::Color kSteel{0.84f, 0.87f, 0.92f, 1};
+inline constexpr engine::Color kShadow{0.05f, 0.08f, 0.2f, 0.28f};
+
+inline constexpr engine::Color kCounterText{1, 1, 1, 1};
+inline constexpr engine::Color kCounterOutline{0.1f, 0.13f, 0.25f, 1};
+inline constexpr engine::Color kFlash{1.0f, 0.86f, 0.35f, 1};
+
+}  // namespace Quillmarch::content::palette

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class Scene;
+class TextLabel3D;
+}  // namespace engine
+
+namespace Quillmarch::content {
+
+// The little soldiers. Besides their colours the sides differ in shape, so that they are told
+// apart without colour: the player's soldiers are round with a dome helmet and stand on a ring,
+// the enemy's are square-shouldered with a spiked helmet and stand on a diamond.
+void AddPlayerSoldierLook(engine::Scene& scene, engine::GameObject& blueModel, engine::GameObject& greyModel);
+void AddEnemySoldierLook(engine::Scene& scene, engine::GameObject& redModel);
+
+// How the muzzle flash, the tracer and the death burst under `soldier` are drawn.
+void StyleSoldierEffects(engine::GameObject& soldier);
+// Fireworks drawn as bright sparks.
+void StyleFireworks(engine::GameObject& fireworks);
+
+// The floating counters over armies and power-ups.
+void StyleCounter(engine::TextLabel3D& label);
+
+}  // namespace Quillmarch::content

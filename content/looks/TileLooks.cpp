@@ -1,0 +1,156 @@
+#include "content/looks/TileLooks.h"
+
+#include <memory>
+
+#include "content/looks/ModelParts.h"
+#include "content/looks/Palette.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/MeshShapes.h"
+#include "engine/graphics/ParticleRenderer.h"
+#include "engine/graphics/Texture.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace Quillmarch::content {
+
+namespace {
+
+using engine::MeshShape;
+using engine::Vec3;
+
+// Meshes shared by every tile of a kind; they live as long as a renderer holds them.
+std::shared_ptr<const engine::Mesh> Slab(float height) {
+    return std::make_shared<const engine::Mesh>(engine::BeveledBoxMesh({0.94f, height, 0.94f}, 0.05f));
+}
+
+engine::MeshRenderer& TileSlab(engine::Scene& scene, engine::GameObject& tile, engine::Color color) {
+    auto& slab = Part(scene, tile, "Slab", Slab(kTileThickness), {0, -kTileThickness * 0.5f, 0}, color);
+    // Tiles lie flat under everything: their shadows would only darken their neighbours' edges.
+    slab.castShadows = false;
+    return slab;
+}
+
+engine::Color Lighter(engine::Color c, float t) { return engine::Color::Lerp(c, engine::Color::White(), t); }
+
+}  // namespace
+
+void AddGroundTileLook(engine::Scene& scene, engine::GameObject& tile) { TileSlab(scene, tile, palette::kTile); }
+
+void AddWallLook(engine::Scene& scene, engine::GameObject& tile) {
+    constexpr float kHeight = 0.62f;
+    Part(scene, tile, "Block", Slab(kHeight), {0, kHeight * 0.5f - kTileThickness, 0}, palette::kWall);
+    // A lighter cap reads as the top of a raised wall from above.
+    auto& cap = Part(scene, tile, "Cap", MeshShape::Box, {0, kHeight - kTileThickness + 0.001f, 0}, {0.84f, 0.002f, 0.84f},
+                     Lighter(palette::kWall, 0.35f));
+    cap.castShadows = false;
+}
+
+void AddBoosterLook(engine::Scene& scene, engine::GameObject& tile, engine::GameObject& arrows) {
+    TileSlab(scene, tile, palette::kBooster);
+    arrows.transform().setLocalPosition({0, 0.004f, 0});
+    arrows.transform().setLocalScale({0.8f, 1, 0.8f});
+    auto& strip = arrows.AddComponent<engine::MeshRenderer>();
+    strip.shape = MeshShape::Quad;
+    strip.castShadows = false;
+    strip.material.color = engine::Color::White().WithAlpha(0.95f);
+    strip.material.emission = 0.6f;
+    strip.material.mainTexture = engine::ChevronTexture();
+    strip.material.blend = engine::BlendMode::Transparent;
+}
+
+void AddStickyLook(engine::Scene& scene, engine::GameObject& tile, engine::GameObject& arrows) {
+    TileSlab(scene, tile, palette::kSticky);
+    arrows.transform().setLocalPosition({0, 0.004f, 0});
+    // Four chevrons round the middle, each pointing at it.
+    for (int i = 0; i < 4; ++i) {
+        const float yaw = 90.0f * static_cast<float>(i);
+        engine::GameObject& turn = scene.CreateObject("Turn", &arrows);
+        turn.transform().setLocalEulerAngles({0, yaw, 0});
+        auto& chevron = Part(scene, turn, "Chevron", MeshShape::Chevron, {0, 0.01f, -0.24f}, {0.22f, 0.1f, 0.22f},
+                             Lighter(palette::kSticky, 0.75f));
+        chevron.castShadows = false;
+        chevron.material.emission = 0.3f;
+    }
+}
+
+void AddMinefieldLook(engine::Scene& scene, engine::GameObject& tile, engine::GameObject& mine) {
+    TileSlab(scene, tile, palette::kTile);
+    Part(scene, mine, "Shell", MeshShape::Sphere, {0, 0.02f, 0}, {0.56f, 0.26f, 0.56f}, palette::kMine);
+    Part(scene, mine, "Band", MeshShape::Cylinder, {0, 0.02f, 0}, {0.6f, 0.05f, 0.6f}, engine::Color{0.95f, 0.75f, 0.2f, 1});
+    for (int i = 0; i < 6; ++i) {
+        engine::GameObject& turn = scene.CreateObject("Turn", &mine);
+        turn.transform().setLocalEulerAngles({0, 60.0f * static_cast<float>(i), 0});
+        Part(scene, turn, "Spike", MeshShape::Cone, {0, 0.08f, 0.24f}, {0.08f, 0.14f, 0.08f}, palette::kMine, {60, 0, 0});
+    }
+    auto& bulb = Part(scene, mine, "Bulb", MeshShape::Sphere, {0, 0.16f, 0}, {0.13f, 0.13f, 0.13f}, palette::kMineLight);
+    bulb.material.emission = 0.6f;
+    // The blinking light sits on the mine so that it goes dark when the mine is spent.
+    engine::GameObject& lightObject = scene.CreateObject("RedLight", &mine);
+    lightObject.transform().setLocalPosition({0, 0.26f, 0});
+    auto& light = lightObject.AddComponent<engine::Light>();
+    light.type = engine::LightType::Point;
+    light.color = palette::kMineLight;
+    light.intensity = 2.5f;
+    light.range = 1.1f;
+    light.haloSize = 0.6f;
+    light.setEnabled(false);
+
+    engine::GameObject& explosion = scene.CreateObject("Explosion", &tile);
+    explosion.transform().setLocalPosition({0, 0.2f, 0});
+    explosion.transform().setLocalEulerAngles({-90, 0, 0});
+    // Fire turning to smoke, and a short bright flash at its heart; blended rather than added,
+    // so that they show on the pale floor.
+    auto& fire = explosion.AddComponent<engine::ParticleSystem>();
+    fire.duration = 0.8f;
+    fire.rateOverTime = 0;
+    fire.bursts = {{0.0f, 50}};
+    fire.startSpeed = 3.0f;
+    fire.startLifetime = 0.8f;
+    fire.startSize = 0.5f;
+    fire.endSize = 0.15f;
+    fire.startColor = {1.0f, 0.78f, 0.2f, 1};
+    fire.endColor = {0.42f, 0.4f, 0.44f, 0};
+    fire.shapeAngle = 80;
+    fire.gravity = {0, -3, 0};
+    fire.simulationSpace = engine::ParticleSimulationSpace::World;
+    explosion.AddComponent<engine::ParticleRenderer>();
+    engine::GameObject& flashObject = scene.CreateObject("Flash", &explosion);
+    auto& flash = flashObject.AddComponent<engine::ParticleSystem>();
+    flash.duration = 0.2f;
+    flash.rateOverTime = 0;
+    flash.bursts = {{0.0f, 4}};
+    flash.startSpeed = 0.3f;
+    flash.startLifetime = 0.2f;
+    flash.startSize = 1.3f;
+    flash.endSize = 0.6f;
+    flash.startColor = {1.0f, 0.95f, 0.7f, 0.9f};
+    flash.endColor = {1.0f, 0.6f, 0.1f, 0};
+    flash.shapeAngle = 180;
+    flash.simulationSpace = engine::ParticleSimulationSpace::World;
+    flashObject.AddComponent<engine::ParticleRenderer>();
+}
+
+void AddSawbladeLook(engine::Scene& scene, engine::GameObject& blade) {
+    // Lying flat just above the floor, so that its teeth are seen spinning from above; its
+    // local Z axis, about which it spins, points down.
+    blade.transform().setLocalPosition({0, 0.07f, 0});
+    blade.transform().setLocalEulerAngles({90, 0, 0});
+    auto& disc = blade.AddComponent<engine::MeshRenderer>();
+    disc.mesh = std::make_shared<const engine::Mesh>(engine::GearMesh(0.3f, 0.42f, 12, 0.05f));
+    disc.material.color = palette::kSteel;
+    Part(scene, blade, "Hub", MeshShape::Cylinder, {0, 0, -0.03f}, {0.2f, 0.05f, 0.2f}, palette::kEnemy, {90, 0, 0});
+    Part(scene, blade, "Bolt", MeshShape::Cylinder, {0, 0, -0.06f}, {0.08f, 0.03f, 0.08f}, palette::kSteel, {90, 0, 0});
+}
+
+void AddOutlineLook(engine::GameObject& outline, bool isPlayer) {
+    outline.transform().setLocalScale({0.1f, 0.1f, 0.1f});
+    auto& sprite = outline.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = engine::SpriteShape::RoundedSquareOutline;
+    sprite.size = {9.2f, 9.2f};
+    sprite.lineWidth = 0.1f;
+    sprite.cornerRadius = 0.22f;
+    sprite.setColor(isPlayer ? engine::Color{1, 0.92f, 0.016f, 1} : palette::kEnemy);
+}
+
+}  // namespace Quillmarch::content
