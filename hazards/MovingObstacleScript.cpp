@@ -1,0 +1,46 @@
+#include "hazards/MovingObstacleScript.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenEngine.h"
+
+namespace Quillmarch {
+
+void MovingObstacleScript::FindGraphics() { graphics = gameObject().FindChild("Graphics"); }
+
+void MovingObstacleScript::Start() {
+    // Init before the first frame already chose the ends and started the first leg.
+    if (_isActive) return;
+    FindGraphics();
+    _isActive = true;
+    _firstPosition = DEFAULT_FIRST_POSITION;
+    _secondPosition = DEFAULT_SECOND_POSITION;
+    MoveToTile();
+}
+
+void MovingObstacleScript::Init(engine::Vec3 pos1, engine::Vec3 pos2) {
+    if (!graphics) FindGraphics();
+    _firstPosition = pos1;
+    _secondPosition = pos2;
+    _isActive = true;
+    MoveToTile();
+}
+
+void MovingObstacleScript::MoveToTile() {
+    if (!_isActive) return;
+    _targetPosition = _targetPosition == _firstPosition ? _secondPosition : _firstPosition;
+    engine::GameObject* part = graphics.Get();
+    if (!part) return;
+    scene().tweens().KillTarget(part->transform());
+    _leg = engine::MoveTo(part->transform(), _targetPosition, LEG_DURATION)
+               .SetEase(engine::Ease::InOutSine)
+               .OnComplete([this] { MoveToTile(); });
+}
+
+void MovingObstacleScript::OnDestroy() {
+    _isActive = false;
+    _leg.Kill();
+}
+
+}  // namespace Quillmarch
