@@ -8,6 +8,7 @@
 #include "content/templates/TileTemplates.h"
 #include "core/VendixApp.h"
 #include "engine/Engine.h"
+#include "player/MovementSettings.h"
 #include "tilemap/LevelFiles.h"
 
 namespace Quillmarch::content {
@@ -25,6 +26,10 @@ bool SetUpGame(engine::Engine& engine, const GameOptions& options, std::string& 
     }
     RegisterTileTemplates(engine.context().templates);
     if (!SetUpArmies(engine.context(), problem)) return false;
+    // After the armies, whose layers the movement's rays name.
+    auto movement = LoadMovementSettings(ContentDir() / "settings" / "MovementSettings.json", engine.context().layers, problem);
+    if (!movement) return false;
+    assets->movementSettings = std::make_shared<const MovementSettings>(*movement);
     engine.scenes().Register(kGameplayScene, [assets](engine::Scene& scene) { BuildGameplayScene(scene, *assets); });
     engine.scenes().Register(kBootScene, [](engine::Scene& scene) { BuildBootScene(scene); });
     // The advert service starts before the first scene, whichever that is.

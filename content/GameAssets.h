@@ -5,6 +5,7 @@
 namespace Quillmarch {
 class GroundColorsSettings;
 class LevelsDatabase;
+struct MovementSettings;
 }  // namespace Quillmarch
 
 namespace Quillmarch::content {
@@ -14,6 +15,7 @@ namespace Quillmarch::content {
 struct GameAssets {
     std::shared_ptr<LevelsDatabase> levelsDatabase;
     std::shared_ptr<GroundColorsSettings> groundColors;
+    std::shared_ptr<const MovementSettings> movementSettings;
 };
 
 }  // namespace Quillmarch::content

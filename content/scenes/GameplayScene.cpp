@@ -1,16 +1,20 @@
 #include "content/scenes/GameplayScene.h"
 
-#include "core/DataManager.h"
+#include "combat/BattleManager.h"
 #include "combat/EnemyController.h"
+#include "content/Game.h"
 #include "content/GameAssets.h"
 #include "content/looks/WorldLook.h"
-#include "content/scenes/PresentationSetup.h"
 #include "content/templates/ArmyTemplates.h"
+#include "content/scenes/PresentationSetup.h"
 #include "content/templates/TileTemplates.h"
+#include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GameController.h"
 #include "engine/scene/Scene.h"
 #include "player/PlayerController.h"
+#include "player/PlayerInput.h"
+#include "player/PlayerMovement.h"
 #include "tilemap/LevelManager.h"
 #include "tilemap/TilemapManager.h"
 
@@ -50,6 +54,11 @@ void BuildGameplayScene(engine::Scene& scene, const GameAssets& assets) {
         players.doublePowerUpPrefab = kDoublePowerUpTemplate;
         players.tileMapToSpawn = scene.Find("Tilemap");
     }
+    scene.CreateObject("PlayerMovement").AddComponent<PlayerMovement>().settings = assets.movementSettings;
+    {
+        auto& input = scene.CreateObject("PlayerInput").AddComponent<PlayerInput>();
+        input.controlsFile = ContentDir() / "input" / "PlayerControls.json";
+    }
     // [combat] EnemyController, BattleManager
     {
         auto& enemies = scene.CreateObject("EnemyController").AddComponent<EnemyController>();
@@ -57,6 +66,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameAssets& assets) {
         enemies.enemySoldierPrefab = kEnemySoldierTemplate;
         enemies.tileMapToSpawn = scene.Find("Tilemap");
     }
+    scene.CreateObject("BattleManager").AddComponent<BattleManager>();
     // [presentation] CameraController, UIController, TutorialController, CelebrationScript
     AddPresentation(scene);
 }

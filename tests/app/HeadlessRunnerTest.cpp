@@ -1,0 +1,164 @@
+#include "app/HeadlessRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "support/RunBinary.h"
+#include "support/TempDir.h"
+#include "tilemap/LevelFiles.h"
+#include "tilemap/LevelNotation.h"
+
+namespace Quillmarch::app {
+namespace {
+
+using nlohmann::json;
+
+// Runs the headless game in this process, on a fresh data folder, and reads its report.
+class HeadlessRunnerTest : public ::testing::Test {
+protected:
+    std::string LevelFile(const std::string& picture, int id) {
+        TilemapData level;
+        level.EnsureInitialized();
+        std::string problem;
+        EXPECT_TRUE(ReadLevelGrid(picture, level, problem)) << problem;
+        level.id = id;
+        const auto file = dir / ("level_" + std::to_string(id) + ".json");
+        EXPECT_TRUE(WriteLevelFile(file, level, problem)) << problem;
+        return file.string();
+    }
+    json Run(HeadlessOptions options) {
+        options.dataDir = (dir / "data").string();
+        options.report = "-";
+        std::ostringstream out, err;
+        exitCode = RunHeadless(options, out, err);
+        errors = err.str();
+        return exitCode == 0 ? json::parse(out.str()) : json();
+    }
+    static std::vector<std::string> Events(const json& report) {
+        std::vector<std::string> out;
+        for (const auto& r : report["analytics"]) out.push_back(r["event"].get<std::string>() + " " + r["level"].dump());
+        return out;
+    }
+
+    testsupport::TempDir dir;
+    int exitCode = -1;
+    std::string errors;
+};
+
+using Strings = std::vector<std::string>;
+
+TEST_F(HeadlessRunnerTest, AWonLevelReportsWhereTheArmiesCameToRestAndTheWin) {
+    HeadlessOptions options;
+    options.levelFile = LevelFile("# # # # # # #\n# P3 - A2 - E1 #\n# # # # # # #", 42);
+    options.swipes = "RLR";
+    const json report = Run(options);
+    ASSERT_EQ(exitCode, 0) << errors;
+    EXPECT_EQ(report["level"], 42);
+    EXPECT_EQ(report["outcome"], "won");
+    EXPECT_EQ(report["swipes"], 1);  // the level was won before the game took swipes again
+    EXPECT_EQ(report["armies"], json::parse(R"([{"x": 5, "y": 1, "soldiers": 4}])"));
+    EXPECT_EQ(report["enemies"], json::array());
+    EXPECT_EQ(Events(report), (Strings{"level_started 1", "level_completed 1"}));
+    EXPECT_EQ(report["progress"], json::parse(R"({"lastLevelFinished": 42, "totalLevelsFinished": 1})"));
+    EXPECT_LT(report["gameTime"].get<float>(), 5.0f);
+}
+
+TEST_F(HeadlessRunnerTest, ALostLevelLeavesTheEnemyWithTheDifference) {
+    HeadlessOptions options;
+    options.levelFile = LevelFile("# # # # #\n# P1 - E3 #\n# # # # #", 7);
+    options.swipes = "R";
+    const json report = Run(options);
+    ASSERT_EQ(exitCode, 0) << errors;
+    EXPECT_EQ(report["outcome"], "lost");
+    EXPECT_EQ(report["armies"], json::array());
+    EXPECT_EQ(report["enemies"], json::parse(R"([{"x": 3, "y": 1, "soldiers": 2}])"));
+    EXPECT_EQ(Events(report), (Strings{"level_started 1", "level_failed 1"}));
+    EXPECT_EQ(report["progress"]["totalLevelsFinished"], 0);
+}
+
+TEST_F(HeadlessRunnerTest, WithoutADecisionTheRunStopsUnfinishedAtTheTimeLimit) {
+    HeadlessOptions options;
+    options.levelFile = LevelFile("# # # # #\n# P1 # E3 #\n# # # # #", 7);
+    options.swipes = "RUDL";
+    options.maxSeconds = 2;
+    const json report = Run(options);
+    ASSERT_EQ(exitCode, 0) << errors;
+    EXPECT_EQ(report["outcome"], "unfinished");
+    EXPECT_EQ(report["swipes"], 4);
+    EXPECT_NEAR(report["gameTime"].get<float>(), 2.0f, 0.05f);
+    EXPECT_EQ(report["armies"], json::parse(R"([{"x": 1, "y": 1, "soldiers": 1}])"));
+}
+
+TEST_F(HeadlessRunnerTest, ACatalogueLevelIsReachedThroughTheDebugJump) {
+    for (int id : {1, 5}) {
+        HeadlessOptions options;
+        options.level = id;
+        options.swipes = id == 1 ? "R" : "RD";
+        const json report = Run(options);
+        ASSERT_EQ(exitCode, 0) << errors;
+        EXPECT_EQ(report["level"], id);
+        EXPECT_EQ(report["outcome"], "won") << id;
+        EXPECT_EQ(Events(report).front(), "level_started " + std::to_string(id));
+        EXPECT_EQ(report["progress"]["lastLevelFinished"], id);
+    }
+}
+
+TEST_F(HeadlessRunnerTest, TheFrameRateIsAnOption) {
+    HeadlessOptions options;
+    options.levelFile = LevelFile("# # # # # #\n# P2 - - E1 #\n# # # # # #", 3);
+    options.swipes = "R";
+    options.frameSeconds = 1.0f / 30;
+    const json report = Run(options);
+    ASSERT_EQ(exitCode, 0) << errors;
+    EXPECT_EQ(report["outcome"], "won");
+    EXPECT_EQ(report["armies"], json::parse(R"([{"x": 4, "y": 1, "soldiers": 1}])"));
+}
+
+TEST_F(HeadlessRunnerTest, BadInputIsRefusedWithAMessageNamingIt) {
+    struct Case {
+        const char* what;
+        HeadlessOptions options;
+        int exitCode;
+        const char* message;
+    };
+    const std::string broken = (dir / "broken.json").string();
+    std::ofstream(broken) << R"({"id": "seven"})";
+    HeadlessOptions swipes, missing, damaged, level, report;
+    swipes.swipes = "RUX";
+    missing.levelFile = (dir / "nowhere.json").string();
+    damaged.levelFile = broken;
+    level.level = 99;
+    const Case cases[] = {
+        {"unknown swipe", swipes, 2, "--swipes RUX: 'X' is not one of U, D, L, R"},
+        {"missing level file", missing, 1, "nowhere.json"},
+        {"damaged level file", damaged, 1, "broken.json: id"},
+        {"unknown level", level, 1, "--level 99: the catalogue has no level with this id"},
+    };
+    for (const Case& c : cases) {
+        Run(c.options);
+        EXPECT_EQ(exitCode, c.exitCode) << c.what;
+        EXPECT_NE(errors.find(c.message), std::string::npos) << c.what << ": " << errors;
+    }
+}
+
+TEST(HeadlessRunnerCommandLine, WritesTheReportFileAndRefusesConflictingOptions) {
+    testsupport::TempDir dir;
+    const std::string data = " --data-dir '" + (dir / "data").string() + "'";
+    const std::string reportFile = (dir / "report.json").string();
+    const auto run = testsupport::RunQuillmarch("run --headless --level 2 --swipes L --fps 30 --report '" + reportFile + "'" + data);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(reportFile);
+    const json report = json::parse(in);
+    EXPECT_EQ(report["outcome"], "won");
+    EXPECT_EQ(report["level"], 2);
+
+    const auto both = testsupport::RunQuillmarch("run --headless --level 2 --level-file x.json" + data);
+    EXPECT_NE(both.exitCode, 0);
+    EXPECT_NE(both.output.find("excludes"), std::string::npos) << both.output;
+}
+
+}  // namespace
+}  // namespace Quillmarch::app
