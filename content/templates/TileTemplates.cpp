@@ -1,13 +1,9 @@
 #include "content/templates/TileTemplates.h"
 
 #include "content/looks/TileLooks.h"
+#include "content/templates/HazardTemplates.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
-#include "hazards/FlashingTileScript.h"
-#include "hazards/ForwardTileScript.h"
-#include "hazards/MinefieldScript.h"
-#include "hazards/SawbladeScript.h"
-#include "hazards/StickyTileScript.h"
 
 namespace Quillmarch::content {
 
@@ -16,7 +12,7 @@ namespace {
 engine::GameObject& Outline(engine::Scene& scene, engine::GameObject* parent, const char* name, bool isPlayer) {
     engine::GameObject& root = scene.CreateObject(name, parent);
     AddOutlineLook(root, isPlayer);
-    root.AddComponent<FlashingTileScript>().isPlayer = isPlayer;
+    AddOutlineRole(root, isPlayer);
     return root;
 }
 
@@ -36,28 +32,32 @@ void RegisterTileTemplates(engine::Templates& templates) {
     // The arrows point along local +Z.
     templates.Register(kBoosterTileTemplate, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
         engine::GameObject& root = scene.CreateObject(kBoosterTileTemplate, parent);
-        AddBoosterLook(scene, root, scene.CreateObject("Arrows", &root));
-        root.AddComponent<ForwardTileScript>();
+        engine::GameObject& arrows = scene.CreateObject("Arrows", &root);
+        AddBoosterLook(scene, root, arrows);
+        AddBoosterRole(root, arrows);
         return root;
     });
     templates.Register(kMinefieldTileTemplate, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
         engine::GameObject& root = scene.CreateObject(kMinefieldTileTemplate, parent);
-        AddMinefieldLook(scene, root, scene.CreateObject("Mine", &root));
-        root.AddComponent<MinefieldScript>();
+        engine::GameObject& mine = scene.CreateObject("Mine", &root);
+        AddMinefieldLook(scene, root, mine);
+        AddMinefieldRole(root, mine);
         return root;
     });
     // "Graphics" travels along the track; "Blade" spins.
     templates.Register(kSawbladeTemplate, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
         engine::GameObject& root = scene.CreateObject(kSawbladeTemplate, parent);
         engine::GameObject& graphics = scene.CreateObject("Graphics", &root);
-        AddSawbladeLook(scene, scene.CreateObject("Blade", &graphics));
-        root.AddComponent<SawbladeScript>();
+        engine::GameObject& blade = scene.CreateObject("Blade", &graphics);
+        AddSawbladeLook(scene, blade);
+        AddSawbladeRole(scene, root, graphics, &blade);
         return root;
     });
     templates.Register(kStickyTileTemplate, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
         engine::GameObject& root = scene.CreateObject(kStickyTileTemplate, parent);
-        AddStickyLook(scene, root, scene.CreateObject("Arrows", &root));
-        root.AddComponent<StickyTileScript>();
+        engine::GameObject& arrows = scene.CreateObject("Arrows", &root);
+        AddStickyLook(scene, root, arrows);
+        AddStickyRole(root, arrows);
         return root;
     });
     templates.Register(kPlayerOutlineTemplate, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
@@ -66,6 +66,7 @@ void RegisterTileTemplates(engine::Templates& templates) {
     templates.Register(kEnemyOutlineTemplate, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
         return Outline(scene, parent, kEnemyOutlineTemplate, false);
     });
+    RegisterHazardTemplates(templates);
 }
 
 }  // namespace Quillmarch::content
