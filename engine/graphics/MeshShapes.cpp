@@ -168,7 +168,7 @@ Mesh SphereMesh(float radius, int segments, int rings) {
 
 Mesh CapsuleMesh(float radius, float height, int segments) {
     const float straight = std::max(height * 0.5f - radius, 0.0f);
-    constexpr int kCapRings = 4;
+    constexpr int kCapRings = 3;
     std::vector<Vec2> profile;
     for (int k = 0; k <= kCapRings; ++k) {
         const float a = 0.5f * std::numbers::pi_v<float> * static_cast<float>(k) / kCapRings;
@@ -262,10 +262,12 @@ Mesh BuildShape(MeshShape shape) {
     switch (shape) {
         case MeshShape::Box: return BoxMesh({1, 1, 1});
         case MeshShape::BeveledBox: return BeveledBoxMesh({1, 1, 1}, 0.12f);
-        case MeshShape::Cylinder: return CylinderMesh(0.5f, 1.0f);
-        case MeshShape::Cone: return ConeMesh(0.5f, 1.0f);
-        case MeshShape::Sphere: return SphereMesh(0.5f);
-        case MeshShape::Capsule: return CapsuleMesh(0.25f, 1.0f);
+        // Few facets: software renderers shade every vertex on one thread, and the soldiers
+        // are many and small.
+        case MeshShape::Cylinder: return CylinderMesh(0.5f, 1.0f, 16);
+        case MeshShape::Cone: return ConeMesh(0.5f, 1.0f, 16);
+        case MeshShape::Sphere: return SphereMesh(0.5f, 12, 8);
+        case MeshShape::Capsule: return CapsuleMesh(0.25f, 1.0f, 12);
         case MeshShape::Quad: return QuadMesh({1, 1});
         case MeshShape::Disc: return DiscMesh(0.5f);
         case MeshShape::Ring: return RingMesh(0.35f, 0.5f);

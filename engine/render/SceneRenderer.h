@@ -40,7 +40,7 @@ public:
     const Font& font() const { return *_font; }
 
     // Shadow map size in texels (a side); 0 turns shadows off.
-    int shadowMapSize = 2048;
+    int shadowMapSize = 1536;
 
 private:
     SceneRenderer() = default;

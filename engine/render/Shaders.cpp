@@ -61,12 +61,14 @@ float Shadow() {
     if (uShadowStrength <= 0.0) return 1.0;
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    // Four filtered taps, each already a 2 × 2 comparison: soft edges at a small cost.
     vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-    float lit = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * texel * 1.2, p.z - 0.0015));
-    return mix(1.0 - uShadowStrength, 1.0, lit / 9.0);
+    float z = p.z - 0.0015;
+    float lit = texture(uShadowMap, vec3(p.xy + vec2(-0.75, -0.75) * texel, z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(0.75, -0.75) * texel, z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(-0.75, 0.75) * texel, z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(0.75, 0.75) * texel, z));
+    return mix(1.0 - uShadowStrength, 1.0, lit * 0.25);
 }
 void main() {
     vec3 n = normalize(vNormal);
