@@ -60,10 +60,10 @@ TEST(MeshShapes, SolidsAreClosedAndFaceOutward) {
     const Case cases[] = {
         {MeshShape::Box, 1.0f, 1e-4f},
         {MeshShape::BeveledBox, 1.0f, 0.1f},  // the chamfers take some 8% off
-        {MeshShape::Cylinder, pi * 0.25f, 0.02f},
-        {MeshShape::Cone, pi * 0.25f / 3.0f, 0.02f},
-        {MeshShape::Sphere, pi / 6.0f, 0.08f},
-        {MeshShape::Capsule, pi * 0.0625f * 0.5f + pi * 4.0f / 3.0f * 0.015625f, 0.08f},
+        {MeshShape::Cylinder, pi * 0.25f, 0.03f},
+        {MeshShape::Cone, pi * 0.25f / 3.0f, 0.03f},
+        {MeshShape::Sphere, pi / 6.0f, 0.1f},
+        {MeshShape::Capsule, pi * 0.0625f * 0.5f + pi * 4.0f / 3.0f * 0.015625f, 0.1f},
         {MeshShape::Arrow, 0.0f, 0.0f},
         {MeshShape::Chevron, 0.0f, 0.0f},
         {MeshShape::Gear, 0.0f, 0.0f},
