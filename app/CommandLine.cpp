@@ -45,7 +45,11 @@ int RunCommandLine(int argc, char** argv) {
         return cli.exit(e);
     }
 
-    if (*levelsCmd) return RunLevelsCommand(*levelsCmd, levelTools, std::cout, std::cerr);
+    if (*levelsCmd) {
+        // `quillmarch --levels DIR levels check` means the same folder as `levels check --levels DIR`.
+        if (!levelTools.levelsDir) levelTools.levelsDir = run.levelsDir;
+        return RunLevelsCommand(*levelsCmd, levelTools, std::cout, std::cerr);
+    }
     if (*runCmd) {
         if (run.screenshotAt && *run.screenshotAt > run.maxSeconds) {
             std::cerr << "quillmarch run: --screenshot-at " << *run.screenshotAt << " is after the end of the run (--max-seconds "

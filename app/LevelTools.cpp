@@ -110,7 +110,8 @@ int CheckLevels(const fs::path& dir, std::ostream& out) {
     for (const std::string& problem : loaded.problems) out << problem << "\n";
     if (!loaded.database) return 1;
     const LevelsDatabase& db = *loaded.database;
-    out << (dir / CATALOGUE_FILE_NAME).string() << ": " << db.levels.size() << " levels, highestID " << db.highestID
+    out << (dir / CATALOGUE_FILE_NAME).string() << ": " << db.levels.size() << (db.levels.size() == 1 ? " level" : " levels")
+        << ", highestID " << db.highestID
         << ", replay from " << db.minRestartLevel << " up to " << db.maxRestartLevel
         << (db.testModeLevel ? ", test mode on" : "") << ": no problems\n";
     return 0;

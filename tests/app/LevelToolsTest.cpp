@@ -59,6 +59,17 @@ TEST_F(LevelToolsTest, CheckListsEveryProblemAndFails) {
     EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 2) << result.output;
 }
 
+TEST_F(LevelToolsTest, LevelsFolderMayBeGivenBeforeOrAfterTheCommand) {
+    ASSERT_EQ(Import("P2 E1"), 0) << err.str();
+    const std::string folder = "'" + dir.path().string() + "'";
+    for (const std::string& args : {"levels check --levels " + folder, "levels --levels " + folder + " check",
+                                    "--levels " + folder + " levels check"}) {
+        const auto result = testsupport::RunQuillmarch(args);
+        EXPECT_EQ(result.exitCode, 0) << args << "\n" << result.output;
+        EXPECT_NE(result.output.find((dir / "catalogue.json").string() + ": 1 level, highestID 1"), std::string::npos) << args << "\n" << result.output;
+    }
+}
+
 TEST_F(LevelToolsTest, ImportAddsTheNextIdWithExtentsFromTheCells) {
     ASSERT_EQ(Import("# # # #\n# P3 E1 #\n# # # #"), 0) << err.str();
     ASSERT_EQ(Import(". . #\n. # P1 #\n. . #"), 0) << err.str();
