@@ -14,7 +14,7 @@ constexpr const char* kPlayerSoldiersLayer = "PlayerSoldiers";
 
 void DamageScript::Start() {
     _sparks.clear();
-    for (engine::ParticleSystem* effect : gameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) {
+    for (engine::ParticleSystem* effect : gameObject().GetComponentsInChildren<engine::ParticleSystem>()) {
         _sparks.emplace_back(effect);
     }
 }

@@ -91,30 +91,30 @@ TileBase* PlayerMovement::GetFurthestTile(TileBase* currentTile, engine::Vec2 di
     }
 }
 
-engine::Vec3 PlayerMovement::RayOrigin(const PlayerObject& army) {
-    const engine::Vec3 p = army.PlayerCenter()->position();
-    return {p.x, p.y + 0.5f, p.z};
+engine::Transform* PlayerMovement::CastRay(PlayerObject* playerObj, engine::Vec2 dir, TileBase* nextTile,
+                                           bool isForPlayers) {
+    if (!eventManager || !playerObj || !playerObj->PlayerCenter()) return nullptr;
+    const engine::Vec3 p = playerObj->PlayerCenter()->position();
+    const engine::Vec3 origin{p.x, p.y + 0.5f, p.z};
+    const float length = GetRayLength(origin, nextTile, isForPlayers);
+    const engine::LayerMask mask = isForPlayers ? Settings().playerRayMask : Settings().objectRayMask;
+    const auto hit = scene().physics().Raycast(origin, {dir.x, 0.0f, dir.y}, length, mask);
+    return hit ? &hit->transform() : nullptr;
 }
 
 PlayerObject* PlayerMovement::CheckForPlayers(PlayerObject* playerObj, engine::Vec2 dir, TileBase* nextTile) {
-    EventManager* bus = eventManager.Get();
-    if (!bus || !playerObj || !playerObj->PlayerCenter()) return nullptr;
-    const engine::Vec3 origin = RayOrigin(*playerObj);
-    const float length = GetRayLength(origin, nextTile, true);
-    const auto hit = scene().physics().Raycast(origin, {dir.x, 0.0f, dir.y}, length, Settings().playerRayMask);
+    engine::Transform* hit = CastRay(playerObj, dir, nextTile, true);
     if (!hit) return nullptr;
-    PlayerObject* other = bus->GetPlayerFromTransformEvent(hit->transform().parent());
+    // The collider sits on a direct child of an army's root object.
+    PlayerObject* other = eventManager->GetPlayerFromTransformEvent(hit->parent());
     return other != playerObj ? other : nullptr;
 }
 
 TileObjectBase* PlayerMovement::CheckForObjects(PlayerObject* playerObj, engine::Vec2 dir, TileBase* nextTile) {
-    EventManager* bus = eventManager.Get();
-    if (!bus || !playerObj || !playerObj->PlayerCenter()) return nullptr;
-    const engine::Vec3 origin = RayOrigin(*playerObj);
-    const float length = GetRayLength(origin, nextTile, false);
-    const auto hit = scene().physics().Raycast(origin, {dir.x, 0.0f, dir.y}, length, Settings().objectRayMask);
+    engine::Transform* hit = CastRay(playerObj, dir, nextTile, false);
     if (!hit) return nullptr;
-    TileBase* tile = bus->GetTileFromWorldPositionEvent(hit->transform().position());
+    // Enemies and power-ups stand exactly on their tiles' positions.
+    TileBase* tile = eventManager->GetTileFromWorldPositionEvent(hit->position());
     if (!tile) return nullptr;
     TileObjectBase* occupant = tile->TileObject();
     return occupant == static_cast<TileObjectBase*>(playerObj) ? nullptr : occupant;

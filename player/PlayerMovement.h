@@ -61,8 +61,9 @@ private:
     engine::Routine MoveTo(engine::Handle<PlayerObject> army, engine::Handle<TileBase> nextTile, engine::Vec2 dir);
     const MovementSettings& Settings() const;
     void RemoveMovingPlayer(const PlayerObject* army);
-    // Origin of both rays: half a unit above the army's centre.
-    static engine::Vec3 RayOrigin(const PlayerObject& army);
+    // A ray from half a unit above the army's centre along `dir`: the transform of the first
+    // collider hit, or null.
+    engine::Transform* CastRay(PlayerObject* playerObj, engine::Vec2 dir, TileBase* nextTile, bool isForPlayers);
 
     std::vector<engine::Handle<PlayerObject>> _movingPlayers;
 };
