@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <span>
+#include <tuple>
 
 #include "engine/services/AtomicFile.h"
 
@@ -105,6 +106,37 @@ bool ReadCell(const json& v, const std::string& path, TileData& cell, std::strin
     return ok;
 }
 
+// An obstacle's end, {"x": .., "y": ..}.
+bool ReadEnd(const json& obstacle, const std::string& path, const char* name, std::int32_t& x, std::int32_t& y,
+             std::string& problem) {
+    const json* end = ReadObject(obstacle, path, name, problem);
+    return end && ReadInt(*end, Join(path, name), "x", x, problem) && ReadInt(*end, Join(path, name), "y", y, problem);
+}
+
+// The optional list of moving obstacles.
+bool ReadObstacles(const json& doc, TilemapData& level, std::string& problem) {
+    const auto list = doc.find("obstacles");
+    if (list == doc.end()) return true;
+    if (!list->is_array()) {
+        problem = "obstacles: must be a list, not " + Describe(*list);
+        return false;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const std::string path = "obstacles[" + std::to_string(i) + "]";
+        const json& item = (*list)[i];
+        if (!item.is_object()) {
+            problem = path + ": must be an object, not " + Describe(item);
+            return false;
+        }
+        ObstacleData o;
+        if (!ReadEnd(item, path, "from", o.fromX, o.fromY, problem) || !ReadEnd(item, path, "to", o.toX, o.toY, problem)) {
+            return false;
+        }
+        level.obstacles.push_back(o);
+    }
+    return true;
+}
+
 // The record's fields by type; the record's rules are checked afterwards by CheckLevel.
 std::shared_ptr<TilemapData> ParseLevel(const json& doc, std::string& problem) {
     if (!doc.is_object()) {
@@ -142,6 +174,7 @@ std::shared_ptr<TilemapData> ParseLevel(const json& doc, std::string& problem) {
             level->tiles.push_back(cell);
         }
     }
+    if (!ReadObstacles(doc, *level, problem)) return nullptr;
     level->EnsureInitialized();
     level->ClearDirty();
     return level;
@@ -204,6 +237,16 @@ std::string CheckLevel(const TilemapData& level) {
             }
             hasPlayer = true;
         }
+    }
+    for (std::size_t i = 0; i < level.obstacles.size(); ++i) {
+        const ObstacleData& o = level.obstacles[i];
+        const std::string path = "obstacles[" + std::to_string(i) + "]";
+        for (const auto& [name, x, y] : {std::tuple{"from", o.fromX, o.fromY}, std::tuple{"to", o.toX, o.toY}}) {
+            if (x < 0 || x >= TilemapData::MAX_WIDTH || y < 0 || y >= TilemapData::MAX_HEIGHT) {
+                return path + "." + name + ": cell (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the grid";
+            }
+        }
+        if (o.fromX == o.toX && o.fromY == o.toY) return path + ": it starts and ends on the same cell, so it never moves";
     }
     // Nothing could ever end such a level.
     if (level.isActive && !hasPlayer) return "tiles: an active level needs at least one player army";
@@ -322,6 +365,17 @@ std::string LevelToJson(const TilemapData& level) {
     out += line("realHeight", std::to_string(level.realHeight));
     out += line("hasBeenInitialized", boolText(level.hasBeenInitialized));
     out += line("isActive", boolText(level.isActive));
+    if (!level.obstacles.empty()) {
+        auto cell = [](std::int32_t x, std::int32_t y) {
+            return "{\"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) + "}";
+        };
+        out += "  \"obstacles\": [";
+        for (std::size_t i = 0; i < level.obstacles.size(); ++i) {
+            const ObstacleData& o = level.obstacles[i];
+            out += (i ? ", " : "") + std::string("{\"from\": ") + cell(o.fromX, o.fromY) + ", \"to\": " + cell(o.toX, o.toY) + "}";
+        }
+        out += "],\n";
+    }
     out += "  \"tiles\": [";
     for (std::size_t i = 0; i < level.tiles.size(); ++i) {
         const TileData& c = level.tiles[i];

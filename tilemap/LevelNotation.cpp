@@ -35,6 +35,25 @@ std::vector<std::string_view> SplitTokens(std::string_view line) {
     return tokens;
 }
 
+constexpr std::string_view kObstacleWord = "obstacle";
+
+// "X,Y" naming a cell.
+bool ParseCell(std::string_view text, std::int32_t& x, std::int32_t& y) {
+    if (!TakeNumber(text, x) || text.empty() || text.front() != ',') return false;
+    text.remove_prefix(1);
+    return TakeNumber(text, y) && text.empty();
+}
+
+// The rest of an "obstacle X,Y X,Y" line.
+bool ParseObstacle(const std::vector<std::string_view>& tokens, ObstacleData& obstacle, std::string& problem) {
+    if (tokens.size() != 3 || !ParseCell(tokens[1], obstacle.fromX, obstacle.fromY) ||
+        !ParseCell(tokens[2], obstacle.toX, obstacle.toY)) {
+        problem = "an obstacle is written \"obstacle X,Y X,Y\", from one cell to another";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string CellToken(const TileTypeData& tile, const TileObjectData& object) {
@@ -122,6 +141,10 @@ std::string DrawLevelGrid(const TilemapData& level) {
         for (int x = 0; x < level.GetWidth(); ++x) line += pad(tokens[static_cast<std::size_t>(y * level.GetWidth() + x)]);
         out += line + "; " + std::to_string(y) + "\n";
     }
+    for (const ObstacleData& o : level.obstacles) {
+        out += std::string(kObstacleWord) + " " + std::to_string(o.fromX) + "," + std::to_string(o.fromY) + " " +
+               std::to_string(o.toX) + "," + std::to_string(o.toY) + "\n";
+    }
     return out;
 }
 
@@ -137,6 +160,16 @@ bool ReadLevelGrid(std::string_view text, TilemapData& level, std::string& probl
         const auto tokens = SplitTokens(line);
         if (tokens.empty()) continue;
         const std::string where = "line " + std::to_string(lineNumber);
+        if (tokens.front() == kObstacleWord) {
+            ObstacleData obstacle;
+            std::string why;
+            if (!ParseObstacle(tokens, obstacle, why)) {
+                problem = where + ": " + why;
+                return false;
+            }
+            level.obstacles.push_back(obstacle);
+            continue;
+        }
         if (row >= level.GetHeight()) {
             problem = where + ": more than " + std::to_string(level.GetHeight()) + " rows";
             return false;

@@ -8,6 +8,15 @@
 
 namespace Quillmarch {
 
+// A moving obstacle of a level: it starts on cell (fromX, fromY), slides to (toX, toY) and back.
+struct ObstacleData {
+    std::int32_t fromX = 0;
+    std::int32_t fromY = 0;
+    std::int32_t toX = 0;
+    std::int32_t toY = 0;
+    friend bool operator==(const ObstacleData&, const ObstacleData&) = default;
+};
+
 // A level record: authored content that the game only reads. TilemapData is the only kind.
 class TilemapBase {
 public:
@@ -26,6 +35,8 @@ public:
     // Level selection skips inactive levels.
     bool isActive = true;
     std::vector<TileData> tiles;
+    // Optional; most levels have none.
+    std::vector<ObstacleData> obstacles;
 
     std::int32_t ID() const { return id; }
     void SetID(std::int32_t value) { id = value; }

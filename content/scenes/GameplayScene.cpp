@@ -7,11 +7,13 @@
 #include "content/looks/WorldLook.h"
 #include "content/templates/ArmyTemplates.h"
 #include "content/scenes/PresentationSetup.h"
+#include "content/templates/HazardTemplates.h"
 #include "content/templates/TileTemplates.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GameController.h"
 #include "engine/scene/Scene.h"
+#include "hazards/MovingObstacleManager.h"
 #include "player/PlayerController.h"
 #include "player/PlayerInput.h"
 #include "player/PlayerMovement.h"
@@ -45,6 +47,9 @@ void BuildGameplayScene(engine::Scene& scene, const GameAssets& assets) {
         tilemap.tilemapTransform = &scene.CreateObject("Tilemap", &tilemapObject);
         tilemap.tilemapRenderer = &AddWorldLook(scene);
     }
+    // [hazards] MovingObstacleManager, after the tile map so that it places obstacles on built grids
+    scene.CreateObject("MovingObstacleManager").AddComponent<MovingObstacleManager>().movingObstaclePrefab =
+        kMovingObstacleTemplate;
     // [player] PlayerController, PlayerMovement, PlayerInput
     {
         auto& players = scene.CreateObject("PlayerController").AddComponent<PlayerController>();
