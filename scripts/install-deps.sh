@@ -8,6 +8,7 @@ packages=(
   libstb-dev libbox2d-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-cherrybomb
+  xvfb xauth xdotool
 )
 
 missing=()
