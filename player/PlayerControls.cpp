@@ -35,10 +35,12 @@ PlayerControls::PlayerControls(engine::InputSystem& input, std::string_view defi
     m_Editor = &Require(asset->FindActionMap("Editor"), source, "map \"Editor\"");
     m_Editor_Escape = &Require(m_Editor->FindAction("Escape"), source, "action \"Editor/Escape\"");
     m_Editor_Space = &Require(m_Editor->FindAction("Space"), source, "action \"Editor/Space\"");
+    _actions = asset->actions();
 }
 
 void PlayerControls::Dispose() {
     asset.reset();
+    _actions.clear();
     m_Player = m_Editor = nullptr;
     m_Player_PointerPosition = m_Player_PointerPress = m_Editor_Escape = m_Editor_Space = nullptr;
     m_PlayerActionsCallbackInterface = nullptr;

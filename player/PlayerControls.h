@@ -33,7 +33,10 @@ public:
     const std::vector<engine::InputControlScheme>& controlSchemes() const { return asset->controlSchemes(); }
 
     bool Contains(const engine::InputAction& action) const { return asset && asset->Contains(action); }
-    std::vector<engine::InputAction*> actions() const { return asset->actions(); }
+    // The set's actions, map by map; `for (engine::InputAction* a : controls)` walks them.
+    const std::vector<engine::InputAction*>& actions() const { return _actions; }
+    auto begin() const { return _actions.begin(); }
+    auto end() const { return _actions.end(); }
     void Enable() { asset->Enable(); }
     void Disable() { asset->Disable(); }
 
@@ -99,6 +102,7 @@ private:
     IEditorActions* m_EditorActionsCallbackInterface = nullptr;
     engine::InputAction* m_Editor_Escape = nullptr;
     engine::InputAction* m_Editor_Space = nullptr;
+    std::vector<engine::InputAction*> _actions;
 };
 
 }  // namespace Quillmarch

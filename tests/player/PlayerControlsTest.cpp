@@ -40,7 +40,9 @@ TEST(PlayerControls, TheShippedDefinitionHasBothMapsAndAllFourActions) {
     EXPECT_EQ(controls.Player().PointerPosition().expectedControlType(), "Vector2");
     EXPECT_EQ(controls.Player().PointerPress().bindings().at(0).interactions, "Press(behavior=2)");
     EXPECT_EQ(controls.Editor().Space().bindings().at(0).path, "<Keyboard>/space");
-    EXPECT_EQ(controls.actions().size(), 4u);
+    std::vector<std::string> names;
+    for (const engine::InputAction* action : controls) names.push_back(action->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"PointerPosition", "PointerPress", "Escape", "Space"}));
     EXPECT_TRUE(controls.Contains(controls.Editor().Escape()));
     EXPECT_TRUE(controls.controlSchemes().empty());
 
