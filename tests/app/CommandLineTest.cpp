@@ -28,10 +28,11 @@ TEST(CommandLine, BadArgumentsFailWithAMessage) {
     EXPECT_NE(negative.output.find("max-seconds"), std::string::npos);
 }
 
-TEST(CommandLine, HeadlessRunWithAFreshDataFolderExitsCleanly) {
+TEST(CommandLine, HeadlessRunWithAFreshDataFolderWritesTheSaveFile) {
     testsupport::TempDir dir;
     const Result run = RunQuillmarch("run --headless --max-seconds 1 --seed 3 --data-dir '" + dir.path().string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "player.data"));
 }
 
 }  // namespace
