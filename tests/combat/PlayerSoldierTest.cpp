@@ -4,6 +4,7 @@
 
 #include "combat/EnemySoldier.h"
 #include "combat/ArmyScene.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/tween/TweenEngine.h"
 
 namespace Quillmarch {
@@ -20,6 +21,11 @@ protected:
         Soldier* s = scene().Instantiate(prefab, at)->GetComponent<Soldier>();
         Step();
         return *s;
+    }
+    // The colour of the first sprite shown on the soldier.
+    static engine::Color SpriteColor(const PlayerSoldier& s) {
+        const auto* sprite = s.gameObject().GetComponentInChildren<engine::SpriteRenderer>();
+        return sprite ? sprite->color() : engine::Color::Clear();
     }
     static float Yaw(const ISoldier& s) { return s.GetTransform().eulerAngles().y; }
     // Whether `s` faces `point` on the ground plane.
@@ -175,12 +181,19 @@ TEST_F(PlayerSoldierTest, InitShowsTheBlueModelOnlyWhenAdoptedFromAPowerUpAndNev
     EXPECT_FALSE(grey.blueSoldierModel->activeSelf());
     EXPECT_TRUE(grey.unassignedSoldierModel->activeSelf());
     EXPECT_TRUE(grey.animator->GetBool("Unassigned"));
+    EXPECT_EQ(SpriteColor(grey), settings->unassignedColor);
 
     grey.Init(&army, army.PlayerCenter());
     EXPECT_EQ(grey.GetState(), SoldierState::Idle);
     EXPECT_TRUE(grey.blueSoldierModel->activeSelf());
     EXPECT_FALSE(grey.unassignedSoldierModel->activeSelf());
+    EXPECT_EQ(SpriteColor(grey), settings->defaultColor);
     EXPECT_EQ(grey.Army(), &army);
+    // Adopted again, the model is not applied again.
+    grey.blueSoldierModel->SetActive(false);
+    grey.Init(&army, army.PlayerCenter());
+    EXPECT_FALSE(grey.blueSoldierModel->activeSelf());
+    grey.blueSoldierModel->SetActive(true);
 
     PlayerSoldier& dead = Lone({1, 0, 0});
     dead.OnDamage();
