@@ -30,9 +30,11 @@ TEST(StickyTileScriptTest, ArrowsGrowForHalfASecondShrinkForHalfASecondAndRepeat
         EXPECT_NEAR(arrows.localScale().x, scale, 0.03f) << "frame " << frame;
         EXPECT_NEAR(arrows.localScale().y, 1.0f, 1e-4f);
     }
+    const engine::TweenHandle pulse = sticky.ArrowsSequence();
+    ASSERT_TRUE(pulse.IsActive());
     s.scene().Destroy(sticky.gameObject());
     s.Step();
-    EXPECT_FALSE(sticky.ArrowsSequence().IsActive());
+    EXPECT_FALSE(pulse.IsActive());
 }
 
 }  // namespace
