@@ -27,7 +27,7 @@ struct Army {
             engine::GameObject& soldier = scene.CreateObject("PlayerSoldier", container);
             soldier.transform().setLocalPosition({0.3f * static_cast<float>(i), 0, 0});
             this->soldiers.push_back(&soldier.AddComponent<PlayerSoldier>());
-            models.push_back(&scene.CreateObject("BlueSoldierModel", &soldier));
+            models.emplace_back(&scene.CreateObject("BlueSoldierModel", &soldier));
         }
         fireworks = &scene.CreateObject("Fireworks", &root).AddComponent<engine::ParticleSystem>();
         army = &root.AddComponent<PlayerObject>(nullptr, &root.transform(), nullptr, &container->transform(),
@@ -36,11 +36,15 @@ struct Army {
         celebration->playerSoldiers = container;
         celebration->fireworksParticles = fireworks;
     }
-    bool Hopping(int i) const { return models[static_cast<std::size_t>(i)]->transform().localPosition().y > 1e-3f; }
+    // The dead soldier removes itself at the end of its death animation.
+    bool Hopping(int i) const {
+        const engine::GameObject* model = models[static_cast<std::size_t>(i)].Get();
+        return model && model->transform().localPosition().y > 1e-3f;
+    }
 
     engine::GameObject* container = nullptr;
     std::vector<PlayerSoldier*> soldiers;
-    std::vector<engine::GameObject*> models;
+    std::vector<engine::Handle<engine::GameObject>> models;
     engine::ParticleSystem* fireworks = nullptr;
     PlayerObject* army = nullptr;
     CelebrationScript* celebration = nullptr;
