@@ -23,7 +23,7 @@ test: build
 
 # Tests that open a GL context: Mesa's software driver keeps allocations of its own to the end
 # of the process, which the leak checker cannot tell from ours, so only these run without it.
-GL_TESTS = ^(SceneRenderer|ScreenRenderer|GameLook)\.
+GL_TESTS = ^(SceneRenderer|ScreenRenderer|GameLook|HeadlessScreenshot)\.
 
 test-sanitize: deps
 	cmake -S . -B build-asan -DQM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
