@@ -27,16 +27,29 @@ GameObject* GameObject::FindChild(std::string_view name) const {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->_parent) {
-        if (!o->_activeSelf) return false;
+    if (_activeInHierarchy < 0) {
+        const bool parentActive = !_parent || _parent->activeInHierarchy();
+        _activeInHierarchy = parentActive && _activeSelf ? 1 : 0;
     }
-    return true;
+    return _activeInHierarchy != 0;
+}
+
+void GameObject::InvalidateActive() {
+    if (_activeInHierarchy < 0) return;
+    _activeInHierarchy = -1;
+    for (const auto& c : _children) c->InvalidateActive();
+}
+
+void GameObject::ParentChanged() {
+    _transform.Invalidate();
+    InvalidateActive();
 }
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     const bool wasActive = activeInHierarchy();
     _activeSelf = active;
+    InvalidateActive();
     const bool isActive = activeInHierarchy();
     if (wasActive == isActive) return;
     if (isActive) {

@@ -76,6 +76,9 @@ private:
     friend class Transform;
 
     void Attach(std::unique_ptr<Component> component);
+    // Forgets the cached world pose and activity of this subtree, after a move in the hierarchy.
+    void ParentChanged();
+    void InvalidateActive();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -92,6 +95,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     bool _activeSelf = true;
+    // activeInHierarchy, cached: -1 unknown. A known value always has a known parent value.
+    mutable signed char _activeInHierarchy = -1;
     bool _destroyPending = false;
     int _layer = 0;
 };

@@ -246,12 +246,14 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
     object._parent = nullptr;
+    object.ParentChanged();
     return owned;
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
     if (!object) return;
     object->_parent = parent;
+    object->ParentChanged();
     (parent ? parent->_children : _roots).push_back(std::move(object));
 }
 

@@ -43,33 +43,46 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     _owner.SetParent(newParent ? &newParent->gameObject() : nullptr, worldPositionStays);
 }
 
-Vec3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->TransformPoint(_localPosition) : _localPosition;
+const Transform::WorldPose& Transform::world() const {
+    if (_worldValid) return _world;
+    if (const Transform* p = parent()) {
+        const WorldPose& pw = p->world();
+        _world.position = pw.position + pw.rotation * Vec3::Scale(pw.scale, _localPosition);
+        _world.rotation = (pw.rotation * _localRotation).Normalized();
+        _world.scale = Vec3::Scale(pw.scale, _localScale);
+    } else {
+        _world = {_localPosition, _localRotation, _localScale};
+    }
+    _worldValid = true;
+    return _world;
 }
+
+void Transform::Invalidate() {
+    if (!_worldValid) return;
+    _worldValid = false;
+    for (const auto& child : _owner._children) child->_transform.Invalidate();
+}
+
+Vec3 Transform::position() const { return parent() ? world().position : _localPosition; }
 
 void Transform::setPosition(Vec3 world) {
     const Transform* p = parent();
-    _localPosition = p ? p->InverseTransformPoint(world) : world;
+    setLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
-Quat Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? (p->rotation() * _localRotation).Normalized() : _localRotation;
-}
+Quat Transform::rotation() const { return parent() ? world().rotation : _localRotation; }
 
 void Transform::setRotation(Quat world) {
     const Transform* p = parent();
     _localRotation = p ? (p->rotation().Inverse() * world).Normalized() : world.Normalized();
+    Invalidate();
 }
 
-Vec3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? Vec3::Scale(p->lossyScale(), _localScale) : _localScale;
-}
+Vec3 Transform::lossyScale() const { return parent() ? world().scale : _localScale; }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    return position() + rotation() * Vec3::Scale(lossyScale(), local);
+    const WorldPose& w = world();
+    return w.position + w.rotation * Vec3::Scale(w.scale, local);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {

@@ -27,13 +27,25 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
 
     Vec3 localPosition() const { return _localPosition; }
-    void setLocalPosition(Vec3 p) { _localPosition = p; }
+    void setLocalPosition(Vec3 p) {
+        _localPosition = p;
+        Invalidate();
+    }
     Quat localRotation() const { return _localRotation; }
-    void setLocalRotation(Quat q) { _localRotation = q.Normalized(); }
+    void setLocalRotation(Quat q) {
+        _localRotation = q.Normalized();
+        Invalidate();
+    }
     Vec3 localEulerAngles() const { return _localRotation.EulerAngles(); }
-    void setLocalEulerAngles(Vec3 e) { _localRotation = Quat::Euler(e); }
+    void setLocalEulerAngles(Vec3 e) {
+        _localRotation = Quat::Euler(e);
+        Invalidate();
+    }
     Vec3 localScale() const { return _localScale; }
-    void setLocalScale(Vec3 s) { _localScale = s; }
+    void setLocalScale(Vec3 s) {
+        _localScale = s;
+        Invalidate();
+    }
 
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -54,10 +66,24 @@ public:
     void LookAt(Vec3 target);
 
 private:
+    friend class GameObject;
+
+    struct WorldPose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    // The world pose, kept until this transform, an ancestor or the parent link changes. A valid
+    // pose always has a valid parent pose, so invalidation stops at the first invalid transform.
+    const WorldPose& world() const;
+    void Invalidate();
+
     GameObject& _owner;
     Vec3 _localPosition{};
     Quat _localRotation{};
     Vec3 _localScale = Vec3::One();
+    mutable WorldPose _world;
+    mutable bool _worldValid = false;
 };
 
 }  // namespace engine
