@@ -28,6 +28,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return nullptr;
     }
+    // Each window holds one more reference to the GL driver than it gives back, so the driver
+    // stays loaded for the rest of the process: Mesa's allocations would otherwise turn
+    // unreachable whenever a window closes, and loading it again costs time.
+    SDL_GL_LoadLibrary(nullptr);
     auto window = std::unique_ptr<Window>(new Window());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -66,7 +70,6 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 Window::~Window() {
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 int Window::pixelWidth() const {

@@ -21,7 +21,7 @@ struct WindowOptions {
 };
 
 // An SDL window with an OpenGL ES 3.0 context made current on this thread. SDL's video part
-// lives as long as the window.
+// and the GL driver, once started, stay for the life of the process.
 class Window {
 public:
     // Null with SDL's reason in `error` when no window or no GL ES 3 context can be made.
