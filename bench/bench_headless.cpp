@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "app/HeadlessGame.h"
@@ -23,13 +25,14 @@ constexpr const char* kBusyLevel =
     "#   -   -   v   -   A8  -   S2  S2  #\n"
     "#   #   #   #   #   #   #   #   #   #\n";
 
-std::string WriteBusyLevel(const std::filesystem::path& dir) {
+// Writes the level drawn in `grid` as a record file; answers the problem, or nothing.
+std::string WriteLevel(const std::filesystem::path& file, const std::string& grid) {
     Quillmarch::TilemapData level;
     level.EnsureInitialized();
     std::string problem;
-    if (!Quillmarch::ReadLevelGrid(kBusyLevel, level, problem)) return problem;
+    if (!Quillmarch::ReadLevelGrid(grid, level, problem)) return problem;
     level.id = 1;
-    if (!Quillmarch::WriteLevelFile(dir / "busy.json", level, problem)) return problem;
+    if (!Quillmarch::WriteLevelFile(file, level, problem)) return problem;
     return {};
 }
 
@@ -37,7 +40,7 @@ std::string WriteBusyLevel(const std::filesystem::path& dir) {
 void BM_HeadlessBusyLevel(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "quillmarch-bench-headless";
     std::filesystem::create_directories(dir);
-    if (const std::string problem = WriteBusyLevel(dir); !problem.empty()) {
+    if (const std::string problem = WriteLevel(dir / "busy.json", kBusyLevel); !problem.empty()) {
         state.SkipWithError(problem.c_str());
         return;
     }
@@ -64,5 +67,52 @@ void BM_HeadlessBusyLevel(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_HeadlessBusyLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Eight armies sharing `soldiers` soldiers among every kind of tile.
+std::string FieldWith(int soldiers) {
+    const int each = std::max(soldiers / 8, 1);
+    const std::string p = "P" + std::to_string(each);
+    const std::string e = "E" + std::to_string(each);
+    return "# # # # # # # # # #\n"
+           "# " + p + " - - - - - - " + e + " #\n"
+           "# - M2 - * - - ^ - #\n"
+           "# " + p + " - - - S1 - - " + e + " #\n"
+           "# - > - - - - - < #\n"
+           "# " + p + " - - - S1 - - " + e + " #\n"
+           "# - A5 - v - * - - #\n"
+           "# " + p + " - - - - - - " + e + " #\n"
+           "# - - - - - - - - #\n"
+           "# # # # # # # # # #\n";
+}
+
+// One headless frame (1/60 s of game time) with the armies standing on their cells, for 50 to
+// 800 soldiers in all. CPU time, so that other work on the machine does not count.
+void BM_HeadlessFrame(benchmark::State& state) {
+    const int soldiers = static_cast<int>(state.range(0));
+    const auto dir = std::filesystem::temp_directory_path() / ("quillmarch-bench-frame-" + std::to_string(soldiers));
+    std::filesystem::create_directories(dir);
+    std::string problem = WriteLevel(dir / "level.json", FieldWith(soldiers));
+    if (!problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    Quillmarch::app::HeadlessGame::Settings settings;
+    settings.dataDir = (dir / "data").string();
+    settings.game.levelFile = dir / "level.json";
+    auto game = std::make_unique<Quillmarch::app::HeadlessGame>(settings);
+    game->context().log.setEcho(false);
+    if (!game->SetUp(problem) || !game->LoadScene(problem) || !game->StartLevel(problem)) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    // Let the soldiers gather round their centres.
+    game->engine().RunFor(1.0f, 1.0f / 60.0f);
+    for (auto _ : state) game->engine().Frame(1.0f / 60.0f);
+    state.counters["game_seconds_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
+    game.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_HeadlessFrame)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -109,19 +109,22 @@ void ParticleSystem::EmitOver(float from, float to) {
 
 void ParticleSystem::Simulate(float seconds) {
     if (seconds < 0.0f) seconds = 0.0f;
-    const Vec3 g = simulationSpace == ParticleSimulationSpace::World ? gravity
-                                                                      : transform().rotation().Inverse() * gravity;
-    const float scale = EmitterScale();
-    std::erase_if(_particles, [&](Particle& p) {
-        p.age += seconds;
-        if (p.age >= p.lifetime) return true;
-        p.velocity += g * seconds;
-        p.position += p.velocity * seconds;
-        const float t = p.lifetime > 0.0f ? p.age / p.lifetime : 1.0f;
-        p.size = (startSize + (endSize - startSize) * t) * scale;
-        p.color = Color::Lerp(startColor, endColor, t);
-        return false;
-    });
+    // Most effects sit idle on their objects: their pose is only needed for live particles.
+    if (!_particles.empty()) {
+        const Vec3 g = simulationSpace == ParticleSimulationSpace::World ? gravity
+                                                                          : transform().rotation().Inverse() * gravity;
+        const float scale = EmitterScale();
+        std::erase_if(_particles, [&](Particle& p) {
+            p.age += seconds;
+            if (p.age >= p.lifetime) return true;
+            p.velocity += g * seconds;
+            p.position += p.velocity * seconds;
+            const float t = p.lifetime > 0.0f ? p.age / p.lifetime : 1.0f;
+            p.size = (startSize + (endSize - startSize) * t) * scale;
+            p.color = Color::Lerp(startColor, endColor, t);
+            return false;
+        });
+    }
 
     if (_emitting) {
         const float cycle = std::max(duration, kMinDuration);
