@@ -4,6 +4,7 @@
 #include "content/looks/Palette.h"
 #include "engine/graphics/ParticleRenderer.h"
 #include "engine/graphics/TextLabel3D.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -92,9 +93,30 @@ void StyleSoldierEffects(engine::GameObject& soldier) {
     }
 }
 
-void StyleFireworks(engine::GameObject& fireworks) {
-    Draw(&fireworks, engine::ParticleRenderMode::Stretched, engine::SpriteShape::SoftCircle, engine::BlendMode::Additive,
-         0.06f);
+void StyleFireworks(engine::Scene& scene, engine::GameObject& fireworks) {
+    fireworks.transform().setLocalEulerAngles({-90, 0, 0});  // effects leave along forward: up
+    Draw(&fireworks, engine::ParticleRenderMode::Stretched, engine::SpriteShape::SoftCircle, engine::BlendMode::Transparent,
+         0.06f, {1.0f, 0.75f, 0.1f, 1});
+    // Bursts of confetti in more colours go off with it: they are its children, played with it.
+    const engine::Color colours[] = {palette::kEnemy, palette::kPlayer, {0.3f, 0.85f, 0.4f, 1}, {0.95f, 0.45f, 0.85f, 1}};
+    std::uint32_t seed = 11;
+    for (const engine::Color c : colours) {
+        engine::GameObject& object = scene.CreateObject("Confetti", &fireworks);
+        auto& burst = object.AddComponent<engine::ParticleSystem>();
+        burst.duration = 1.2f;
+        burst.rateOverTime = 0;
+        burst.bursts = {{0.0f, 14}, {0.35f, 10}};
+        burst.startSpeed = 3.5f;
+        burst.startLifetime = 1.1f;
+        burst.startSize = 0.14f;
+        burst.endSize = 0.06f;
+        burst.startColor = c;
+        burst.endColor = c.WithAlpha(0);
+        burst.shapeAngle = 45;
+        burst.gravity = {0, -5, 0};
+        burst.randomSeed = seed++;
+        Draw(&object, engine::ParticleRenderMode::Billboard, engine::SpriteShape::Square, engine::BlendMode::Transparent);
+    }
 }
 
 void StyleCounter(engine::TextLabel3D& label) {

@@ -16,8 +16,8 @@ void AddEnemySoldierLook(engine::Scene& scene, engine::GameObject& redModel);
 
 // How the muzzle flash, the tracer and the death burst under `soldier` are drawn.
 void StyleSoldierEffects(engine::GameObject& soldier);
-// Fireworks drawn as bright sparks.
-void StyleFireworks(engine::GameObject& fireworks);
+// Fireworks drawn as golden sparks, with confetti of the game's colours going off with them.
+void StyleFireworks(engine::Scene& scene, engine::GameObject& fireworks);
 
 // The floating counters over armies and power-ups.
 void StyleCounter(engine::TextLabel3D& label);

@@ -33,4 +33,13 @@ engine::MeshRenderer& AddWorldLook(engine::Scene& scene) {
     return ground;
 }
 
+void AddPointerTrailLook(engine::GameObject& trail) {
+    auto& glow = trail.AddComponent<engine::SpriteRenderer>();
+    glow.sprite = engine::SpriteShape::SoftCircle;
+    glow.faceCamera = true;
+    glow.size = {0.45f, 0.45f};
+    glow.setColor(engine::Color::White().WithAlpha(0.75f));
+    glow.sortingOrder = 10;
+}
+
 }  // namespace Quillmarch::content

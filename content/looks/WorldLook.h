@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class GameObject;
 class MeshRenderer;
 class Scene;
 }  // namespace engine
@@ -11,5 +12,8 @@ namespace Quillmarch::content {
 // the ground under the grid, whose colour the tile map sets per level. Answers the ground's
 // renderer.
 engine::MeshRenderer& AddWorldLook(engine::Scene& scene);
+
+// A soft glow under the finger while it drags.
+void AddPointerTrailLook(engine::GameObject& trail);
 
 }  // namespace Quillmarch::content

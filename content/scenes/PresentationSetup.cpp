@@ -1,5 +1,6 @@
 #include "content/scenes/PresentationSetup.h"
 
+#include "content/looks/WorldLook.h"
 #include "content/ui/GameScreens.h"
 #include "content/ui/VendixScreens.h"
 #include "engine/graphics/Camera.h"
@@ -49,6 +50,7 @@ void AddPresentation(engine::Scene& scene) {
     camera.transform().LookAt(pivot.transform().position());
     camera.AddComponent<engine::Camera>();
     engine::GameObject& trail = scene.CreateObject("PointerTrail");
+    AddPointerTrailLook(trail);
     AddTrailLook(trail);
     trail.SetActive(false);
     if (auto* input = scene.FindComponent<PlayerInput>(true)) {

@@ -152,7 +152,7 @@ void RegisterArmyTemplates(engine::Templates& templates, const engine::Layers& l
         celebration.fireworksParticles =
             &Burst(Child(scene, center, "Fireworks", {0, 0.5f, 0}), 40, 4.0f, 1.0f, 0.1f, engine::Color::Yellow());
         celebration.fireworksParticles->shapeAngle = 40;
-        StyleFireworks(celebration.fireworksParticles->gameObject());
+        StyleFireworks(scene, celebration.fireworksParticles->gameObject());
         return root;
     });
 
