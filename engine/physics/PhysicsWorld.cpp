@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Context.h"
@@ -34,6 +35,15 @@ Collider& ColliderOf(b2Fixture* fixture) {
 float GroundAngle(const Transform& t) {
     const Vec3 right = t.right();
     return std::atan2(right.z, right.x);
+}
+
+// The object's first Rigidbody, as GetComponent would find it; Rigidbody is final, so comparing the
+// dynamic type answers the same without a dynamic_cast per collider per step.
+Rigidbody* RigidbodyOf(const GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (typeid(*c) == typeid(Rigidbody)) return static_cast<Rigidbody*>(c.get());
+    }
+    return nullptr;
 }
 
 bool Moved(float x, float z, float angle, float px, float pz, float pangle) {
@@ -306,7 +316,7 @@ void PhysicsWorld::SyncRigidbody(Rigidbody& rb, bool includeDynamic) {
 void PhysicsWorld::SyncCollider(Collider& c, bool includeDynamic) {
     if (c._rigidbody && !includeDynamic && !c._rigidbody->isKinematic) return;
     Transform& t = c.transform();
-    Rigidbody* owner = c.gameObject().GetComponent<Rigidbody>();
+    Rigidbody* owner = RigidbodyOf(c.gameObject());
     if (owner && (owner->_world != this || !owner->_body)) owner = nullptr;
     const Vec3 scale = t.lossyScale();
     const bool rebuild = !c._fixture || owner != c._rigidbody || c.Shape() != c._builtShape ||

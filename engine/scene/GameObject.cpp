@@ -26,11 +26,9 @@ GameObject* GameObject::FindChild(std::string_view name) const {
     return nullptr;
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (_activeInHierarchy < 0) {
-        const bool parentActive = !_parent || _parent->activeInHierarchy();
-        _activeInHierarchy = parentActive && _activeSelf ? 1 : 0;
-    }
+bool GameObject::ComputeActive() const {
+    const bool parentActive = !_parent || _parent->activeInHierarchy();
+    _activeInHierarchy = parentActive && _activeSelf ? 1 : 0;
     return _activeInHierarchy != 0;
 }
 

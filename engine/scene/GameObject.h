@@ -33,7 +33,7 @@ public:
     void SetParent(GameObject* parent, bool worldPositionStays = true);
 
     bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return _activeInHierarchy >= 0 ? _activeInHierarchy != 0 : ComputeActive(); }
     void SetActive(bool active);
 
     int layer() const { return _layer; }
@@ -79,6 +79,7 @@ private:
     // Forgets the cached world pose and activity of this subtree, after a move in the hierarchy.
     void ParentChanged();
     void InvalidateActive();
+    bool ComputeActive() const;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
