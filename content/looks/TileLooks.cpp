@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/looks/CheckerShade.h"
 #include "content/looks/ModelParts.h"
 #include "content/looks/Palette.h"
 #include "engine/graphics/Light.h"
@@ -35,7 +36,10 @@ engine::Color Lighter(engine::Color c, float t) { return engine::Color::Lerp(c, 
 
 }  // namespace
 
-void AddGroundTileLook(engine::Scene& scene, engine::GameObject& tile) { TileSlab(scene, tile, palette::kTile); }
+void AddGroundTileLook(engine::Scene& scene, engine::GameObject& tile) {
+    TileSlab(scene, tile, palette::kTile);
+    tile.AddComponent<CheckerShade>();
+}
 
 void AddWallLook(engine::Scene& scene, engine::GameObject& tile) {
     constexpr float kHeight = 0.62f;
