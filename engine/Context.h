@@ -23,7 +23,7 @@ class SceneManager;
 // Outlives every scene made with it.
 class Context {
 public:
-    // Keeps prefs and reports in memory only: nothing is written to disk.
+    // Keeps prefs and reports in memory only, and points the storage at a scratch folder.
     Context() = default;
     // Keeps prefs and the service's reports in the given data folder.
     explicit Context(StoragePaths paths);
@@ -40,10 +40,10 @@ public:
     Layers layers;
     Templates templates;
     VendixService vendix{clock, log, prefs};
-    // The engine's scene manager while one exists, for components that load scenes.
-    SceneManager* scenes = nullptr;
     // Screenshots asked for, saved by the renderer at the end of the frame that draws them.
     ScreenCapture capture{log};
+    // The engine's scene manager while one exists, for components that load scenes.
+    SceneManager* scenes = nullptr;
     // Pointer and keyboard, and the input actions they drive.
     InputSystem input{clock};
 };
