@@ -1,5 +1,6 @@
 #include "content/looks/ModelParts.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 
 namespace Quillmarch::content {
@@ -32,6 +33,24 @@ engine::MeshRenderer& Part(engine::Scene& scene, engine::GameObject& parent, con
     renderer.mesh = std::move(mesh);
     renderer.material.color = color;
     return renderer;
+}
+
+engine::ParticleSystem& OneShot(engine::GameObject& object, const OneShotEffect& e) {
+    auto& effect = object.AddComponent<engine::ParticleSystem>();
+    effect.duration = e.lifetime;
+    effect.rateOverTime = 0;
+    effect.bursts = {{0.0f, e.count}};
+    effect.startSpeed = e.speed;
+    effect.startLifetime = e.lifetime;
+    effect.startSize = e.startSize;
+    effect.endSize = e.endSize;
+    effect.startColor = e.startColor;
+    effect.endColor = e.endColor;
+    effect.shapeAngle = e.angle;
+    effect.gravity = e.gravity;
+    // Effects stay where they went off when their object moves on.
+    effect.simulationSpace = engine::ParticleSimulationSpace::World;
+    return effect;
 }
 
 engine::SpriteRenderer& FlatSprite(engine::Scene& scene, engine::GameObject& parent, const char* name,

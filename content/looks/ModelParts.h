@@ -8,6 +8,7 @@
 
 namespace engine {
 class GameObject;
+class ParticleSystem;
 class Scene;
 }  // namespace engine
 
@@ -20,6 +21,21 @@ engine::MeshRenderer& Part(engine::Scene& scene, engine::GameObject& parent, con
 engine::MeshRenderer& Part(engine::Scene& scene, engine::GameObject& parent, const char* name,
                            std::shared_ptr<const engine::Mesh> mesh, engine::Vec3 position, engine::Color color,
                            engine::Vec3 euler = {});
+// A particle effect on `object` that plays once, when told, throwing `count` particles in a cone
+// of `angle` degrees about its forward axis; size and colour go from start to end.
+struct OneShotEffect {
+    int count = 10;
+    float speed = 1;
+    float lifetime = 1;
+    float startSize = 0.1f;
+    float endSize = 0.05f;
+    engine::Color startColor = engine::Color::White();
+    engine::Color endColor = engine::Color::Clear();
+    float angle = 180;
+    engine::Vec3 gravity{};
+};
+engine::ParticleSystem& OneShot(engine::GameObject& object, const OneShotEffect& effect);
+
 // A flat shape lying on `parent` at `height`, facing up.
 engine::SpriteRenderer& FlatSprite(engine::Scene& scene, engine::GameObject& parent, const char* name,
                                    engine::SpriteShape shape, float size, float height, engine::Color color);

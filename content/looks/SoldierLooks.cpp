@@ -102,18 +102,10 @@ void StyleFireworks(engine::Scene& scene, engine::GameObject& fireworks) {
     std::uint32_t seed = 11;
     for (const engine::Color c : colours) {
         engine::GameObject& object = scene.CreateObject("Confetti", &fireworks);
-        auto& burst = object.AddComponent<engine::ParticleSystem>();
+        auto& burst = OneShot(object, {.count = 14, .speed = 3.5f, .lifetime = 1.1f, .startSize = 0.14f, .endSize = 0.06f,
+                                       .startColor = c, .endColor = c.WithAlpha(0), .angle = 45, .gravity = {0, -5, 0}});
         burst.duration = 1.2f;
-        burst.rateOverTime = 0;
-        burst.bursts = {{0.0f, 14}, {0.35f, 10}};
-        burst.startSpeed = 3.5f;
-        burst.startLifetime = 1.1f;
-        burst.startSize = 0.14f;
-        burst.endSize = 0.06f;
-        burst.startColor = c;
-        burst.endColor = c.WithAlpha(0);
-        burst.shapeAngle = 45;
-        burst.gravity = {0, -5, 0};
+        burst.bursts.push_back({0.35f, 10});
         burst.randomSeed = seed++;
         Draw(&object, engine::ParticleRenderMode::Billboard, engine::SpriteShape::Square, engine::BlendMode::Transparent);
     }

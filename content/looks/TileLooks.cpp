@@ -105,34 +105,14 @@ void AddMinefieldLook(engine::Scene& scene, engine::GameObject& tile, engine::Ga
     explosion.transform().setLocalEulerAngles({-90, 0, 0});
     // Fire turning to smoke, and a short bright flash at its heart; blended rather than added,
     // so that they show on the pale floor.
-    auto& fire = explosion.AddComponent<engine::ParticleSystem>();
-    fire.duration = 0.8f;
-    fire.rateOverTime = 0;
-    fire.bursts = {{0.0f, 50}};
-    fire.startSpeed = 3.0f;
-    fire.startLifetime = 0.8f;
-    fire.startSize = 0.5f;
-    fire.endSize = 0.15f;
-    fire.startColor = {1.0f, 0.78f, 0.2f, 1};
-    fire.endColor = {0.42f, 0.4f, 0.44f, 0};
-    fire.shapeAngle = 80;
-    fire.gravity = {0, -3, 0};
-    fire.simulationSpace = engine::ParticleSimulationSpace::World;
+    OneShot(explosion, {.count = 50, .speed = 3.0f, .lifetime = 0.8f, .startSize = 0.5f, .endSize = 0.15f,
+                        .startColor = {1.0f, 0.78f, 0.2f, 1}, .endColor = {0.42f, 0.4f, 0.44f, 0}, .angle = 80,
+                        .gravity = {0, -3, 0}});
     explosion.AddComponent<engine::ParticleRenderer>();
-    engine::GameObject& flashObject = scene.CreateObject("Flash", &explosion);
-    auto& flash = flashObject.AddComponent<engine::ParticleSystem>();
-    flash.duration = 0.2f;
-    flash.rateOverTime = 0;
-    flash.bursts = {{0.0f, 4}};
-    flash.startSpeed = 0.3f;
-    flash.startLifetime = 0.2f;
-    flash.startSize = 1.3f;
-    flash.endSize = 0.6f;
-    flash.startColor = {1.0f, 0.95f, 0.7f, 0.9f};
-    flash.endColor = {1.0f, 0.6f, 0.1f, 0};
-    flash.shapeAngle = 180;
-    flash.simulationSpace = engine::ParticleSimulationSpace::World;
-    flashObject.AddComponent<engine::ParticleRenderer>();
+    engine::GameObject& flash = scene.CreateObject("Flash", &explosion);
+    OneShot(flash, {.count = 4, .speed = 0.3f, .lifetime = 0.2f, .startSize = 1.3f, .endSize = 0.6f,
+                    .startColor = {1.0f, 0.95f, 0.7f, 0.9f}, .endColor = {1.0f, 0.6f, 0.1f, 0}});
+    flash.AddComponent<engine::ParticleRenderer>();
 }
 
 void AddSawbladeLook(engine::Scene& scene, engine::GameObject& blade) {
