@@ -120,13 +120,18 @@ void Scene::FixedStep() {
 void Scene::StartPending() {
     const auto frame = _context.clock.frameCount();
     const std::size_t count = _registry.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    std::size_t firstWaiting = count;
+    for (std::size_t i = _firstUnstarted; i < count; ++i) {
         Component* c = _registry[i];
-        if (c && !c->_started && c->_awoken && c->_createdFrame < frame && c->isActiveAndEnabled()) {
+        if (!c || c->_started) continue;
+        if (c->_awoken && c->_createdFrame < frame && c->isActiveAndEnabled()) {
             c->_started = true;
             c->Start();
+        } else if (firstWaiting == count) {
+            firstWaiting = i;
         }
     }
+    _firstUnstarted = firstWaiting;
 }
 
 void Scene::UpdateAll() {
@@ -163,6 +168,7 @@ void Scene::FlushDestroyed() {
         std::erase(_registry, nullptr);
         for (std::size_t i = 0; i < _registry.size(); ++i) _registry[i]->_registryIndex = i;
         _registryHoles = 0;
+        _firstUnstarted = 0;
     }
 }
 

@@ -92,6 +92,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Component*> _registry;  // creation order; entries null out when a component dies
     std::size_t _registryHoles = 0;
+    // Every component before this index has started (or is gone): StartPending looks from here.
+    std::size_t _firstUnstarted = 0;
     std::vector<Handle<GameObject>> _pendingObjects;
     std::vector<Handle<Component>> _pendingComponents;
     std::vector<Handle<Component>> _deferredWake;
