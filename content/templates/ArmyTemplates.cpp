@@ -4,6 +4,7 @@
 
 #include "combat/CounterLabel.h"
 #include "content/Game.h"
+#include "content/looks/FadeOnDeath.h"
 #include "content/looks/SoldierLooks.h"
 #include "combat/EnemySoldier.h"
 #include "combat/PlayerSoldier.h"
@@ -143,6 +144,7 @@ void RegisterArmyTemplates(engine::Templates& templates, const engine::Layers& l
     templates.Register(kPlayerArmyTemplate, [army, armyCenter](Scene& scene, GameObject* parent) -> GameObject& {
         GameObject& root = scene.CreateObject(kPlayerArmyTemplate, parent);
         root.AddComponent<engine::Animator>().controller = army;
+        root.AddComponent<FadeOnDeath>();
         GameObject& center = Child(scene, root, "PlayerCenter");
         Trigger(center, armyCenter);
         Counter(scene, center);
@@ -177,6 +179,7 @@ void RegisterArmyTemplates(engine::Templates& templates, const engine::Layers& l
     templates.Register(kEnemyArmyTemplate, [army, enemyArmy](Scene& scene, GameObject* parent) -> GameObject& {
         GameObject& root = scene.CreateObject(kEnemyArmyTemplate, parent);
         root.AddComponent<engine::Animator>().controller = army;
+        root.AddComponent<FadeOnDeath>();
         Trigger(root, enemyArmy);
         Child(scene, root, "Soldiers");
         Counter(scene, Child(scene, root, "EnemyCenter"));
