@@ -102,8 +102,16 @@ struct PhysicsWorld::Impl {
         std::uint64_t highId = 0;
         Handle<Collider> low;
         Handle<Collider> high;
-        bool operator<(const Overlap& o) const { return std::tie(lowId, highId) < std::tie(o.lowId, o.highId); }
-        bool operator==(const Overlap& o) const { return lowId == o.lowId && highId == o.highId; }
+    };
+
+    // An overlap found this step, before it is known to be new.
+    struct Found {
+        std::uint64_t lowId = 0;
+        std::uint64_t highId = 0;
+        Collider* low = nullptr;
+        Collider* high = nullptr;
+        bool operator<(const Found& o) const { return std::tie(lowId, highId) < std::tie(o.lowId, o.highId); }
+        bool operator==(const Found& o) const { return lowId == o.lowId && highId == o.highId; }
     };
 
     b2World world{b2Vec2(0.0f, 0.0f)};
@@ -111,6 +119,9 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> colliders;  // enabled, in the order they joined
     std::vector<Rigidbody*> bodies;
     std::vector<Overlap> overlaps;     // sorted
+    // Kept between steps so that finding overlaps allocates nothing once warm.
+    std::vector<Found> found;
+    std::vector<Overlap> nextOverlaps;
     std::uint64_t nextId = 1;
     bool refilter = false;
 };
@@ -413,7 +424,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
 
 void PhysicsWorld::UpdateTriggers() {
     using Overlap = Impl::Overlap;
-    std::vector<Overlap> current;
+    std::vector<Impl::Found>& found = _impl->found;
+    found.clear();
     for (Collider* trigger : _impl->colliders) {
         if (!trigger->isTrigger || !trigger->_fixture) continue;
         b2Fixture* tf = trigger->_fixture;
@@ -428,7 +440,7 @@ void PhysicsWorld::UpdateTriggers() {
                 return;
             Collider* low = trigger->_id < other._id ? trigger : &other;
             Collider* high = low == trigger ? &other : trigger;
-            current.push_back({low->_id, high->_id, low, high});
+            found.push_back({low->_id, high->_id, low, high});
         };
         struct Query final : b2QueryCallback {
             explicit Query(decltype(test)& f) : fn(f) {}
@@ -440,16 +452,32 @@ void PhysicsWorld::UpdateTriggers() {
         } query(test);
         _impl->world.QueryAABB(&query, tf->GetAABB(0));
     }
-    std::sort(current.begin(), current.end());
-    current.erase(std::unique(current.begin(), current.end()), current.end());
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
 
+    // One walk through last step's overlaps and this step's, both sorted: pairs only in the old
+    // list exited, pairs only in the new one entered, pairs in both keep their handles.
     std::vector<Overlap> exited;
     std::vector<Overlap> entered;
-    std::set_difference(_impl->overlaps.begin(), _impl->overlaps.end(), current.begin(), current.end(),
-                        std::back_inserter(exited));
-    std::set_difference(current.begin(), current.end(), _impl->overlaps.begin(), _impl->overlaps.end(),
-                        std::back_inserter(entered));
-    _impl->overlaps = std::move(current);
+    std::vector<Overlap>& previous = _impl->overlaps;
+    std::vector<Overlap>& next = _impl->nextOverlaps;
+    next.clear();
+    auto key = [](const auto& o) { return std::tie(o.lowId, o.highId); };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < previous.size() || j < found.size()) {
+        if (j == found.size() || (i < previous.size() && key(previous[i]) < key(found[j]))) {
+            exited.push_back(std::move(previous[i++]));
+        } else if (i == previous.size() || key(found[j]) < key(previous[i])) {
+            const Impl::Found& f = found[j++];
+            next.push_back({f.lowId, f.highId, f.low, f.high});
+            entered.push_back(next.back());
+        } else {
+            next.push_back(std::move(previous[i++]));
+            ++j;
+        }
+    }
+    previous.swap(next);
 
     // Components may add components, disable colliders or start destructions while hearing these,
     // so each call checks again that both sides are still there.
