@@ -57,11 +57,7 @@ int RunCommandLine(int argc, char** argv) {
             return 2;
         }
         run.frameSeconds = 1.0f / static_cast<float>(fps);
-        if (!headless) {
-            std::cerr << "quillmarch run: only --headless is available in this build\n";
-            return 2;
-        }
-        return RunHeadless(run, std::cout, std::cerr);
+        return headless ? RunHeadless(run, std::cout, std::cerr) : RunWindow(run, std::cout, std::cerr);
     }
     return RunWindow(run, std::cout, std::cerr);
 }
