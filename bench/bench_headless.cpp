@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "app/HeadlessGame.h"
+#include "bench/BenchLevels.h"
 #include "tilemap/LevelFiles.h"
 #include "tilemap/LevelNotation.h"
 #include "tilemap/TilemapData.h"
@@ -68,30 +68,13 @@ void BM_HeadlessBusyLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessBusyLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Eight armies sharing `soldiers` soldiers among every kind of tile.
-std::string FieldWith(int soldiers) {
-    const int each = std::max(soldiers / 8, 1);
-    const std::string p = "P" + std::to_string(each);
-    const std::string e = "E" + std::to_string(each);
-    return "# # # # # # # # # #\n"
-           "# " + p + " - - - - - - " + e + " #\n"
-           "# - M2 - * - - ^ - #\n"
-           "# " + p + " - - - S1 - - " + e + " #\n"
-           "# - > - - - - - < #\n"
-           "# " + p + " - - - S1 - - " + e + " #\n"
-           "# - A5 - v - * - - #\n"
-           "# " + p + " - - - - - - " + e + " #\n"
-           "# - - - - - - - - #\n"
-           "# # # # # # # # # #\n";
-}
-
 // One headless frame (1/60 s of game time) with the armies standing on their cells, for 50 to
 // 800 soldiers in all. CPU time, so that other work on the machine does not count.
 void BM_HeadlessFrame(benchmark::State& state) {
     const int soldiers = static_cast<int>(state.range(0));
     const auto dir = std::filesystem::temp_directory_path() / ("quillmarch-bench-frame-" + std::to_string(soldiers));
     std::filesystem::create_directories(dir);
-    std::string problem = WriteLevel(dir / "level.json", FieldWith(soldiers));
+    std::string problem = WriteLevel(dir / "level.json", Quillmarch::bench::FieldWith(soldiers));
     if (!problem.empty()) {
         state.SkipWithError(problem.c_str());
         return;

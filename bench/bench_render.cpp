@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/HeadlessGame.h"
+#include "bench/BenchLevels.h"
 #include "engine/render/Gl.h"
 #include "engine/render/ScreenRenderer.h"
 #include "engine/render/Window.h"
@@ -13,23 +14,6 @@
 #include "tilemap/TilemapData.h"
 
 namespace {
-
-// A 10 × 10 field with every kind of tile and eight armies sharing `soldiers` soldiers.
-std::string FieldWith(int soldiers) {
-    const int each = std::max(soldiers / 8, 1);
-    const std::string p = "P" + std::to_string(each);
-    const std::string e = "E" + std::to_string(each);
-    return "# # # # # # # # # #\n"
-           "# " + p + " - - - - - - " + e + " #\n"
-           "# - M2 - * - - ^ - #\n"
-           "# " + p + " - - - S1 - - " + e + " #\n"
-           "# - > - - - - - < #\n"
-           "# " + p + " - - - S1 - - " + e + " #\n"
-           "# - A5 - v - * - - #\n"
-           "# " + p + " - - - - - - " + e + " #\n"
-           "# - - - - - - - - #\n"
-           "# # # # # # # # # #\n";
-}
 
 // The game scene with one level in play, and a hidden window to draw it in.
 struct DrawnGame {
@@ -46,7 +30,7 @@ struct DrawnGame {
         std::filesystem::create_directories(dir);
         Quillmarch::TilemapData level;
         level.EnsureInitialized();
-        if (!Quillmarch::ReadLevelGrid(FieldWith(soldiers), level, problem)) return;
+        if (!Quillmarch::ReadLevelGrid(Quillmarch::bench::FieldWith(soldiers), level, problem)) return;
         level.id = 1;
         if (!Quillmarch::WriteLevelFile(dir / "level.json", level, problem)) return;
         Quillmarch::app::HeadlessGame::Settings settings;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,38 @@ TEST_F(SceneTest, ComponentOnAnInactiveObjectWakesWhenItIsFirstActivated) {
     EXPECT_TRUE(journal.empty());
     obj.SetActive(true);
     EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+}
+
+// The start pass skips the components that have all started; one left waiting early in creation
+// order must still start once it may, whatever started or died after it meanwhile.
+TEST_F(SceneTest, AComponentWaitingBehindStartedOnesStartsWhenItsObjectWakes) {
+    std::vector<GameObject*> doomed;
+    for (int i = 0; i < 100; ++i) doomed.push_back(&scene().CreateObject("Doomed"));
+    for (GameObject* o : doomed) o->AddComponent<Recorder>(journal, "doomed");
+    auto& sleeper = scene().CreateObject("Sleeper");
+    sleeper.SetActive(false);
+    sleeper.AddComponent<Recorder>(journal, "waiting");
+    scene().CreateObject("First").AddComponent<Recorder>(journal, "first");
+    Frame();
+    Frame();
+    auto started = [&](const std::string& tag) {
+        return std::count(journal.begin(), journal.end(), tag + ".Start");
+    };
+    EXPECT_EQ(started("first"), 1);
+    EXPECT_EQ(started("waiting"), 0);
+
+    // Enough deaths before it for the scene to pack its list of components, moving it forward.
+    for (GameObject* o : doomed) scene().Destroy(*o);
+    Frame();
+    scene().CreateObject("Late").AddComponent<Recorder>(journal, "late");
+    Frame();
+    Frame();
+    EXPECT_EQ(started("late"), 1);
+    EXPECT_EQ(started("waiting"), 0);
+
+    sleeper.SetActive(true);
+    Frame();
+    EXPECT_EQ(started("waiting"), 1);
 }
 
 TEST_F(SceneTest, FixedUpdateRunsEveryFiftiethOfASecondOfGameTime) {
