@@ -119,19 +119,16 @@ void Scene::FixedStep() {
 
 void Scene::StartPending() {
     const auto frame = _context.clock.frameCount();
-    const std::size_t count = _registry.size();
-    std::size_t firstWaiting = count;
-    for (std::size_t i = _firstUnstarted; i < count; ++i) {
-        Component* c = _registry[i];
-        if (!c || c->_started) continue;
-        if (c->_awoken && c->_createdFrame < frame && c->isActiveAndEnabled()) {
+    // Components created while this runs join the list; they wait for a later frame.
+    const std::size_t waiting = _waitingToStart.size();
+    for (std::size_t k = 0; k < waiting; ++k) {
+        Component* c = _registry[_waitingToStart[k]];
+        if (c && !c->_started && c->_awoken && c->_createdFrame < frame && c->isActiveAndEnabled()) {
             c->_started = true;
             c->Start();
-        } else if (firstWaiting == count) {
-            firstWaiting = i;
         }
     }
-    _firstUnstarted = firstWaiting;
+    std::erase_if(_waitingToStart, [this](std::size_t i) { return !_registry[i] || _registry[i]->_started; });
 }
 
 void Scene::UpdateAll() {
@@ -166,9 +163,12 @@ void Scene::FlushDestroyed() {
     }
     if (_registryHoles > 64 && _registryHoles * 2 > _registry.size()) {
         std::erase(_registry, nullptr);
-        for (std::size_t i = 0; i < _registry.size(); ++i) _registry[i]->_registryIndex = i;
+        _waitingToStart.clear();
+        for (std::size_t i = 0; i < _registry.size(); ++i) {
+            _registry[i]->_registryIndex = i;
+            if (!_registry[i]->_started) _waitingToStart.push_back(i);
+        }
         _registryHoles = 0;
-        _firstUnstarted = 0;
     }
 }
 
@@ -176,6 +176,7 @@ void Scene::Register(Component& c) {
     c._createdFrame = _context.clock.frameCount();
     c._registryIndex = _registry.size();
     _registry.push_back(&c);
+    _waitingToStart.push_back(c._registryIndex);
 }
 
 void Scene::Unregister(Component& c) {

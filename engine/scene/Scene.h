@@ -92,8 +92,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Component*> _registry;  // creation order; entries null out when a component dies
     std::size_t _registryHoles = 0;
-    // Every component before this index has started (or is gone): StartPending looks from here.
-    std::size_t _firstUnstarted = 0;
+    // Registry places of the components not started yet, in creation order: StartPending looks
+    // only at these.
+    std::vector<std::size_t> _waitingToStart;
     std::vector<Handle<GameObject>> _pendingObjects;
     std::vector<Handle<Component>> _pendingComponents;
     std::vector<Handle<Component>> _deferredWake;
