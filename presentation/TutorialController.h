@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/EventManager.h"
 #include "core/IEventListener.h"
 #include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/tween/TweenHandle.h"
@@ -45,6 +47,10 @@ public:
     std::string tutorialText3 = "Swipe up/down to move vertically";
     std::string tutorialText4 = "Swipe down to merge soldiers";
     std::string defaultLevelText = "Swipe to start playing";
+    // Canvas units kept between the hint's line and the board.
+    float boardGap = 24.0f;
+    // Canvas units under the top of the screen kept for the level label.
+    float topClearance = 180.0f;
 
     void SubscribeToEvents() override;
     void UnsubscribeToEvents() override;
@@ -62,6 +68,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -69,6 +76,18 @@ private:
     void TakeParts();
     // Whether a swipe in `dir` removes the hint now showing.
     bool Dismisses(engine::Vec2 dir) const;
+    // The world box around the level's tiles, read once the level is built.
+    void MeasureBoard();
+    // Moves the line off the board as it stands on the current screen.
+    void PlaceText();
+
+    struct Box {
+        engine::Vec3 min, max;
+    };
+    std::optional<Box> _board;
+    engine::Vec2 _wantedTextPosition;
+    float _pointerTop = 0;
+    engine::Vec2 _placedFor;
 
     engine::TweenHandle _tutorialSequence;
     int _currentTutorial = 0;

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "app/PlayButton.h"
 #include "core/EventManager.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerObject.h"
+#include "presentation/TutorialController.h"
 #include "presentation/UIController.h"
+#include "tilemap/TileBase.h"
 #include "support/GameFixture.h"
 
 namespace Quillmarch {
@@ -19,6 +26,17 @@ struct Game : testsupport::GameFixture {
         EXPECT_EQ(Boot(), "");
         Step();
         ui = scene().FindComponent<UIController>();
+    }
+    // Plays level `n` (the first level waits behind the title screen already), as the debug
+    // screen jumps to it, and presses "Play".
+    void Play(int n) {
+        EventManager* bus = EventManager::Instance();
+        if (n > 1) {
+            bus->SetTotalLevelsFinishedEvent(n - 2);
+            bus->ForceLoadLevelEvent(n);
+        }
+        std::string problem;
+        ASSERT_TRUE(app::PressPlayButton(engine, kFrame, 2.0f, problem)) << problem;
     }
     UIController* ui = nullptr;
 };
@@ -56,6 +74,49 @@ TEST(GameScreens, TheDebugJumpShowsTheChosenLevelNumber) {
     for (engine::GameObject* root : game.scene().roots()) inScene += root->GetComponentsInChildren<PlayerObject>().size();
     EXPECT_GT(armies->size(), 0u);
     EXPECT_EQ(inScene, armies->size());
+}
+
+// Whether the screen point `p` shows a tile of the level: the ray through it meets a tile's top,
+// its ground level or its underside within the tile's cell.
+bool ShowsBoard(const engine::Camera& camera, const EventManager& bus, engine::Vec2 p) {
+    const engine::Ray ray = camera.ScreenPointToRay(p);
+    for (const float h : {-0.14f, 0.0f, 0.48f}) {
+        if (ray.direction.y == 0) continue;
+        const engine::Vec3 q = ray.GetPoint((h - ray.origin.y) / ray.direction.y);
+        for (int x = 0; bus.GetTileEvent(x, 0); ++x) {
+            for (int y = 0; const TileBase* tile = bus.GetTileEvent(x, y); ++y) {
+                const engine::Vec3 c = tile->WorldPosition();
+                if (tile->GameObject() && std::abs(q.x - c.x) <= 0.5f && std::abs(q.z - c.z) <= 0.5f) return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(GameScreens, TheTutorialLineNeverCoversTheBoard) {
+    for (const engine::Vec2 screen : {engine::Vec2{540, 960}, engine::Vec2{1200, 960}, engine::Vec2{540, 1200}}) {
+        for (int level = 1; level <= 4; ++level) {
+            SCOPED_TRACE("level " + std::to_string(level) + " on " + std::to_string(int(screen.x)) + "x" +
+                         std::to_string(int(screen.y)));
+            Game game;
+            game.context.screen.width = static_cast<int>(screen.x);
+            game.context.screen.height = static_cast<int>(screen.y);
+            game.Play(level);
+            const auto* tutorial = game.scene().FindComponent<TutorialController>();
+            const engine::Camera* camera = engine::Camera::Main(game.scene());
+            ASSERT_TRUE(tutorial && camera);
+            ASSERT_EQ(tutorial->currentTutorial(), level);
+            const engine::Rect line = engine::RectTransform::Of(tutorial->tutorialText->gameObject())->screenRect();
+            EXPECT_GT(line.y, 0);
+            EXPECT_LT(line.max().y, screen.y);
+            for (int i = 0; i <= 20; ++i) {
+                for (int j = 0; j <= 4; ++j) {
+                    const engine::Vec2 p{line.x + line.width * i / 20, line.y + line.height * j / 4};
+                    ASSERT_FALSE(ShowsBoard(*camera, *EventManager::Instance(), p)) << p.x << ", " << p.y;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
