@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "app/PlayButton.h"
 #include "core/EventManager.h"
 #include "engine/graphics/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDrawList.h"
 #include "player/PlayerObject.h"
 #include "presentation/TutorialController.h"
 #include "presentation/UIController.h"
@@ -40,6 +43,26 @@ struct Game : testsupport::GameFixture {
     }
     UIController* ui = nullptr;
 };
+
+// The draw list's items painted by `object` or anything under it.
+std::vector<engine::UiDrawItem> DrawnUnder(const engine::Scene& scene, const engine::GameObject& object) {
+    std::vector<engine::UiDrawItem> out;
+    for (const engine::UiDrawItem& item : engine::CollectUiDrawList(scene)) {
+        for (const engine::GameObject* o = &item.source->gameObject(); o; o = o->parent()) {
+            if (o == &object) {
+                out.push_back(item);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    constexpr float e = 0.01f;
+    return inner.x >= outer.x - e && inner.y >= outer.y - e && inner.max().x <= outer.max().x + e &&
+           inner.max().y <= outer.max().y + e;
+}
 
 TEST(GameScreens, PlayOnTheTitleScreenStartsTheFirstLevel) {
     Game game;
@@ -74,6 +97,40 @@ TEST(GameScreens, TheDebugJumpShowsTheChosenLevelNumber) {
     for (engine::GameObject* root : game.scene().roots()) inScene += root->GetComponentsInChildren<PlayerObject>().size();
     EXPECT_GT(armies->size(), 0u);
     EXPECT_EQ(inScene, armies->size());
+}
+
+TEST(GameScreens, TheEndBannersDrawNothingUntilTheyGrowAndTheirIconsStayInside) {
+    struct Case {
+        const char* what;
+        void (UIController::*end)();
+        engine::Handle<engine::RectTransform> UIController::*banner;
+    };
+    const Case cases[] = {{"won", &UIController::OnLevelFinished, &UIController::levelFinishedImage},
+                          {"lost", &UIController::OnLevelFailed, &UIController::levelFailedImage}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game game;
+        game.Play(1);
+        engine::GameObject& banner = (game.ui->*c.banner)->gameObject();
+        EXPECT_TRUE(DrawnUnder(game.scene(), banner).empty());
+
+        (game.ui->*c.end)();
+        for (int frame = 0; frame < 30; ++frame) {
+            game.Step();
+            const std::vector<engine::UiDrawItem> drawn = DrawnUnder(game.scene(), banner);
+            const auto own = std::find_if(drawn.begin(), drawn.end(),
+                                          [&](const auto& item) { return &item.source->gameObject() == &banner; });
+            for (const engine::UiDrawItem& item : drawn) {
+                if (item.kind != engine::UiDrawItem::Kind::Image) continue;
+                ASSERT_NE(own, drawn.end()) << "an icon is drawn without its banner";
+                EXPECT_TRUE(Inside(item.rect, own->rect));
+            }
+        }
+        const std::vector<engine::UiDrawItem> shown = DrawnUnder(game.scene(), banner);
+        EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                                [](const auto& item) { return item.kind == engine::UiDrawItem::Kind::Image; }),
+                  2);  // the banner and its icon
+    }
 }
 
 // Whether the screen point `p` shows a tile of the level: the ray through it meets a tile's top,
