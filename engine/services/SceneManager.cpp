@@ -32,15 +32,6 @@ bool SceneManager::LoadNow(std::string_view name) {
     return true;
 }
 
-bool SceneManager::Load(std::string_view name) {
-    if (!Has(name)) {
-        _context.log.Error("No scene named \"" + std::string(name) + "\"");
-        return false;
-    }
-    _pendingName = std::string(name);
-    return true;
-}
-
 std::shared_ptr<SceneLoad> SceneManager::LoadAsync(std::string_view name) {
     if (!Has(name)) {
         _context.log.Error("No scene named \"" + std::string(name) + "\"");
@@ -64,13 +55,7 @@ void SceneManager::EndFrame() {
             load->_progress = 1.0f;
             load->_done = true;
             if (load->completed) load->completed();
-            return;
         }
-    }
-    if (!_pendingName.empty()) {
-        const std::string name = std::move(_pendingName);
-        _pendingName.clear();
-        LoadNow(name);
     }
 }
 

@@ -46,12 +46,10 @@ public:
     Scene* current() const { return _current.get(); }
     // Replaces the current scene at once; for start-up and tests. False for an unknown name.
     bool LoadNow(std::string_view name);
-    // Replaces the current scene at the end of this frame.
-    bool Load(std::string_view name);
     // Starts a background load; null for an unknown name.
     std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);
-    // Advances background loads and performs a pending switch. Called by the engine at the end
-    // of every frame.
+    // Advances a background load and switches to its scene once activation is allowed.
+    // Called by the engine at the end of every frame.
     void EndFrame();
 
     // Frames a background load takes before it reaches 0.9.
@@ -61,7 +59,6 @@ private:
     Context& _context;
     std::map<std::string, Builder, std::less<>> _builders;
     std::unique_ptr<Scene> _current;
-    std::string _pendingName;
     std::shared_ptr<SceneLoad> _async;
     int _asyncFrames = 0;
 };
