@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -11,11 +12,9 @@ namespace testsupport {
 struct EngineScene {
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    EngineScene() {
-        context.log.setEcho(false);
-        engine.scenes().Register("Test", [](engine::Scene&) {});
-        engine.scenes().LoadNow("Test");
-    }
+    EngineScene() { Init(); }
+    // With a data folder: prefs, reports and saves are written there.
+    explicit EngineScene(const std::filesystem::path& dataDir) : context(engine::StoragePaths(dataDir)) { Init(); }
 
     engine::Scene& scene() { return *engine.scene(); }
     engine::GameObject& Object(const char* name, engine::Vec3 position = {}, engine::GameObject* parent = nullptr) {
@@ -29,6 +28,13 @@ struct EngineScene {
 
     engine::Context context;
     engine::Engine engine{context};
+
+private:
+    void Init() {
+        context.log.setEcho(false);
+        engine.scenes().Register("Test", [](engine::Scene&) {});
+        engine.scenes().LoadNow("Test");
+    }
 };
 
 }  // namespace testsupport
