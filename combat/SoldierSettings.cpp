@@ -1,10 +1,9 @@
 #include "combat/SoldierSettings.h"
 
-#include <fstream>
 #include <functional>
 #include <map>
 
-#include <nlohmann/json.hpp>
+#include "engine/services/JsonFile.h"
 
 namespace Quillmarch {
 
@@ -65,23 +64,12 @@ const std::map<std::string, FieldReader, std::less<>>& Fields() {
 }  // namespace
 
 std::optional<SoldierSettings> LoadSoldierSettings(const std::filesystem::path& file, std::string& problem) {
+    const auto doc =
+        engine::ReadJsonObjectFile(file, {"not valid JSON", "must hold one object of soldier settings"}, problem);
+    if (!doc) return std::nullopt;
     const std::string name = file.string();
-    std::ifstream in(file);
-    if (!in) {
-        problem = name + ": cannot be read";
-        return std::nullopt;
-    }
-    const Json doc = Json::parse(in, nullptr, false);
-    if (doc.is_discarded()) {
-        problem = name + ": not valid JSON";
-        return std::nullopt;
-    }
-    if (!doc.is_object()) {
-        problem = name + ": must hold one object of soldier settings";
-        return std::nullopt;
-    }
     SoldierSettings settings;
-    for (const auto& [key, value] : doc.items()) {
+    for (const auto& [key, value] : doc->items()) {
         const auto field = Fields().find(key);
         if (field == Fields().end()) {
             problem = name + ": unknown field \"" + key + "\"";

@@ -1,8 +1,6 @@
 #include "player/MovementSettings.h"
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
+#include "engine/services/JsonFile.h"
 
 namespace Quillmarch {
 
@@ -36,19 +34,12 @@ std::string ReadMask(const Json& v, const engine::Layers& layers, engine::LayerM
 
 std::optional<MovementSettings> LoadMovementSettings(const std::filesystem::path& file, const engine::Layers& layers,
                                                      std::string& problem) {
+    constexpr std::string_view notObject = "must hold one JSON object of movement settings";
+    const auto doc = engine::ReadJsonObjectFile(file, {notObject, notObject}, problem);
+    if (!doc) return std::nullopt;
     const std::string name = file.string();
-    std::ifstream in(file);
-    if (!in) {
-        problem = name + ": cannot be read";
-        return std::nullopt;
-    }
-    const Json doc = Json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        problem = name + ": must hold one JSON object of movement settings";
-        return std::nullopt;
-    }
     MovementSettings s;
-    for (const auto& [key, value] : doc.items()) {
+    for (const auto& [key, value] : doc->items()) {
         std::string wrong;
         if (key == "defaultMovementSpeed") wrong = ReadNumber(value, s.defaultMovementSpeed);
         else if (key == "accelerationSpeed") wrong = ReadNumber(value, s.accelerationSpeed);

@@ -1,8 +1,8 @@
 #include "tilemap/GroundColorsSettings.h"
 
 #include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
+
+#include "engine/services/JsonFile.h"
 
 namespace Quillmarch {
 
@@ -15,25 +15,16 @@ engine::Color GroundColorsSettings::GetColorAndIncrement() {
 
 std::shared_ptr<GroundColorsSettings> GroundColorsSettings::Load(const std::filesystem::path& file, std::string& problem) {
     using json = nlohmann::json;
+    constexpr std::string_view notColors = "groundColors: must be a list of colours";
+    const auto doc = engine::ReadJsonObjectFile(file, {"not JSON: ", notColors, true}, problem);
+    if (!doc) return nullptr;
     const std::string where = file.string() + ": ";
-    std::ifstream in(file);
-    if (!in) {
-        problem = where + "cannot be read";
-        return nullptr;
-    }
-    json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        problem = where + "not JSON: " + e.what();
+    const auto colors = doc->find("groundColors");
+    if (colors == doc->end() || !colors->is_array()) {
+        problem = where + std::string(notColors);
         return nullptr;
     }
     auto settings = std::make_shared<GroundColorsSettings>();
-    const auto colors = doc.is_object() ? doc.find("groundColors") : doc.end();
-    if (!doc.is_object() || colors == doc.end() || !colors->is_array()) {
-        problem = where + "groundColors: must be a list of colours";
-        return nullptr;
-    }
     for (std::size_t i = 0; i < colors->size(); ++i) {
         const json& c = (*colors)[i];
         const bool ok = c.is_array() && c.size() == 4 &&
@@ -44,7 +35,7 @@ std::shared_ptr<GroundColorsSettings> GroundColorsSettings::Load(const std::file
         }
         settings->groundColors.emplace_back(c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>());
     }
-    if (const auto index = doc.find("colorIndex"); index != doc.end()) {
+    if (const auto index = doc->find("colorIndex"); index != doc->end()) {
         if (!index->is_number_integer()) {
             problem = where + "colorIndex: must be a whole number";
             return nullptr;
