@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <span>
 #include <tuple>
 
@@ -17,6 +18,24 @@ using json = nlohmann::json;
 namespace fs = std::filesystem;
 
 std::string Join(const std::string& path, const std::string& name) { return path.empty() ? name : path + "." + name; }
+
+// Where a value sits in the document, e.g. tiles[3].tileTypeData; spelled out only for a message.
+struct Path {
+    const Path* parent = nullptr;
+    const char* name = nullptr;
+    // Set for an item of the list `name`.
+    std::optional<std::size_t> index;
+
+    Path(const Path* parent = nullptr, const char* name = nullptr, std::optional<std::size_t> index = std::nullopt)
+        : parent(parent), name(name), index(index) {}
+
+    std::string Text() const {
+        std::string text = parent ? parent->Text() : std::string();
+        if (name) text = Join(text, name);
+        if (index) text += "[" + std::to_string(*index) + "]";
+        return text;
+    }
+};
 
 std::string Describe(const json& v) {
     switch (v.type()) {
@@ -33,73 +52,75 @@ std::string Describe(const json& v) {
 }
 
 // Looks up a required field of `obj`; sets "<path>.<name>: missing" when it is absent.
-const json* Field(const json& obj, const std::string& path, const char* name, std::string& problem) {
+const json* Field(const json& obj, const Path& path, const char* name, std::string& problem) {
     const auto it = obj.find(name);
     if (it == obj.end()) {
-        problem = Join(path, name) + ": missing";
+        problem = Path{&path, name}.Text() + ": missing";
         return nullptr;
     }
     return &*it;
 }
 
-bool ReadInt(const json& v, const std::string& where, std::int32_t& out, std::string& problem) {
+bool ReadInt(const json& v, const Path& where, std::int32_t& out, std::string& problem) {
     constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
     constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
     if (!v.is_number_integer()) {
-        problem = where + ": must be a whole number, not " + Describe(v);
+        problem = where.Text() + ": must be a whole number, not " + Describe(v);
         return false;
     }
     const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMax)
                                              : v.get<std::int64_t>() >= kMin && v.get<std::int64_t>() <= kMax;
     if (!fits) {
-        problem = where + ": " + v.dump() + " does not fit in 32 bits";
+        problem = where.Text() + ": " + v.dump() + " does not fit in 32 bits";
         return false;
     }
     out = static_cast<std::int32_t>(v.get<std::int64_t>());
     return true;
 }
 
-bool ReadInt(const json& obj, const std::string& path, const char* name, std::int32_t& out, std::string& problem) {
+bool ReadInt(const json& obj, const Path& path, const char* name, std::int32_t& out, std::string& problem) {
     const json* v = Field(obj, path, name, problem);
-    return v && ReadInt(*v, Join(path, name), out, problem);
+    return v && ReadInt(*v, Path{&path, name}, out, problem);
 }
 
-bool ReadBool(const json& obj, const std::string& path, const char* name, bool& out, std::string& problem) {
+bool ReadBool(const json& obj, const Path& path, const char* name, bool& out, std::string& problem) {
     const json* v = Field(obj, path, name, problem);
     if (!v) return false;
     if (!v->is_boolean()) {
-        problem = Join(path, name) + ": must be true or false, not " + Describe(*v);
+        problem = Path{&path, name}.Text() + ": must be true or false, not " + Describe(*v);
         return false;
     }
     out = v->get<bool>();
     return true;
 }
 
-const json* ReadObject(const json& obj, const std::string& path, const char* name, std::string& problem) {
+const json* ReadObject(const json& obj, const Path& path, const char* name, std::string& problem) {
     const json* v = Field(obj, path, name, problem);
     if (v && !v->is_object()) {
-        problem = Join(path, name) + ": must be an object, not " + Describe(*v);
+        problem = Path{&path, name}.Text() + ": must be an object, not " + Describe(*v);
         return nullptr;
     }
     return v;
 }
 
-bool ReadCell(const json& v, const std::string& path, TileData& cell, std::string& problem) {
+bool ReadCell(const json& v, const Path& path, TileData& cell, std::string& problem) {
     if (!v.is_object()) {
-        problem = path + ": must be an object, not " + Describe(v);
+        problem = path.Text() + ": must be an object, not " + Describe(v);
         return false;
     }
     std::int32_t tileType = 0;
     std::int32_t objectType = 0;
     const json* typeData = nullptr;
     const json* objectData = nullptr;
+    const Path typePath{&path, "tileTypeData"};
+    const Path objectPath{&path, "tileObjectData"};
     const bool ok = ReadInt(v, path, "x", cell.x, problem) && ReadInt(v, path, "y", cell.y, problem) &&
                     (typeData = ReadObject(v, path, "tileTypeData", problem)) &&
-                    ReadInt(*typeData, Join(path, "tileTypeData"), "tileType", tileType, problem) &&
-                    ReadInt(*typeData, Join(path, "tileTypeData"), "tileValue", cell.tileTypeData.tileValue, problem) &&
+                    ReadInt(*typeData, typePath, "tileType", tileType, problem) &&
+                    ReadInt(*typeData, typePath, "tileValue", cell.tileTypeData.tileValue, problem) &&
                     (objectData = ReadObject(v, path, "tileObjectData", problem)) &&
-                    ReadInt(*objectData, Join(path, "tileObjectData"), "objectType", objectType, problem) &&
-                    ReadInt(*objectData, Join(path, "tileObjectData"), "objectValue", cell.tileObjectData.objectValue,
+                    ReadInt(*objectData, objectPath, "objectType", objectType, problem) &&
+                    ReadInt(*objectData, objectPath, "objectValue", cell.tileObjectData.objectValue,
                             problem);
     cell.tileTypeData.tileType = static_cast<TileType>(tileType);
     cell.tileObjectData.objectType = static_cast<TileObjectType>(objectType);
@@ -107,10 +128,11 @@ bool ReadCell(const json& v, const std::string& path, TileData& cell, std::strin
 }
 
 // An obstacle's end, {"x": .., "y": ..}.
-bool ReadEnd(const json& obstacle, const std::string& path, const char* name, std::int32_t& x, std::int32_t& y,
+bool ReadEnd(const json& obstacle, const Path& path, const char* name, std::int32_t& x, std::int32_t& y,
              std::string& problem) {
     const json* end = ReadObject(obstacle, path, name, problem);
-    return end && ReadInt(*end, Join(path, name), "x", x, problem) && ReadInt(*end, Join(path, name), "y", y, problem);
+    const Path endPath{&path, name};
+    return end && ReadInt(*end, endPath, "x", x, problem) && ReadInt(*end, endPath, "y", y, problem);
 }
 
 // The optional list of moving obstacles.
@@ -122,10 +144,10 @@ bool ReadObstacles(const json& doc, TilemapData& level, std::string& problem) {
         return false;
     }
     for (std::size_t i = 0; i < list->size(); ++i) {
-        const std::string path = "obstacles[" + std::to_string(i) + "]";
+        const Path path{nullptr, "obstacles", i};
         const json& item = (*list)[i];
         if (!item.is_object()) {
-            problem = path + ": must be an object, not " + Describe(item);
+            problem = path.Text() + ": must be an object, not " + Describe(item);
             return false;
         }
         ObstacleData o;
@@ -144,12 +166,12 @@ std::shared_ptr<TilemapData> ParseLevel(const json& doc, std::string& problem) {
         return nullptr;
     }
     auto level = std::make_shared<TilemapData>();
-    if (!ReadInt(doc, "", "id", level->id, problem) || !ReadInt(doc, "", "offsetX", level->offsetX, problem) ||
-        !ReadInt(doc, "", "offsetY", level->offsetY, problem) ||
-        !ReadInt(doc, "", "realWidth", level->realWidth, problem) ||
-        !ReadInt(doc, "", "realHeight", level->realHeight, problem) ||
-        !ReadBool(doc, "", "hasBeenInitialized", level->hasBeenInitialized, problem) ||
-        !ReadBool(doc, "", "isActive", level->isActive, problem)) {
+    if (!ReadInt(doc, {}, "id", level->id, problem) || !ReadInt(doc, {}, "offsetX", level->offsetX, problem) ||
+        !ReadInt(doc, {}, "offsetY", level->offsetY, problem) ||
+        !ReadInt(doc, {}, "realWidth", level->realWidth, problem) ||
+        !ReadInt(doc, {}, "realHeight", level->realHeight, problem) ||
+        !ReadBool(doc, {}, "hasBeenInitialized", level->hasBeenInitialized, problem) ||
+        !ReadBool(doc, {}, "isActive", level->isActive, problem)) {
         return nullptr;
     }
     const auto tiles = doc.find("tiles");
@@ -170,7 +192,7 @@ std::shared_ptr<TilemapData> ParseLevel(const json& doc, std::string& problem) {
         level->tiles.reserve(tiles->size());
         for (std::size_t i = 0; i < tiles->size(); ++i) {
             TileData cell;
-            if (!ReadCell((*tiles)[i], "tiles[" + std::to_string(i) + "]", cell, problem)) return nullptr;
+            if (!ReadCell((*tiles)[i], Path{nullptr, "tiles", i}, cell, problem)) return nullptr;
             level->tiles.push_back(cell);
         }
     }
@@ -212,41 +234,41 @@ std::string CheckLevel(const TilemapData& level) {
     bool hasPlayer = false;
     for (std::size_t i = 0; i < level.tiles.size(); ++i) {
         const TileData& cell = level.tiles[i];
-        const std::string path = "tiles[" + std::to_string(i) + "]";
-        if (cell.x < 0 || cell.x >= TilemapData::MAX_WIDTH) return path + ".x: " + std::to_string(cell.x) + " is outside 0..9";
-        if (cell.y < 0 || cell.y >= TilemapData::MAX_HEIGHT) return path + ".y: " + std::to_string(cell.y) + " is outside 0..9";
+        const auto path = [i] { return "tiles[" + std::to_string(i) + "]"; };
+        if (cell.x < 0 || cell.x >= TilemapData::MAX_WIDTH) return path() + ".x: " + std::to_string(cell.x) + " is outside 0..9";
+        if (cell.y < 0 || cell.y >= TilemapData::MAX_HEIGHT) return path() + ".y: " + std::to_string(cell.y) + " is outside 0..9";
         int& first = seen[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)];
-        if (first) return path + ": cell " + CellName(cell) + " is given twice, first in tiles[" + std::to_string(first - 1) + "]";
+        if (first) return path() + ": cell " + CellName(cell) + " is given twice, first in tiles[" + std::to_string(first - 1) + "]";
         first = static_cast<int>(i) + 1;
 
         const auto tileType = static_cast<std::int32_t>(cell.tileTypeData.tileType);
         if (tileType < 0 || tileType > static_cast<std::int32_t>(TileType::Sticky)) {
-            return path + ".tileTypeData.tileType: " + std::to_string(tileType) + " is not a tile kind (0..6)";
+            return path() + ".tileTypeData.tileType: " + std::to_string(tileType) + " is not a tile kind (0..6)";
         }
         const std::int32_t value = cell.tileTypeData.tileValue;
         if (cell.tileTypeData.tileType == TileType::Booster && (value < 0 || value > 3)) {
-            return path + ".tileTypeData.tileValue: booster direction " + std::to_string(value) + " is outside 0..3";
+            return path() + ".tileTypeData.tileValue: booster direction " + std::to_string(value) + " is outside 0..3";
         }
         const auto objectType = static_cast<std::int32_t>(cell.tileObjectData.objectType);
         if (objectType < 0 || objectType > static_cast<std::int32_t>(TileObjectType::Add)) {
-            return path + ".tileObjectData.objectType: " + std::to_string(objectType) + " is not an object kind (0..3)";
+            return path() + ".tileObjectData.objectType: " + std::to_string(objectType) + " is not an object kind (0..3)";
         }
         if (cell.tileObjectData.objectType == TileObjectType::Player) {
             if (cell.tileTypeData.tileType == TileType::None) {
-                return path + ".tileObjectData.objectType: a player army stands on the empty cell " + CellName(cell);
+                return path() + ".tileObjectData.objectType: a player army stands on the empty cell " + CellName(cell);
             }
             hasPlayer = true;
         }
     }
     for (std::size_t i = 0; i < level.obstacles.size(); ++i) {
         const ObstacleData& o = level.obstacles[i];
-        const std::string path = "obstacles[" + std::to_string(i) + "]";
+        const auto path = [i] { return "obstacles[" + std::to_string(i) + "]"; };
         for (const auto& [name, x, y] : {std::tuple{"from", o.fromX, o.fromY}, std::tuple{"to", o.toX, o.toY}}) {
             if (x < 0 || x >= TilemapData::MAX_WIDTH || y < 0 || y >= TilemapData::MAX_HEIGHT) {
-                return path + "." + name + ": cell (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the grid";
+                return path() + "." + name + ": cell (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the grid";
             }
         }
-        if (o.fromX == o.toX && o.fromY == o.toY) return path + ": it starts and ends on the same cell, so it never moves";
+        if (o.fromX == o.toX && o.fromY == o.toY) return path() + ": it starts and ends on the same cell, so it never moves";
     }
     // Nothing could ever end such a level.
     if (level.isActive && !hasPlayer) return "tiles: an active level needs at least one player army";
@@ -281,7 +303,7 @@ LoadedCatalogue LoadCatalogue(const fs::path& dir) {
         return out;
     }
     CatalogueFile& file = out.file;
-    const json* levels = Field(*doc, "", "levels", problem);
+    const json* levels = Field(*doc, {}, "levels", problem);
     if (levels && !levels->is_array()) problem = "levels: must be a list of record files, not " + Describe(*levels);
     if (problem.empty()) {
         for (std::size_t i = 0; i < levels->size() && problem.empty(); ++i) {
@@ -294,10 +316,10 @@ LoadedCatalogue LoadCatalogue(const fs::path& dir) {
         }
     }
     if (problem.empty() && file.levels.empty()) problem = "levels: the catalogue lists no level";
-    if (problem.empty()) ReadInt(*doc, "", "highestID", file.highestID, problem);
+    if (problem.empty()) ReadInt(*doc, {}, "highestID", file.highestID, problem);
     for (const auto& [name, target] : {std::pair{"minRestartLevel", &file.minRestartLevel},
                                        std::pair{"maxRestartLevel", &file.maxRestartLevel}}) {
-        if (problem.empty() && doc->contains(name)) ReadInt(*doc, "", name, *target, problem);
+        if (problem.empty() && doc->contains(name)) ReadInt(*doc, {}, name, *target, problem);
     }
     if (problem.empty() && doc->contains("testModeLevel")) {
         const json& test = (*doc)["testModeLevel"];
@@ -320,7 +342,7 @@ LoadedCatalogue LoadCatalogue(const fs::path& dir) {
     std::map<std::int32_t, std::string> byID;
     for (std::size_t i = 0; i < file.levels.size(); ++i) {
         const std::string& name = file.levels[i];
-        const std::string field = where + "levels[" + std::to_string(i) + "]: " + name;
+        const auto field = [&] { return where + "levels[" + std::to_string(i) + "]: " + name; };
         std::string recordProblem;
         auto level = ReadLevelFile(dir / name, recordProblem);
         if (!level) {
@@ -329,11 +351,11 @@ LoadedCatalogue LoadCatalogue(const fs::path& dir) {
         }
         const auto [it, fresh] = byID.emplace(level->id, name);
         if (!fresh) {
-            out.problems.push_back(field + " has id " + std::to_string(level->id) + ", as " + it->second + " does");
+            out.problems.push_back(field() + " has id " + std::to_string(level->id) + ", as " + it->second + " does");
             continue;
         }
         if (level->id > file.highestID) {
-            out.problems.push_back(field + " has id " + std::to_string(level->id) + ", above highestID " +
+            out.problems.push_back(field() + " has id " + std::to_string(level->id) + ", above highestID " +
                                    std::to_string(file.highestID) + ", so it would never be played");
             continue;
         }
