@@ -34,6 +34,13 @@ engine::MeshRenderer& TileSlab(engine::Scene& scene, engine::GameObject& tile, e
 
 engine::Color Lighter(engine::Color c, float t) { return engine::Color::Lerp(c, engine::Color::White(), t); }
 
+// Drawn once and shared by every booster: the texture never changes, and each tile scrolls
+// its own material's offset.
+const std::shared_ptr<const engine::Texture>& BoosterChevrons() {
+    static const std::shared_ptr<const engine::Texture> chevrons = engine::ChevronTexture();
+    return chevrons;
+}
+
 }  // namespace
 
 void AddGroundTileLook(engine::Scene& scene, engine::GameObject& tile) {
@@ -59,7 +66,7 @@ void AddBoosterLook(engine::Scene& scene, engine::GameObject& tile, engine::Game
     strip.castShadows = false;
     strip.material.color = engine::Color::White().WithAlpha(0.95f);
     strip.material.emission = 0.6f;
-    strip.material.mainTexture = engine::ChevronTexture();
+    strip.material.mainTexture = BoosterChevrons();
     strip.material.blend = engine::BlendMode::Transparent;
 }
 
