@@ -13,6 +13,9 @@
 
 namespace Quillmarch {
 
+// How long the phone buzzes when an army dies, on either side.
+inline constexpr int kArmyDeathVibrationMs = 100;
+
 // What player and enemy armies share: an army is a component on its root object that stands on
 // a tile and keeps its soldiers' list. `Army` names, for its warnings, its soldier class
 // `kSoldierClass` ("PlayerSoldier") and its side `kSide` ("player"), and its centre child
@@ -35,7 +38,6 @@ public:
 
     // The animation controller on the army's root; null when there is none.
     engine::Animator* Anim() const { return _animator.Get(); }
-    void SetAnim(engine::Animator* animator) { _animator = animator; }
     // Container of the army's soldier objects.
     engine::Transform* SoldiersParent() const { return TransformOf(_soldiersParent); }
 

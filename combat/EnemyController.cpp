@@ -11,10 +11,6 @@
 
 namespace Quillmarch {
 
-namespace {
-constexpr int kDeathVibrationMs = 100;
-}
-
 void EnemyController::Awake() {
     eventManager = EventManager::Instance();
     _enemies.clear();
@@ -87,7 +83,7 @@ void EnemyController::RemoveEnemy(EnemyObject* enemyObj) {
     EventManager* bus = eventManager.Get();
     if (bus) bus->RemoveObjectFromTileEvent(enemyObj->Tile(), false);
     const GameState state = bus ? bus->GetGameStateEvent() : GameState::None;
-    if (state == GameState::Playing || state == GameState::Moving) context().vibration.Vibrate(kDeathVibrationMs);
+    if (state == GameState::Playing || state == GameState::Moving) context().vibration.Vibrate(kArmyDeathVibrationMs);
     StartRoutine(AnimateEnemyDeath(enemyObj));
 }
 

@@ -14,10 +14,6 @@
 
 namespace Quillmarch {
 
-namespace {
-constexpr int kDeathVibrationMs = 100;
-}
-
 void PlayerController::Awake() {
     eventManager = EventManager::Instance();
     SubscribeToEvents();
@@ -127,7 +123,7 @@ void PlayerController::RemovePlayer(PlayerObject* playerObject) {
     if (!playerObject) return;
     Erase(playerObject);
     StartRoutine(AnimatePlayerDeath(playerObject));
-    context().vibration.Vibrate(kDeathVibrationMs);
+    context().vibration.Vibrate(kArmyDeathVibrationMs);
     if (EventManager* bus = eventManager.Get()) bus->CheckIfGameEndedEvent();
 }
 
@@ -198,7 +194,6 @@ void PlayerController::ReassignSoldiersToPlayer(PlayerObject* playerObj, engine:
         if (!soldier->isActiveAndEnabled()) continue;
         // Out of the power-up's tree, so the soldier outlives the power-up's destruction.
         soldier->transform().SetParent(container, true);
-        soldier->Init(playerObj, playerObj->PlayerCenter());
         playerObj->AddSoldier(&soldier->transform());
     }
     UpdateSoldierCounter(playerObj);
