@@ -26,10 +26,14 @@ int RunCommandLine(int argc, char** argv) {
     auto* level = runCmd->add_option("--level", run.level, "Play this catalogue level, through the debug jump");
     runCmd->add_option("--level-file", run.levelFile, "Play this level record file as the catalogue's test-mode level")
         ->excludes(level);
-    runCmd->add_option("--swipes", run.swipes, "Swipes to perform, letters U, D, L and R, each once the game is Playing");
+    runCmd->add_option("--swipes", run.swipes,
+                       "Swipes to perform, letters U, D, L and R, each once the game is Playing");
     runCmd->add_option("--report", run.report, "Write the JSON report of the run to this file (- for standard output)");
-    auto* screenshot = runCmd->add_option("--screenshot", run.screenshot, "Save a PNG picture of the run, drawn offscreen");
-    runCmd->add_option("--screenshot-at", run.screenshotAt, "Seconds of game time at which to take the picture (default: the end)")
+    auto* screenshot =
+        runCmd->add_option("--screenshot", run.screenshot, "Save a PNG picture of the run, drawn offscreen");
+    runCmd
+        ->add_option("--screenshot-at", run.screenshotAt,
+                     "Seconds of game time at which to take the picture (default: the end)")
         ->check(CLI::NonNegativeNumber)
         ->needs(screenshot);
     constexpr const char* levelsHelp = "Catalogue folder to play instead of the shipped one";
@@ -52,8 +56,8 @@ int RunCommandLine(int argc, char** argv) {
     }
     if (*runCmd) {
         if (run.screenshotAt && *run.screenshotAt > run.maxSeconds) {
-            std::cerr << "quillmarch run: --screenshot-at " << *run.screenshotAt << " is after the end of the run (--max-seconds "
-                      << run.maxSeconds << ")\n";
+            std::cerr << "quillmarch run: --screenshot-at " << *run.screenshotAt
+                      << " is after the end of the run (--max-seconds " << run.maxSeconds << ")\n";
             return 2;
         }
         run.frameSeconds = 1.0f / static_cast<float>(fps);

@@ -35,9 +35,7 @@ HeadlessGame::HeadlessGame(const Settings& settings)
     _context.random.Seed(settings.seed);
 }
 
-bool HeadlessGame::SetUp(std::string& problem) {
-    return content::SetUpGame(_engine, _settings.game, problem);
-}
+bool HeadlessGame::SetUp(std::string& problem) { return content::SetUpGame(_engine, _settings.game, problem); }
 
 bool HeadlessGame::LoadScene(std::string& problem) {
     if (!_engine.scenes().LoadNow(content::kGameplayScene)) {
@@ -124,7 +122,9 @@ HeadlessReport HeadlessGame::Report() {
     report.gameTime = _context.clock.time();
     report.swipes = _swipesPerformed + (_dragQueued && _context.input.scriptedPointer.idle() ? 1 : 0);
     const GameState state = State();
-    report.outcome = state == GameState::GameEndedVictory ? "won" : state == GameState::GameEndedLost ? "lost" : "unfinished";
+    report.outcome = state == GameState::GameEndedVictory ? "won"
+                     : state == GameState::GameEndedLost  ? "lost"
+                                                          : "unfinished";
     for (const auto& r : _context.vendix.reports()) report.analytics.push_back(r.json);
     const engine::Scene* scene = _engine.scenes().current();
     EventManager* bus = Bus();

@@ -28,7 +28,8 @@ std::string ReportToJson(const HeadlessReport& report) {
         {"armies", Armies(report.armies)},
         {"enemies", Armies(report.enemies)},
         {"analytics", analytics},
-        {"progress", {{"lastLevelFinished", report.lastLevelFinished}, {"totalLevelsFinished", report.totalLevelsFinished}}},
+        {"progress",
+         {{"lastLevelFinished", report.lastLevelFinished}, {"totalLevelsFinished", report.totalLevelsFinished}}},
     };
     return out.dump(2);
 }

@@ -13,11 +13,11 @@ struct HeadlessReport {
         int soldiers = 0;
     };
 
-    int level = 0;                   // id of the level played
+    int level = 0;                       // id of the level played
     std::string outcome = "unfinished";  // "won", "lost" or "unfinished"
-    int swipes = 0;                  // drags performed
-    float gameTime = 0;              // seconds of game time run
-    std::vector<Army> armies;        // player armies, on the cells they are registered on
+    int swipes = 0;                      // drags performed
+    float gameTime = 0;                  // seconds of game time run
+    std::vector<Army> armies;            // player armies, on the cells they are registered on
     std::vector<Army> enemies;
     std::vector<std::string> analytics;  // the reports made in this run, one JSON object each
     int lastLevelFinished = 0;

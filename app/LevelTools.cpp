@@ -61,7 +61,8 @@ int AddLevel(const fs::path& dir, TilemapData& level, CatalogueFile& catalogue, 
     const fs::path file = dir / name;
     std::error_code ec;
     if (fs::exists(file, ec)) {
-        err << "quillmarch levels: " << file.string() << " already exists and is not in the catalogue; not overwriting it\n";
+        err << "quillmarch levels: " << file.string()
+            << " already exists and is not in the catalogue; not overwriting it\n";
         return 1;
     }
     fs::create_directories(dir, ec);
@@ -87,7 +88,8 @@ CLI::App* AddLevelsCommand(CLI::App& cli, LevelToolOptions& options) {
     auto* levels = cli.add_subcommand("levels", "Check, show and add level records");
     levels->require_subcommand(1);
     levels->add_option("--levels", options.levelsDir, "Catalogue folder to work on (a catalogue.json and its records)");
-    auto* check = levels->add_subcommand("check", "Load and check the catalogue and every record; one line per problem");
+    auto* check =
+        levels->add_subcommand("check", "Load and check the catalogue and every record; one line per problem");
     auto* show = levels->add_subcommand("show", "Draw a level's grid as text, with its extents");
     show->add_option("level", options.target, "A level id, or a record file")->required();
     auto* import = levels->add_subcommand("import", "Add a level drawn as a text grid, under the next free id");
@@ -97,7 +99,8 @@ CLI::App* AddLevelsCommand(CLI::App& cli, LevelToolOptions& options) {
     return levels;
 }
 
-int RunLevelsCommand(const CLI::App& levelsCommand, const LevelToolOptions& options, std::ostream& out, std::ostream& err) {
+int RunLevelsCommand(const CLI::App& levelsCommand, const LevelToolOptions& options, std::ostream& out,
+                     std::ostream& err) {
     const fs::path dir = options.levelsDir ? fs::path(*options.levelsDir) : content::ShippedLevelsDir();
     if (levelsCommand.got_subcommand("check")) return CheckLevels(dir, out);
     if (levelsCommand.got_subcommand("show")) return ShowLevel(dir, options.target, out, err);
@@ -110,10 +113,10 @@ int CheckLevels(const fs::path& dir, std::ostream& out) {
     for (const std::string& problem : loaded.problems) out << problem << "\n";
     if (!loaded.database) return 1;
     const LevelsDatabase& db = *loaded.database;
-    out << (dir / CATALOGUE_FILE_NAME).string() << ": " << db.levels.size() << (db.levels.size() == 1 ? " level" : " levels")
-        << ", highestID " << db.highestID
-        << ", replay from " << db.minRestartLevel << " up to " << db.maxRestartLevel
-        << (db.testModeLevel ? ", test mode on" : "") << ": no problems\n";
+    out << (dir / CATALOGUE_FILE_NAME).string() << ": " << db.levels.size()
+        << (db.levels.size() == 1 ? " level" : " levels") << ", highestID " << db.highestID << ", replay from "
+        << db.minRestartLevel << " up to " << db.maxRestartLevel << (db.testModeLevel ? ", test mode on" : "")
+        << ": no problems\n";
     return 0;
 }
 
@@ -126,7 +129,8 @@ int ShowLevel(const fs::path& dir, const std::string& target, std::ostream& out,
         }
         const auto level = loaded.database->GetLevelCustom(*id);
         if (!level) {
-            err << "quillmarch levels: no level with id " << *id << " in " << (dir / CATALOGUE_FILE_NAME).string() << "\n";
+            err << "quillmarch levels: no level with id " << *id << " in " << (dir / CATALOGUE_FILE_NAME).string()
+                << "\n";
             return 1;
         }
         PrintLevel(static_cast<const TilemapData&>(*level), LevelsDatabase::GetAssetFileName(*id), out);

@@ -21,12 +21,14 @@ struct LevelToolOptions {
 // Adds `levels` with its subcommands check, show, import and new; answers the `levels` command.
 CLI::App* AddLevelsCommand(CLI::App& cli, LevelToolOptions& options);
 // Runs the subcommand that was parsed; answers the exit code.
-int RunLevelsCommand(const CLI::App& levelsCommand, const LevelToolOptions& options, std::ostream& out, std::ostream& err);
+int RunLevelsCommand(const CLI::App& levelsCommand, const LevelToolOptions& options, std::ostream& out,
+                     std::ostream& err);
 
 // The subcommands themselves, on a catalogue folder.
 int CheckLevels(const std::filesystem::path& dir, std::ostream& out);
 int ShowLevel(const std::filesystem::path& dir, const std::string& target, std::ostream& out, std::ostream& err);
-int ImportLevel(const std::filesystem::path& dir, const std::filesystem::path& gridFile, std::ostream& out, std::ostream& err);
+int ImportLevel(const std::filesystem::path& dir, const std::filesystem::path& gridFile, std::ostream& out,
+                std::ostream& err);
 int NewLevel(const std::filesystem::path& dir, std::ostream& out, std::ostream& err);
 
 }  // namespace Quillmarch::app

@@ -18,8 +18,10 @@ bool PressPlayButton(engine::Engine& engine, float frameSeconds, float maxSecond
         return false;
     }
     engine::Context& context = engine.context();
-    const auto started = [&] { return !title->activeSelf() && EventManager::Instance() &&
-                                      EventManager::Instance()->GetGameStateEvent() == GameState::Playing; };
+    const auto started = [&] {
+        return !title->activeSelf() && EventManager::Instance() &&
+               EventManager::Instance()->GetGameStateEvent() == GameState::Playing;
+    };
     // Presses while the cover fades are ignored, as they are for a player.
     engine.RunFor(maxSeconds, frameSeconds, [&] { return !ui->isLoadingScreen(); });
     const engine::Vec2 at = rect->screenRect().center();

@@ -7,11 +7,16 @@ namespace Quillmarch::app {
 
 std::optional<engine::Vec2> SwipeDirection(char letter) {
     switch (letter) {
-        case 'U': return engine::Vec2{0, 1};
-        case 'D': return engine::Vec2{0, -1};
-        case 'L': return engine::Vec2{-1, 0};
-        case 'R': return engine::Vec2{1, 0};
-        default: return std::nullopt;
+        case 'U':
+            return engine::Vec2{0, 1};
+        case 'D':
+            return engine::Vec2{0, -1};
+        case 'L':
+            return engine::Vec2{-1, 0};
+        case 'R':
+            return engine::Vec2{1, 0};
+        default:
+            return std::nullopt;
     }
 }
 

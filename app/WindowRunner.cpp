@@ -41,7 +41,8 @@ void MatchScreen(engine::Screen& screen, const engine::Window& window) {
 }  // namespace
 
 int RunWindow(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
-    if (!engine::DisplayAvailable()) return Headless(options, out, err, "no display (DISPLAY and SDL_VIDEODRIVER are unset)");
+    if (!engine::DisplayAvailable())
+        return Headless(options, out, err, "no display (DISPLAY and SDL_VIDEODRIVER are unset)");
     engine::Context context{engine::StoragePaths(engine::StoragePaths::Resolve(options.dataDir))};
     context.random.Seed(options.seed);
     engine::Engine engine(context);

@@ -11,13 +11,21 @@ inline std::string FieldWith(int soldiers) {
     const std::string p = "P" + std::to_string(each);
     const std::string e = "E" + std::to_string(each);
     return "# # # # # # # # # #\n"
-           "# " + p + " - - - - - - " + e + " #\n"
+           "# " +
+           p + " - - - - - - " + e +
+           " #\n"
            "# - M2 - * - - ^ - #\n"
-           "# " + p + " - - - S1 - - " + e + " #\n"
+           "# " +
+           p + " - - - S1 - - " + e +
+           " #\n"
            "# - > - - - - - < #\n"
-           "# " + p + " - - - S1 - - " + e + " #\n"
+           "# " +
+           p + " - - - S1 - - " + e +
+           " #\n"
            "# - A5 - v - * - - #\n"
-           "# " + p + " - - - - - - " + e + " #\n"
+           "# " +
+           p + " - - - - - - " + e +
+           " #\n"
            "# - - - - - - - - #\n"
            "# # # # # # # # # #\n";
 }

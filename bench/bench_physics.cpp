@@ -20,7 +20,7 @@ struct Armies {
             const engine::Vec3 centre{static_cast<float>(army % 10), 0.0f, static_cast<float>(army / 10)};
             auto& o = scene.CreateObject("Soldier");
             o.transform().setPosition(centre + engine::Vec3{0.05f * static_cast<float>(i % 5 - 2), 0.0f,
-                                                             0.05f * static_cast<float>(i % 25 / 5 - 2)});
+                                                            0.05f * static_cast<float>(i % 25 / 5 - 2)});
             o.AddComponent<engine::CircleCollider>().radius = 0.08f;
             auto& body = o.AddComponent<engine::Rigidbody>();
             body.linearDamping = 5.0f;

@@ -72,7 +72,10 @@ public:
 protected:
     ArmyUnit(TileBase* tile, engine::Transform* trans, engine::Animator* animator, engine::Transform* soldiers,
              engine::Transform* center)
-        : TileObjectBase(tile, trans), _animator(animator), _soldiersParent(ObjectOf(soldiers)), _center(ObjectOf(center)) {}
+        : TileObjectBase(tile, trans),
+          _animator(animator),
+          _soldiersParent(ObjectOf(soldiers)),
+          _center(ObjectOf(center)) {}
 
     engine::Transform* CenterTransform() const { return TransformOf(_center); }
 

@@ -9,7 +9,7 @@ enum class SoldierState : std::int32_t {
     None = 0,        // freshly created, not yet given to an army
     Unassigned = 1,  // player soldier waiting at a power-up, in no army
     Idle = 2,
-    Moving = 3,      // walking (player side only)
+    Moving = 3,  // walking (player side only)
     Dead = 4,
 };
 

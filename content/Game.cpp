@@ -27,14 +27,16 @@ bool SetUpGame(engine::Engine& engine, const GameOptions& options, std::string& 
     RegisterTileTemplates(engine.context().templates);
     if (!SetUpArmies(engine.context(), problem)) return false;
     // After the armies, whose layers the movement's rays name.
-    auto movement = LoadMovementSettings(ContentDir() / "settings" / "MovementSettings.json", engine.context().layers, problem);
+    auto movement =
+        LoadMovementSettings(ContentDir() / "settings" / "MovementSettings.json", engine.context().layers, problem);
     if (!movement) return false;
     assets->movementSettings = std::make_shared<const MovementSettings>(*movement);
     engine.scenes().Register(kGameplayScene, [assets](engine::Scene& scene) { BuildGameplayScene(scene, *assets); });
     engine.scenes().Register(kBootScene, [](engine::Scene& scene) { BuildBootScene(scene); });
     // The advert service starts before the first scene, whichever that is.
     std::string appKey;
-    if (!VendixApp::ReadApplicationKey(ContentDir() / "settings" / "VendixSettings.json", appKey, problem)) return false;
+    if (!VendixApp::ReadApplicationKey(ContentDir() / "settings" / "VendixSettings.json", appKey, problem))
+        return false;
     VendixApp::init(engine.context().vendix, appKey);
     return true;
 }

@@ -136,18 +136,24 @@ public:
     void SpawnPlayersEvent() { OnSpawnPlayers.Raise(); }
     void RemovePlayerEvent(PlayerObject* obj) { OnRemovePlayer.Raise(obj); }
     void GenerateTileMapEvent(TilemapBase* data) { OnGenerateTileMap.Raise(data); }
-    void RemoveObjectFromTileEvent(TileBase* tile, bool forceDestroy) { OnRemoveObjectFromTile.Raise(tile, forceDestroy); }
+    void RemoveObjectFromTileEvent(TileBase* tile, bool forceDestroy) {
+        OnRemoveObjectFromTile.Raise(tile, forceDestroy);
+    }
     std::int32_t GetPlayerCountEvent() const { return OnGetPlayerCount.Ask(0); }
     std::int32_t GetEnemyCountEvent() const { return OnGetEnemyCount.Ask(0); }
     TileBase* GetTileEvent(int x, int y) const { return OnGetTile.Ask(x, y, nullptr); }
-    TileBase* GetTileFromWorldPositionEvent(engine::Vec3 pos) const { return OnGetTileFromWorldPosition.Ask(pos, nullptr); }
+    TileBase* GetTileFromWorldPositionEvent(engine::Vec3 pos) const {
+        return OnGetTileFromWorldPosition.Ask(pos, nullptr);
+    }
     void MoveAllInDirectionEvent(engine::Vec2 dir) { OnMoveAllInDirection.Raise(dir); }
     void MovePlayerEvent(engine::Vec2 dir, PlayerObject* obj) { OnMovePlayer.Raise(dir, obj); }
     void MoveObjectToTileEvent(TileObjectBase* obj, TileBase* tile) { OnMoveObjectToTile.Raise(obj, tile); }
     void RemoveSoldierFromPlayerEvent(PlayerObject* obj, PlayerSoldier* soldier) {
         OnRemoveSoldierFromPlayer.Raise(obj, soldier);
     }
-    void RemoveSoldierFromEnemyEvent(EnemyObject* obj, EnemySoldier* soldier) { OnRemoveEnemySoldier.Raise(obj, soldier); }
+    void RemoveSoldierFromEnemyEvent(EnemyObject* obj, EnemySoldier* soldier) {
+        OnRemoveEnemySoldier.Raise(obj, soldier);
+    }
     void SpawnEnemyEvent(TileBase* tile, int soldierCount) { OnSpawnEnemy.Raise(tile, soldierCount); }
     void RemoveEnemyEvent(EnemyObject* obj) { OnRemoveEnemy.Raise(obj); }
     void SpawnPowerUpEvent(TileBase* tile, PowerUpType type, int add) { OnSpawnPowerUp.Raise(tile, type, add); }

@@ -20,7 +20,8 @@ void LogEvent::LevelCompleted(engine::VendixService& service, int level, const s
 
 void LogEvent::StageStarted(engine::VendixService& service, int /*level*/, int stage) { service.StageStarted(stage); }
 
-void LogEvent::StageCompleted(engine::VendixService& service, int /*level*/, int stage, const std::string& /*context*/) {
+void LogEvent::StageCompleted(engine::VendixService& service, int /*level*/, int stage,
+                              const std::string& /*context*/) {
     service.StageCompleted(stage, 0);
 }
 

@@ -57,7 +57,10 @@ void FlashingTileScript::StartResize() {
     if (!isPlayer) return;
     _resizeSequence.Kill();
     engine::Sequence& popIn = scene().tweens().CreateSequence();
-    popIn.Append(engine::ScaleTo(transform(), outlineDefaultSize, resizeDuration).From(outlineTweenSize).SetEase(engine::Ease::OutBack))
+    popIn
+        .Append(engine::ScaleTo(transform(), outlineDefaultSize, resizeDuration)
+                    .From(outlineTweenSize)
+                    .SetEase(engine::Ease::OutBack))
         .OnComplete([this] { StartFlashing(); });
     _resizeSequence = popIn;
 }

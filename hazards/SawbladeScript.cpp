@@ -46,7 +46,10 @@ void SawbladeScript::Move() {
         return;
     }
     engine::Sequence& sequence = scene().tweens().CreateSequence();
-    sequence.Append(engine::MoveTo(graphics->transform(), _waypoint2, duration).From(_waypoint1).SetEase(engine::Ease::InOutQuad))
+    sequence
+        .Append(engine::MoveTo(graphics->transform(), _waypoint2, duration)
+                    .From(_waypoint1)
+                    .SetEase(engine::Ease::InOutQuad))
         .SetLoops(-1, engine::LoopType::Yoyo);
     _moveSequence = sequence;
 }

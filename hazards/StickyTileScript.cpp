@@ -12,8 +12,13 @@ void StickyTileScript::Start() {
     if (!arrows) return;
     engine::Transform& t = arrows->transform();
     engine::Sequence& pulse = scene().tweens().CreateSequence();
-    pulse.Append(engine::ScaleTo(t, arrowsEndScale, PULSE_HALF_DURATION).From(arrowsStartScale).SetEase(engine::Ease::OutCubic))
-        .Append(engine::ScaleTo(t, arrowsStartScale, PULSE_HALF_DURATION).From(arrowsEndScale).SetEase(engine::Ease::OutCubic))
+    pulse
+        .Append(engine::ScaleTo(t, arrowsEndScale, PULSE_HALF_DURATION)
+                    .From(arrowsStartScale)
+                    .SetEase(engine::Ease::OutCubic))
+        .Append(engine::ScaleTo(t, arrowsStartScale, PULSE_HALF_DURATION)
+                    .From(arrowsEndScale)
+                    .SetEase(engine::Ease::OutCubic))
         .SetLoops(-1, engine::LoopType::Restart);
     _arrowsSequence = pulse;
 }

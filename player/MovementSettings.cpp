@@ -41,14 +41,22 @@ std::optional<MovementSettings> LoadMovementSettings(const std::filesystem::path
     MovementSettings s;
     for (const auto& [key, value] : doc->items()) {
         std::string wrong;
-        if (key == "defaultMovementSpeed") wrong = ReadNumber(value, s.defaultMovementSpeed);
-        else if (key == "accelerationSpeed") wrong = ReadNumber(value, s.accelerationSpeed);
-        else if (key == "defaultRayDistance") wrong = ReadNumber(value, s.defaultRayDistance);
-        else if (key == "playersRayDistance") wrong = ReadNumber(value, s.playersRayDistance);
-        else if (key == "minToTileDistance") wrong = ReadNumber(value, s.minToTileDistance);
-        else if (key == "objectRayMask") wrong = ReadMask(value, layers, s.objectRayMask);
-        else if (key == "playerRayMask") wrong = ReadMask(value, layers, s.playerRayMask);
-        else wrong = "is not a movement setting";
+        if (key == "defaultMovementSpeed")
+            wrong = ReadNumber(value, s.defaultMovementSpeed);
+        else if (key == "accelerationSpeed")
+            wrong = ReadNumber(value, s.accelerationSpeed);
+        else if (key == "defaultRayDistance")
+            wrong = ReadNumber(value, s.defaultRayDistance);
+        else if (key == "playersRayDistance")
+            wrong = ReadNumber(value, s.playersRayDistance);
+        else if (key == "minToTileDistance")
+            wrong = ReadNumber(value, s.minToTileDistance);
+        else if (key == "objectRayMask")
+            wrong = ReadMask(value, layers, s.objectRayMask);
+        else if (key == "playerRayMask")
+            wrong = ReadMask(value, layers, s.playerRayMask);
+        else
+            wrong = "is not a movement setting";
         if (!wrong.empty()) {
             problem = name + ": field \"" + key + "\" " + wrong;
             return std::nullopt;

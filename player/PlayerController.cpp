@@ -88,7 +88,8 @@ void PlayerController::AddSoldiersToPlayer(PlayerObject* playerObject, int amoun
     engine::Transform* container = playerObject->SoldiersParent();
     const engine::Vec3 around = center ? center->position() : playerObject->transform().position();
     SpawnSoldiers(scene(), context().random, soldierPrefab, around, container ? &container->gameObject() : nullptr,
-                  amount, [playerObject](engine::GameObject& soldier) { playerObject->AddSoldier(&soldier.transform()); });
+                  amount,
+                  [playerObject](engine::GameObject& soldier) { playerObject->AddSoldier(&soldier.transform()); });
     UpdateSoldierCounter(playerObject);
 }
 
@@ -183,7 +184,8 @@ void PlayerController::PickUpPowerUp(PowerUpObject* powerUpObj, PlayerObject* pl
         AddSoldiersToPlayer(playerObject, playerObject->GetSoldierCount());
     }
     // The movement's object ray must not find it again before it is gone.
-    if (engine::Transform* root = powerUpObj->ObjectTransform()) root->gameObject().setLayer(engine::Layers::kIgnoreRaycast);
+    if (engine::Transform* root = powerUpObj->ObjectTransform())
+        root->gameObject().setLayer(engine::Layers::kIgnoreRaycast);
     if (EventManager* bus = eventManager.Get()) bus->RemoveObjectFromTileEvent(tile, true);
 }
 

@@ -30,7 +30,8 @@ void Detach(engine::InputAction& action, const void* instance) {
 PlayerControls::PlayerControls(engine::InputSystem& input, std::string_view definition, const std::string& source)
     : asset(engine::InputActionAsset::FromJson(input, definition, source)) {
     m_Player = &Require(asset->FindActionMap("Player"), source, "map \"Player\"");
-    m_Player_PointerPosition = &Require(m_Player->FindAction("PointerPosition"), source, "action \"Player/PointerPosition\"");
+    m_Player_PointerPosition =
+        &Require(m_Player->FindAction("PointerPosition"), source, "action \"Player/PointerPosition\"");
     m_Player_PointerPress = &Require(m_Player->FindAction("PointerPress"), source, "action \"Player/PointerPress\"");
     m_Editor = &Require(asset->FindActionMap("Editor"), source, "map \"Editor\"");
     m_Editor_Escape = &Require(m_Editor->FindAction("Escape"), source, "action \"Editor/Escape\"");

@@ -29,7 +29,9 @@ public:
     std::optional<engine::InputBinding> bindingMask() const { return asset->bindingMask; }
     void setBindingMask(std::optional<engine::InputBinding> mask) { asset->bindingMask = std::move(mask); }
     std::optional<std::vector<engine::InputDeviceKind>> devices() const { return asset->devices; }
-    void setDevices(std::optional<std::vector<engine::InputDeviceKind>> devices) { asset->devices = std::move(devices); }
+    void setDevices(std::optional<std::vector<engine::InputDeviceKind>> devices) {
+        asset->devices = std::move(devices);
+    }
     const std::vector<engine::InputControlScheme>& controlSchemes() const { return asset->controlSchemes(); }
 
     bool Contains(const engine::InputAction& action) const { return asset && asset->Contains(action); }

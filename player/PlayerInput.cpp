@@ -31,7 +31,8 @@ std::string ReadDefinition(const std::filesystem::path& file) {
 void PlayerInput::Awake() {
     eventManager = EventManager::Instance();
     try {
-        _playerControls = std::make_unique<PlayerControls>(context().input, ReadDefinition(controlsFile), controlsFile.string());
+        _playerControls =
+            std::make_unique<PlayerControls>(context().input, ReadDefinition(controlsFile), controlsFile.string());
     } catch (const engine::InputDefinitionError& e) {
         context().log.Error(std::string("Player input disabled: ") + e.what());
     }
@@ -62,11 +63,13 @@ void PlayerInput::OnDestroy() {
 }
 
 void PlayerInput::SubscribeToEvents() {
-    if (EventManager* bus = eventManager.Get()) bus->OnMoveObjectToTile.Subscribe(this, &PlayerInput::MovedToStickyTile);
+    if (EventManager* bus = eventManager.Get())
+        bus->OnMoveObjectToTile.Subscribe(this, &PlayerInput::MovedToStickyTile);
 }
 
 void PlayerInput::UnsubscribeToEvents() {
-    if (EventManager* bus = eventManager.Get()) bus->OnMoveObjectToTile.Unsubscribe(this, &PlayerInput::MovedToStickyTile);
+    if (EventManager* bus = eventManager.Get())
+        bus->OnMoveObjectToTile.Unsubscribe(this, &PlayerInput::MovedToStickyTile);
 }
 
 engine::Vec2 PlayerInput::PointerPosition() const {
@@ -112,8 +115,8 @@ void PlayerInput::ProcessDragInput(engine::Vec2 rawDelta) {
     const float sy = std::clamp(rawDelta.y / width, -1.0f, 1.0f);
     if (std::abs(sx) <= minDragPercentage && std::abs(sy) <= minDragPercentage) return;
     const engine::Vec2 n = rawDelta.Normalized();
-    const engine::Vec2 dir = std::abs(n.x) > std::abs(n.y) ? engine::Vec2{std::round(n.x), 0.0f}
-                                                          : engine::Vec2{0.0f, std::round(n.y)};
+    const engine::Vec2 dir =
+        std::abs(n.x) > std::abs(n.y) ? engine::Vec2{std::round(n.x), 0.0f} : engine::Vec2{0.0f, std::round(n.y)};
     if (!bus->OnMoveAllInDirection.Empty()) bus->MoveAllInDirectionEvent(dir);
     _startDragPosition = PointerPosition();
 }

@@ -125,7 +125,8 @@ bool PlayerMovement::CheckIfContinueMovement(PlayerObject* playerObj, engine::Ve
     if (engine::Vec3::Distance(startPosition, endPosition) <= Settings().minToTileDistance) return false;
     // Also ends the move of an army that overshot its target within one frame.
     if (!((endPosition - startPosition).Normalized() == moveDir)) return false;
-    if (!playerObj || playerObj->State() == PlayerStates::Idle || playerObj->State() == PlayerStates::Dead) return false;
+    if (!playerObj || playerObj->State() == PlayerStates::Idle || playerObj->State() == PlayerStates::Dead)
+        return false;
     return playerObj->GetSoldierCount() > 0;
 }
 

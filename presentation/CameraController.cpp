@@ -49,9 +49,15 @@ void CameraController::UpdateCameraDistance(int width) {
 
 void CameraController::OnCameraDistanceChanged() {
     switch (cameraDistanceType) {
-        case CameraDistance::Default: SetCameraDistance(defaultCameraDistance); break;
-        case CameraDistance::Close: SetCameraDistance(closeCameraDistance); break;
-        case CameraDistance::Far: SetCameraDistance(farCameraDistance); break;
+        case CameraDistance::Default:
+            SetCameraDistance(defaultCameraDistance);
+            break;
+        case CameraDistance::Close:
+            SetCameraDistance(closeCameraDistance);
+            break;
+        case CameraDistance::Far:
+            SetCameraDistance(farCameraDistance);
+            break;
     }
 }
 
@@ -103,7 +109,8 @@ void CameraController::TakeScreenshot() {
     const std::filesystem::path file = ScreenshotPath(DeviceTag(ctx.screen.width, ctx.screen.height), n);
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    if (ec) ctx.log.Warning("Could not create the screenshot folder " + file.parent_path().string() + ": " + ec.message());
+    if (ec)
+        ctx.log.Warning("Could not create the screenshot folder " + file.parent_path().string() + ": " + ec.message());
     ctx.capture.Request(file);
     ctx.log.Info("Took a screenshot!");
 }

@@ -59,9 +59,10 @@ void CelebrationScript::DoCelebration() {
         engine::Handle<engine::GameObject> modelObject = model ? &model->gameObject() : nullptr;
         engine::Sequence& wait = scene().tweens().CreateSequence();
         wait.SetTarget(*children[i]);
-        wait.AppendInterval(jumpInterval * static_cast<float>(i)).AppendCallback([self = engine::Handle<CelebrationScript>(this), modelObject] {
-            if (self) self->DoJump(modelObject ? &modelObject->transform() : nullptr);
-        });
+        wait.AppendInterval(jumpInterval * static_cast<float>(i))
+            .AppendCallback([self = engine::Handle<CelebrationScript>(this), modelObject] {
+                if (self) self->DoJump(modelObject ? &modelObject->transform() : nullptr);
+            });
         _sequences.emplace_back(wait);
     }
 }

@@ -58,7 +58,8 @@ void TutorialController::OnDestroy() {
 
 void TutorialController::TakeParts() {
     if (!tutorialGroup) {
-        if (engine::GameObject* screen = tutorialScreen.Get()) tutorialGroup = screen->GetComponent<engine::CanvasGroup>();
+        if (engine::GameObject* screen = tutorialScreen.Get())
+            tutorialGroup = screen->GetComponent<engine::CanvasGroup>();
     }
     if (!tutorialPointerImage) {
         if (engine::RectTransform* pointer = tutorialPointer.Get()) {
@@ -199,11 +200,16 @@ void TutorialController::PlaceText() {
 
 bool TutorialController::Dismisses(engine::Vec2 dir) const {
     switch (_currentTutorial) {
-        case 1: return dir.x > 0;
-        case 2: return dir.x < 0;
-        case 3: return dir.y != 0;
-        case 4: return dir.y < 0;
-        default: return true;
+        case 1:
+            return dir.x > 0;
+        case 2:
+            return dir.x < 0;
+        case 3:
+            return dir.y != 0;
+        case 4:
+            return dir.y < 0;
+        default:
+            return true;
     }
 }
 

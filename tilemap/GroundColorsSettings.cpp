@@ -13,7 +13,8 @@ engine::Color GroundColorsSettings::GetColorAndIncrement() {
     return groundColors[static_cast<std::size_t>(colorIndex)];
 }
 
-std::shared_ptr<GroundColorsSettings> GroundColorsSettings::Load(const std::filesystem::path& file, std::string& problem) {
+std::shared_ptr<GroundColorsSettings> GroundColorsSettings::Load(const std::filesystem::path& file,
+                                                                 std::string& problem) {
     using json = nlohmann::json;
     constexpr std::string_view notColors = "groundColors: must be a list of colours";
     const auto doc = engine::ReadJsonObjectFile(file, {"not JSON: ", notColors, true}, problem);

@@ -39,15 +39,21 @@ struct Path {
 
 std::string Describe(const json& v) {
     switch (v.type()) {
-        case json::value_t::null: return "null";
+        case json::value_t::null:
+            return "null";
         case json::value_t::boolean:
         case json::value_t::number_integer:
         case json::value_t::number_unsigned:
-        case json::value_t::number_float: return v.dump();
-        case json::value_t::string: return "the text " + v.dump();
-        case json::value_t::array: return "a list";
-        case json::value_t::object: return "an object";
-        default: return "something else";
+        case json::value_t::number_float:
+            return v.dump();
+        case json::value_t::string:
+            return "the text " + v.dump();
+        case json::value_t::array:
+            return "a list";
+        case json::value_t::object:
+            return "an object";
+        default:
+            return "something else";
     }
 }
 
@@ -120,8 +126,7 @@ bool ReadCell(const json& v, const Path& path, TileData& cell, std::string& prob
                     ReadInt(*typeData, typePath, "tileValue", cell.tileTypeData.tileValue, problem) &&
                     (objectData = ReadObject(v, path, "tileObjectData", problem)) &&
                     ReadInt(*objectData, objectPath, "objectType", objectType, problem) &&
-                    ReadInt(*objectData, objectPath, "objectValue", cell.tileObjectData.objectValue,
-                            problem);
+                    ReadInt(*objectData, objectPath, "objectValue", cell.tileObjectData.objectValue, problem);
     cell.tileTypeData.tileType = static_cast<TileType>(tileType);
     cell.tileObjectData.objectType = static_cast<TileObjectType>(objectType);
     return ok;
@@ -151,7 +156,8 @@ bool ReadObstacles(const json& doc, TilemapData& level, std::string& problem) {
             return false;
         }
         ObstacleData o;
-        if (!ReadEnd(item, path, "from", o.fromX, o.fromY, problem) || !ReadEnd(item, path, "to", o.toX, o.toY, problem)) {
+        if (!ReadEnd(item, path, "from", o.fromX, o.fromY, problem) ||
+            !ReadEnd(item, path, "to", o.toX, o.toY, problem)) {
             return false;
         }
         level.obstacles.push_back(o);
@@ -186,7 +192,8 @@ std::shared_ptr<TilemapData> ParseLevel(const json& doc, std::string& problem) {
         return nullptr;
     } else {
         if (!level->hasBeenInitialized && !tiles->empty()) {
-            problem = "tiles: cells are given but hasBeenInitialized is false, so they would be replaced by empty cells";
+            problem =
+                "tiles: cells are given but hasBeenInitialized is false, so they would be replaced by empty cells";
             return nullptr;
         }
         level->tiles.reserve(tiles->size());
@@ -217,7 +224,9 @@ std::optional<json> ReadJsonFile(const fs::path& file, std::string& problem) {
     }
 }
 
-std::string CellName(const TileData& cell) { return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")"; }
+std::string CellName(const TileData& cell) {
+    return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
+}
 
 bool WriteText(const fs::path& file, const std::string& text, std::string& error) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
@@ -235,10 +244,14 @@ std::string CheckLevel(const TilemapData& level) {
     for (std::size_t i = 0; i < level.tiles.size(); ++i) {
         const TileData& cell = level.tiles[i];
         const auto path = [i] { return "tiles[" + std::to_string(i) + "]"; };
-        if (cell.x < 0 || cell.x >= TilemapData::MAX_WIDTH) return path() + ".x: " + std::to_string(cell.x) + " is outside 0..9";
-        if (cell.y < 0 || cell.y >= TilemapData::MAX_HEIGHT) return path() + ".y: " + std::to_string(cell.y) + " is outside 0..9";
+        if (cell.x < 0 || cell.x >= TilemapData::MAX_WIDTH)
+            return path() + ".x: " + std::to_string(cell.x) + " is outside 0..9";
+        if (cell.y < 0 || cell.y >= TilemapData::MAX_HEIGHT)
+            return path() + ".y: " + std::to_string(cell.y) + " is outside 0..9";
         int& first = seen[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)];
-        if (first) return path() + ": cell " + CellName(cell) + " is given twice, first in tiles[" + std::to_string(first - 1) + "]";
+        if (first)
+            return path() + ": cell " + CellName(cell) + " is given twice, first in tiles[" +
+                   std::to_string(first - 1) + "]";
         first = static_cast<int>(i) + 1;
 
         const auto tileType = static_cast<std::int32_t>(cell.tileTypeData.tileType);
@@ -251,7 +264,8 @@ std::string CheckLevel(const TilemapData& level) {
         }
         const auto objectType = static_cast<std::int32_t>(cell.tileObjectData.objectType);
         if (objectType < 0 || objectType > static_cast<std::int32_t>(TileObjectType::Add)) {
-            return path() + ".tileObjectData.objectType: " + std::to_string(objectType) + " is not an object kind (0..3)";
+            return path() + ".tileObjectData.objectType: " + std::to_string(objectType) +
+                   " is not an object kind (0..3)";
         }
         if (cell.tileObjectData.objectType == TileObjectType::Player) {
             if (cell.tileTypeData.tileType == TileType::None) {
@@ -265,10 +279,12 @@ std::string CheckLevel(const TilemapData& level) {
         const auto path = [i] { return "obstacles[" + std::to_string(i) + "]"; };
         for (const auto& [name, x, y] : {std::tuple{"from", o.fromX, o.fromY}, std::tuple{"to", o.toX, o.toY}}) {
             if (x < 0 || x >= TilemapData::MAX_WIDTH || y < 0 || y >= TilemapData::MAX_HEIGHT) {
-                return path() + "." + name + ": cell (" + std::to_string(x) + ", " + std::to_string(y) + ") is outside the grid";
+                return path() + "." + name + ": cell (" + std::to_string(x) + ", " + std::to_string(y) +
+                       ") is outside the grid";
             }
         }
-        if (o.fromX == o.toX && o.fromY == o.toY) return path() + ": it starts and ends on the same cell, so it never moves";
+        if (o.fromX == o.toX && o.fromY == o.toY)
+            return path() + ": it starts and ends on the same cell, so it never moves";
     }
     // Nothing could ever end such a level.
     if (level.isActive && !hasPlayer) return "tiles: an active level needs at least one player army";
@@ -317,8 +333,8 @@ LoadedCatalogue LoadCatalogue(const fs::path& dir) {
     }
     if (problem.empty() && file.levels.empty()) problem = "levels: the catalogue lists no level";
     if (problem.empty()) ReadInt(*doc, {}, "highestID", file.highestID, problem);
-    for (const auto& [name, target] : {std::pair{"minRestartLevel", &file.minRestartLevel},
-                                       std::pair{"maxRestartLevel", &file.maxRestartLevel}}) {
+    for (const auto& [name, target] :
+         {std::pair{"minRestartLevel", &file.minRestartLevel}, std::pair{"maxRestartLevel", &file.maxRestartLevel}}) {
         if (problem.empty() && doc->contains(name)) ReadInt(*doc, {}, name, *target, problem);
     }
     if (problem.empty() && doc->contains("testModeLevel")) {
@@ -377,7 +393,9 @@ LoadedCatalogue LoadCatalogue(const fs::path& dir) {
 }
 
 std::string LevelToJson(const TilemapData& level) {
-    auto line = [](const char* name, const std::string& value) { return std::string("  \"") + name + "\": " + value + ",\n"; };
+    auto line = [](const char* name, const std::string& value) {
+        return std::string("  \"") + name + "\": " + value + ",\n";
+    };
     auto boolText = [](bool b) { return std::string(b ? "true" : "false"); };
     std::string out = "{\n";
     out += line("id", std::to_string(level.id));
@@ -394,7 +412,8 @@ std::string LevelToJson(const TilemapData& level) {
         out += "  \"obstacles\": [";
         for (std::size_t i = 0; i < level.obstacles.size(); ++i) {
             const ObstacleData& o = level.obstacles[i];
-            out += (i ? ", " : "") + std::string("{\"from\": ") + cell(o.fromX, o.fromY) + ", \"to\": " + cell(o.toX, o.toY) + "}";
+            out += (i ? ", " : "") + std::string("{\"from\": ") + cell(o.fromX, o.fromY) +
+                   ", \"to\": " + cell(o.toX, o.toY) + "}";
         }
         out += "],\n";
     }
@@ -402,12 +421,13 @@ std::string LevelToJson(const TilemapData& level) {
     for (std::size_t i = 0; i < level.tiles.size(); ++i) {
         const TileData& c = level.tiles[i];
         out += (i ? ",\n    " : "\n    ");
-        out += "{\"x\": " + std::to_string(c.x) + ", \"y\": " + std::to_string(c.y) +
-               ", \"tileTypeData\": {\"tileType\": " + std::to_string(static_cast<std::int32_t>(c.tileTypeData.tileType)) +
-               ", \"tileValue\": " + std::to_string(c.tileTypeData.tileValue) +
-               "}, \"tileObjectData\": {\"objectType\": " +
-               std::to_string(static_cast<std::int32_t>(c.tileObjectData.objectType)) +
-               ", \"objectValue\": " + std::to_string(c.tileObjectData.objectValue) + "}}";
+        out +=
+            "{\"x\": " + std::to_string(c.x) + ", \"y\": " + std::to_string(c.y) +
+            ", \"tileTypeData\": {\"tileType\": " + std::to_string(static_cast<std::int32_t>(c.tileTypeData.tileType)) +
+            ", \"tileValue\": " + std::to_string(c.tileTypeData.tileValue) +
+            "}, \"tileObjectData\": {\"objectType\": " +
+            std::to_string(static_cast<std::int32_t>(c.tileObjectData.objectType)) +
+            ", \"objectValue\": " + std::to_string(c.tileObjectData.objectValue) + "}}";
     }
     out += level.tiles.empty() ? "]\n}\n" : "\n  ]\n}\n";
     return out;

@@ -60,22 +60,41 @@ std::string CellToken(const TileTypeData& tile, const TileObjectData& object) {
     std::string token;
     const std::int32_t value = tile.tileValue;
     switch (tile.tileType) {
-        case TileType::Tile: token = "-"; break;
-        case TileType::Wall: token = "#"; break;
+        case TileType::Tile:
+            token = "-";
+            break;
+        case TileType::Wall:
+            token = "#";
+            break;
         case TileType::Booster:
             token = (value >= 0 && value < 4) ? std::string(1, kBoosterArrows[static_cast<std::size_t>(value)]) : "?";
             break;
-        case TileType::Minefield: token = "M" + std::to_string(value); break;
-        case TileType::Sawblade: token = "S" + std::to_string(value); break;
-        case TileType::Sticky: token = "*"; break;
-        default: token = "."; break;
+        case TileType::Minefield:
+            token = "M" + std::to_string(value);
+            break;
+        case TileType::Sawblade:
+            token = "S" + std::to_string(value);
+            break;
+        case TileType::Sticky:
+            token = "*";
+            break;
+        default:
+            token = ".";
+            break;
     }
     char letter = 0;
     switch (object.objectType) {
-        case TileObjectType::Player: letter = 'P'; break;
-        case TileObjectType::Enemy: letter = 'E'; break;
-        case TileObjectType::Add: letter = 'A'; break;
-        default: return token;
+        case TileObjectType::Player:
+            letter = 'P';
+            break;
+        case TileObjectType::Enemy:
+            letter = 'E';
+            break;
+        case TileObjectType::Add:
+            letter = 'A';
+            break;
+        default:
+            return token;
     }
     const std::string objectToken = letter + std::to_string(object.objectValue);
     return tile.tileType == TileType::Tile ? objectToken : token + objectToken;
@@ -100,7 +119,7 @@ bool ParseCellToken(std::string_view token, TileTypeData& tile, TileObjectData& 
             tile.tileType = TileType::Booster;
             tile.tileValue = static_cast<std::int32_t>(arrow - kBoosterArrows.begin());
         } else if (first == '.' || first == '-' || first == '#' || first == '*') {
-            tile.tileType = first == '.' ? TileType::None
+            tile.tileType = first == '.'   ? TileType::None
                             : first == '-' ? TileType::Tile
                             : first == '#' ? TileType::Wall
                                            : TileType::Sticky;
@@ -116,7 +135,9 @@ bool ParseCellToken(std::string_view token, TileTypeData& tile, TileObjectData& 
     const char letter = token.front();
     if (!IsObjectLetter(letter)) return fail(std::string("unknown object '") + letter + "'");
     token.remove_prefix(1);
-    object.objectType = letter == 'P' ? TileObjectType::Player : letter == 'E' ? TileObjectType::Enemy : TileObjectType::Add;
+    object.objectType = letter == 'P'   ? TileObjectType::Player
+                        : letter == 'E' ? TileObjectType::Enemy
+                                        : TileObjectType::Add;
     if (!TakeNumber(token, object.objectValue)) return fail(std::string("'") + letter + "' needs a soldier count");
     if (!token.empty()) return fail("unexpected \"" + std::string(token) + "\" at the end");
     return true;
@@ -138,7 +159,8 @@ std::string DrawLevelGrid(const TilemapData& level) {
     std::string out = header.substr(0, header.find_last_not_of(' ') + 1) + "\n";
     for (int y = 0; y < level.GetHeight(); ++y) {
         std::string line = " ";
-        for (int x = 0; x < level.GetWidth(); ++x) line += pad(tokens[static_cast<std::size_t>(y * level.GetWidth() + x)]);
+        for (int x = 0; x < level.GetWidth(); ++x)
+            line += pad(tokens[static_cast<std::size_t>(y * level.GetWidth() + x)]);
         out += line + "; " + std::to_string(y) + "\n";
     }
     for (const ObstacleData& o : level.obstacles) {
@@ -175,7 +197,8 @@ bool ReadLevelGrid(std::string_view text, TilemapData& level, std::string& probl
             return false;
         }
         if (static_cast<int>(tokens.size()) > level.GetWidth()) {
-            problem = where + ": " + std::to_string(tokens.size()) + " cells, more than " + std::to_string(level.GetWidth());
+            problem =
+                where + ": " + std::to_string(tokens.size()) + " cells, more than " + std::to_string(level.GetWidth());
             return false;
         }
         for (std::size_t x = 0; x < tokens.size(); ++x) {

@@ -28,8 +28,8 @@ bool ParseCellToken(std::string_view token, TileTypeData& tile, TileObjectData& 
 // column numbers, and then an "obstacle" line for each moving obstacle.
 std::string DrawLevelGrid(const TilemapData& level);
 // Fills an initialised record from a picture through UpdateTile, so that its extents follow
-// the cells; "obstacle" lines add moving obstacles. At most 10 rows of at most 10 tokens; cells left out stay empty. False with
-// "line <n>, cell <k>: <what is wrong>" in `problem`.
+// the cells; "obstacle" lines add moving obstacles. At most 10 rows of at most 10 tokens; cells left out stay empty.
+// False with "line <n>, cell <k>: <what is wrong>" in `problem`.
 bool ReadLevelGrid(std::string_view text, TilemapData& level, std::string& problem);
 
 }  // namespace Quillmarch

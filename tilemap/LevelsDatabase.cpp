@@ -84,6 +84,8 @@ std::string LevelsDatabase::GetAssetFileName(std::int32_t id) { return "Level_" 
 
 std::string LevelsDatabase::GetAssetPath(std::int32_t id) { return LEVELS_PATH + GetAssetFileName(id); }
 
-bool LevelsDatabase::LevelExists(const TilemapBase& tilemapData) const { return GetLevelCustom(tilemapData.id) != nullptr; }
+bool LevelsDatabase::LevelExists(const TilemapBase& tilemapData) const {
+    return GetLevelCustom(tilemapData.id) != nullptr;
+}
 
 }  // namespace Quillmarch

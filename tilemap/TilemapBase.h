@@ -47,7 +47,8 @@ public:
     virtual void SetTilemapDirty() = 0;
     // Authoring: replaces the cell's contents and recomputes the extents. False, with nothing
     // changed, for a cell outside the grid.
-    virtual bool UpdateTile(std::int32_t x, std::int32_t y, TileTypeData tileTypeData, TileObjectData tileObjectData) = 0;
+    virtual bool UpdateTile(std::int32_t x, std::int32_t y, TileTypeData tileTypeData,
+                            TileObjectData tileObjectData) = 0;
     // A copy of the cell, or an all-zero cell when there is none.
     virtual TileData GetTile(std::int32_t x, std::int32_t y, bool withOffset) const = 0;
     virtual std::int32_t GetWidth() const = 0;

@@ -80,14 +80,17 @@ void TilemapManager::GenerateTilemap(TilemapBase* tilemapData) {
             const engine::Vec3 position = GetWorldPosition(x, y, offset);
             std::unique_ptr<TileBase> tile = CreateTile(cell, x, y, position, sawblades);
             switch (cell.tileObjectData.objectType) {
-                case TileObjectType::Player: CreateOutline(*tile, true); break;
+                case TileObjectType::Player:
+                    CreateOutline(*tile, true);
+                    break;
                 case TileObjectType::Enemy:
                     if (bus) bus->SpawnEnemyEvent(tile.get(), cell.tileObjectData.objectValue);
                     break;
                 case TileObjectType::Add:
                     if (bus) bus->SpawnPowerUpEvent(tile.get(), PowerUpType::Add, cell.tileObjectData.objectValue);
                     break;
-                default: break;
+                default:
+                    break;
             }
             _tilemap->push_back(std::move(tile));
         }
@@ -132,7 +135,8 @@ std::unique_ptr<TileBase> TilemapManager::CreateTile(const TileData& cell, int x
             tile = std::make_unique<StickyTile>(x, y, position, TileType::Tile);
             prefab = stickyTilePrefab;
             break;
-        default: return std::make_unique<EmptyTile>(x, y, position, TileType::None);
+        default:
+            return std::make_unique<EmptyTile>(x, y, position, TileType::None);
     }
     engine::GameObject* go = InstantiateTile(prefab, position);
     tile->SetGameObject(go);
@@ -154,7 +158,8 @@ void TilemapManager::CreateOutline(TileBase& tile, bool isPlayer) {
         return;
     }
     const engine::Vec3 position = tile.WorldPosition() + engine::Vec3{0.0f, kOutlineHeight, 0.0f};
-    scene().Instantiate(isPlayer ? playerOutlinePrefab : enemyOutlinePrefab, position, engine::Quat::Identity(), parent);
+    scene().Instantiate(isPlayer ? playerOutlinePrefab : enemyOutlinePrefab, position, engine::Quat::Identity(),
+                        parent);
 }
 
 // Tiles with equal ids pair two by two in construction order; the earlier tile of a pair holds
@@ -168,8 +173,8 @@ void TilemapManager::PairSawblades(const std::vector<SawbladeTile*>& sawblades) 
         const auto partner = std::find_if(working.begin(), working.end(),
                                           [&](const SawbladeTile* t) { return t->BladeID() == first->BladeID(); });
         if (partner == working.end()) continue;
-        engine::GameObject* blade =
-            scene().Instantiate(sawbladeTilePrefab, first->WorldPosition(), engine::Quat::Identity(), first->GameObject());
+        engine::GameObject* blade = scene().Instantiate(sawbladeTilePrefab, first->WorldPosition(),
+                                                        engine::Quat::Identity(), first->GameObject());
         if (blade) {
             if (auto* script = blade->GetComponentInChildren<SawbladeScript>(true)) {
                 script->Init(first->WorldPosition(), (*partner)->WorldPosition());

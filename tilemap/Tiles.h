@@ -12,7 +12,8 @@ namespace Quillmarch {
 // Plain ground that armies cross.
 class DefaultTile final : public TileBase {
 public:
-    DefaultTile(std::int32_t x, std::int32_t y, engine::Vec3 position, TileType type) : TileBase(x, y, position, type) {}
+    DefaultTile(std::int32_t x, std::int32_t y, engine::Vec3 position, TileType type)
+        : TileBase(x, y, position, type) {}
 };
 
 // A cell where the level holds nothing: no scene object, and movement passes over it.
@@ -49,8 +50,8 @@ public:
     }
 
 private:
-    static constexpr std::array<engine::Vec2, 4> _allDirections{
-        engine::Vec2{0, 1}, engine::Vec2{1, 0}, engine::Vec2{0, -1}, engine::Vec2{-1, 0}};
+    static constexpr std::array<engine::Vec2, 4> _allDirections{engine::Vec2{0, 1}, engine::Vec2{1, 0},
+                                                                engine::Vec2{0, -1}, engine::Vec2{-1, 0}};
     std::int32_t _val;
 };
 

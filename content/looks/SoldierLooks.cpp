@@ -73,7 +73,8 @@ void AddPlayerSoldierLook(engine::Scene& scene, engine::GameObject& blueModel, e
 
 void AddEnemySoldierLook(engine::Scene& scene, engine::GameObject& redModel) {
     SquareSoldier(scene, redModel, {palette::kEnemy, palette::kEnemyDark});
-    auto& marker = FlatSprite(scene, redModel, "Marker", engine::SpriteShape::RoundedSquare, 0.22f, 0.006f, palette::kEnemyDark);
+    auto& marker =
+        FlatSprite(scene, redModel, "Marker", engine::SpriteShape::RoundedSquare, 0.22f, 0.006f, palette::kEnemyDark);
     marker.transform().setLocalEulerAngles({0, 45, 0});
 }
 
@@ -95,19 +96,28 @@ void StyleSoldierEffects(engine::GameObject& soldier) {
 
 void StyleFireworks(engine::Scene& scene, engine::GameObject& fireworks) {
     fireworks.transform().setLocalEulerAngles({-90, 0, 0});  // effects leave along forward: up
-    Draw(&fireworks, engine::ParticleRenderMode::Stretched, engine::SpriteShape::SoftCircle, engine::BlendMode::Transparent,
-         0.06f, {1.0f, 0.75f, 0.1f, 1});
+    Draw(&fireworks, engine::ParticleRenderMode::Stretched, engine::SpriteShape::SoftCircle,
+         engine::BlendMode::Transparent, 0.06f, {1.0f, 0.75f, 0.1f, 1});
     // Bursts of confetti in more colours go off with it: they are its children, played with it.
-    const engine::Color colours[] = {palette::kEnemy, palette::kPlayer, {0.3f, 0.85f, 0.4f, 1}, {0.95f, 0.45f, 0.85f, 1}};
+    const engine::Color colours[] = {
+        palette::kEnemy, palette::kPlayer, {0.3f, 0.85f, 0.4f, 1}, {0.95f, 0.45f, 0.85f, 1}};
     std::uint32_t seed = 11;
     for (const engine::Color c : colours) {
         engine::GameObject& object = scene.CreateObject("Confetti", &fireworks);
-        auto& burst = OneShot(object, {.count = 14, .speed = 3.5f, .lifetime = 1.1f, .startSize = 0.14f, .endSize = 0.06f,
-                                       .startColor = c, .endColor = c.WithAlpha(0), .angle = 45, .gravity = {0, -5, 0}});
+        auto& burst = OneShot(object, {.count = 14,
+                                       .speed = 3.5f,
+                                       .lifetime = 1.1f,
+                                       .startSize = 0.14f,
+                                       .endSize = 0.06f,
+                                       .startColor = c,
+                                       .endColor = c.WithAlpha(0),
+                                       .angle = 45,
+                                       .gravity = {0, -5, 0}});
         burst.duration = 1.2f;
         burst.bursts.push_back({0.35f, 10});
         burst.randomSeed = seed++;
-        Draw(&object, engine::ParticleRenderMode::Billboard, engine::SpriteShape::Square, engine::BlendMode::Transparent);
+        Draw(&object, engine::ParticleRenderMode::Billboard, engine::SpriteShape::Square,
+             engine::BlendMode::Transparent);
     }
 }
 

@@ -52,8 +52,8 @@ void AddWallLook(engine::Scene& scene, engine::GameObject& tile) {
     constexpr float kHeight = 0.62f;
     Part(scene, tile, "Block", Slab(kHeight), {0, kHeight * 0.5f - kTileThickness, 0}, palette::kWall);
     // A lighter cap reads as the top of a raised wall from above.
-    auto& cap = Part(scene, tile, "Cap", MeshShape::Box, {0, kHeight - kTileThickness + 0.001f, 0}, {0.84f, 0.002f, 0.84f},
-                     Lighter(palette::kWall, 0.35f));
+    auto& cap = Part(scene, tile, "Cap", MeshShape::Box, {0, kHeight - kTileThickness + 0.001f, 0},
+                     {0.84f, 0.002f, 0.84f}, Lighter(palette::kWall, 0.35f));
     cap.castShadows = false;
 }
 
@@ -88,13 +88,16 @@ void AddStickyLook(engine::Scene& scene, engine::GameObject& tile, engine::GameO
 void AddMinefieldLook(engine::Scene& scene, engine::GameObject& tile, engine::GameObject& mine) {
     TileSlab(scene, tile, palette::kTile);
     Part(scene, mine, "Shell", MeshShape::Sphere, {0, 0.02f, 0}, {0.56f, 0.26f, 0.56f}, palette::kMine);
-    Part(scene, mine, "Band", MeshShape::Cylinder, {0, 0.02f, 0}, {0.6f, 0.05f, 0.6f}, engine::Color{0.95f, 0.75f, 0.2f, 1});
+    Part(scene, mine, "Band", MeshShape::Cylinder, {0, 0.02f, 0}, {0.6f, 0.05f, 0.6f},
+         engine::Color{0.95f, 0.75f, 0.2f, 1});
     for (int i = 0; i < 6; ++i) {
         engine::GameObject& turn = scene.CreateObject("Turn", &mine);
         turn.transform().setLocalEulerAngles({0, 60.0f * static_cast<float>(i), 0});
-        Part(scene, turn, "Spike", MeshShape::Cone, {0, 0.08f, 0.24f}, {0.08f, 0.14f, 0.08f}, palette::kMine, {60, 0, 0});
+        Part(scene, turn, "Spike", MeshShape::Cone, {0, 0.08f, 0.24f}, {0.08f, 0.14f, 0.08f}, palette::kMine,
+             {60, 0, 0});
     }
-    auto& bulb = Part(scene, mine, "Bulb", MeshShape::Sphere, {0, 0.16f, 0}, {0.13f, 0.13f, 0.13f}, palette::kMineLight);
+    auto& bulb =
+        Part(scene, mine, "Bulb", MeshShape::Sphere, {0, 0.16f, 0}, {0.13f, 0.13f, 0.13f}, palette::kMineLight);
     bulb.material.emission = 0.6f;
     // The blinking light sits on the mine so that it goes dark when the mine is spent.
     engine::GameObject& lightObject = scene.CreateObject("RedLight", &mine);
@@ -112,13 +115,24 @@ void AddMinefieldLook(engine::Scene& scene, engine::GameObject& tile, engine::Ga
     explosion.transform().setLocalEulerAngles({-90, 0, 0});
     // Fire turning to smoke, and a short bright flash at its heart; blended rather than added,
     // so that they show on the pale floor.
-    OneShot(explosion, {.count = 50, .speed = 3.0f, .lifetime = 0.8f, .startSize = 0.5f, .endSize = 0.15f,
-                        .startColor = {1.0f, 0.78f, 0.2f, 1}, .endColor = {0.42f, 0.4f, 0.44f, 0}, .angle = 80,
+    OneShot(explosion, {.count = 50,
+                        .speed = 3.0f,
+                        .lifetime = 0.8f,
+                        .startSize = 0.5f,
+                        .endSize = 0.15f,
+                        .startColor = {1.0f, 0.78f, 0.2f, 1},
+                        .endColor = {0.42f, 0.4f, 0.44f, 0},
+                        .angle = 80,
                         .gravity = {0, -3, 0}});
     explosion.AddComponent<engine::ParticleRenderer>();
     engine::GameObject& flash = scene.CreateObject("Flash", &explosion);
-    OneShot(flash, {.count = 4, .speed = 0.3f, .lifetime = 0.2f, .startSize = 1.3f, .endSize = 0.6f,
-                    .startColor = {1.0f, 0.95f, 0.7f, 0.9f}, .endColor = {1.0f, 0.6f, 0.1f, 0}});
+    OneShot(flash, {.count = 4,
+                    .speed = 0.3f,
+                    .lifetime = 0.2f,
+                    .startSize = 1.3f,
+                    .endSize = 0.6f,
+                    .startColor = {1.0f, 0.95f, 0.7f, 0.9f},
+                    .endColor = {1.0f, 0.6f, 0.1f, 0}});
     flash.AddComponent<engine::ParticleRenderer>();
 }
 

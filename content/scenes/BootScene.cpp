@@ -28,7 +28,8 @@ void BuildBootScene(engine::Scene& scene) {
 
     engine::RectTransform& bar = Element(root, "ProgressBar", {0.5f, 0.5f}, {0, -300}, {720, 56});
     Paint(bar, {1, 1, 1, 0.12f}, engine::ImageShape::RoundedRectangle, 28);
-    engine::Image& fill = Paint(Fill(bar.gameObject(), "Fill", 8), palette::kGreen, engine::ImageShape::RoundedRectangle, 20);
+    engine::Image& fill =
+        Paint(Fill(bar.gameObject(), "Fill", 8), palette::kGreen, engine::ImageShape::RoundedRectangle, 20);
     fill.type = engine::ImageType::Filled;
     fill.fillMethod = engine::FillMethod::Horizontal;
     fill.fillAmount = 0;

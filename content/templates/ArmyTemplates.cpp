@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "combat/CounterLabel.h"
-#include "content/Game.h"
-#include "content/looks/FadeOnDeath.h"
-#include "content/looks/SoldierLooks.h"
 #include "combat/EnemySoldier.h"
 #include "combat/PlayerSoldier.h"
 #include "combat/SoldierSettings.h"
+#include "content/Game.h"
+#include "content/looks/FadeOnDeath.h"
+#include "content/looks/SoldierLooks.h"
 #include "engine/Context.h"
 #include "engine/anim/Animator.h"
 #include "engine/particles/ParticleSystem.h"
@@ -37,7 +37,11 @@ constexpr engine::Vec3 kCounterOffset{0, 0.9f, 0.0f};
 // death routines is the length of "Alive".
 Controller ArmyController() {
     auto c = std::make_shared<engine::AnimatorController>();
-    c->Bool("IsAlive", true).State("Alive", 0.5f).State("Death", 0.5f, false).Transition("Alive", "Death").When("IsAlive", false);
+    c->Bool("IsAlive", true)
+        .State("Alive", 0.5f)
+        .State("Death", 0.5f, false)
+        .Transition("Alive", "Death")
+        .When("IsAlive", false);
     return c;
 }
 
@@ -74,7 +78,8 @@ void Counter(Scene& scene, GameObject& parent, std::string text = {}) {
     StyleCounter(label);
 }
 
-engine::ParticleSystem& Burst(GameObject& object, int count, float speed, float lifetime, float size, engine::Color color) {
+engine::ParticleSystem& Burst(GameObject& object, int count, float speed, float lifetime, float size,
+                              engine::Color color) {
     auto& effect = object.AddComponent<engine::ParticleSystem>();
     effect.duration = lifetime;
     effect.rateOverTime = 0;
@@ -101,7 +106,8 @@ GameObject& SoldierBody(Scene& scene, GameObject* parent, const char* name, int 
     root.AddComponent<engine::CircleCollider>().radius = settings.bodyRadius;
 
     Burst(Child(scene, root, "MuzzleFlash", {0, 0.3f, 0.25f}), 6, 1.5f, 0.08f, 0.06f, engine::Color::Yellow());
-    auto& tracer = Burst(Child(scene, root, "BulletTracer", {0, 0.3f, 0.3f}), 1, 25.0f, 0.08f, 0.04f, engine::Color::Yellow());
+    auto& tracer =
+        Burst(Child(scene, root, "BulletTracer", {0, 0.3f, 0.3f}), 1, 25.0f, 0.08f, 0.04f, engine::Color::Yellow());
     tracer.shapeAngle = 0;
     auto& death = Burst(Child(scene, root, deathChild, {0, 0.2f, 0}), 14, 2.5f, 0.45f, 0.12f, deathColor);
     death.shapeAngle = 180;
@@ -158,23 +164,24 @@ void RegisterArmyTemplates(engine::Templates& templates, const engine::Layers& l
         return root;
     });
 
-    templates.Register(kPlayerSoldierTemplate, [soldier, settings, playerSoldiers](Scene& scene, GameObject* parent) -> GameObject& {
-        GameObject& root = SoldierBody(scene, parent, kPlayerSoldierTemplate, playerSoldiers, *settings,
-                                       "BlueDeathParticles", settings->defaultColor);
-        auto& animator = root.AddComponent<engine::Animator>();
-        animator.controller = soldier;
-        GameObject& blue = Child(scene, root, "BlueSoldierModel");
-        GameObject& grey = Child(scene, root, "GreySoldierModel");
-        AddPlayerSoldierLook(scene, blue, grey);
-        grey.SetActive(false);
-        auto& component = root.AddComponent<PlayerSoldier>();
-        component.settings = settings;
-        component.animator = &animator;
-        component.blueSoldierModel = &blue;
-        component.unassignedSoldierModel = &grey;
-        component.soldierTransform = &blue;
-        return root;
-    });
+    templates.Register(kPlayerSoldierTemplate,
+                       [soldier, settings, playerSoldiers](Scene& scene, GameObject* parent) -> GameObject& {
+                           GameObject& root = SoldierBody(scene, parent, kPlayerSoldierTemplate, playerSoldiers,
+                                                          *settings, "BlueDeathParticles", settings->defaultColor);
+                           auto& animator = root.AddComponent<engine::Animator>();
+                           animator.controller = soldier;
+                           GameObject& blue = Child(scene, root, "BlueSoldierModel");
+                           GameObject& grey = Child(scene, root, "GreySoldierModel");
+                           AddPlayerSoldierLook(scene, blue, grey);
+                           grey.SetActive(false);
+                           auto& component = root.AddComponent<PlayerSoldier>();
+                           component.settings = settings;
+                           component.animator = &animator;
+                           component.blueSoldierModel = &blue;
+                           component.unassignedSoldierModel = &grey;
+                           component.soldierTransform = &blue;
+                           return root;
+                       });
 
     templates.Register(kEnemyArmyTemplate, [army, enemyArmy](Scene& scene, GameObject* parent) -> GameObject& {
         GameObject& root = scene.CreateObject(kEnemyArmyTemplate, parent);
@@ -186,16 +193,18 @@ void RegisterArmyTemplates(engine::Templates& templates, const engine::Layers& l
         return root;
     });
 
-    templates.Register(kEnemySoldierTemplate, [soldier, settings, enemySoldiers](Scene& scene, GameObject* parent) -> GameObject& {
-        GameObject& root = SoldierBody(scene, parent, kEnemySoldierTemplate, enemySoldiers, *settings,
-                                       "RedDeathParticles", engine::Color::Red());
-        root.AddComponent<engine::Animator>().controller = soldier;
-        AddEnemySoldierLook(scene, Child(scene, root, "RedSoldierModel"));
-        // A second flash below the first: an enemy plays every effect of its muzzle.
-        Burst(Child(scene, *root.FindChild("MuzzleFlash"), "Smoke"), 3, 0.5f, 0.3f, 0.08f, engine::Color(0.8f, 0.8f, 0.8f, 0.6f));
-        root.AddComponent<EnemySoldier>().settings = settings;
-        return root;
-    });
+    templates.Register(kEnemySoldierTemplate,
+                       [soldier, settings, enemySoldiers](Scene& scene, GameObject* parent) -> GameObject& {
+                           GameObject& root = SoldierBody(scene, parent, kEnemySoldierTemplate, enemySoldiers,
+                                                          *settings, "RedDeathParticles", engine::Color::Red());
+                           root.AddComponent<engine::Animator>().controller = soldier;
+                           AddEnemySoldierLook(scene, Child(scene, root, "RedSoldierModel"));
+                           // A second flash below the first: an enemy plays every effect of its muzzle.
+                           Burst(Child(scene, *root.FindChild("MuzzleFlash"), "Smoke"), 3, 0.5f, 0.3f, 0.08f,
+                                 engine::Color(0.8f, 0.8f, 0.8f, 0.6f));
+                           root.AddComponent<EnemySoldier>().settings = settings;
+                           return root;
+                       });
 
     templates.Register(kAddPowerUpTemplate, [powerUp](Scene& scene, GameObject* parent) -> GameObject& {
         GameObject& root = scene.CreateObject(kAddPowerUpTemplate, parent);

@@ -72,7 +72,8 @@ GameObject& MovingObstacle(Scene& scene, GameObject* parent) {
     GameObject& root = scene.CreateObject(kMovingObstacleTemplate, parent);
     GameObject& graphics = scene.CreateObject("Graphics", &root);
     Trigger<engine::BoxCollider>(graphics).size = {kObstacleTriggerSize, 1.0f, kObstacleTriggerSize};
-    Part(scene, graphics, "Body", engine::MeshShape::BeveledBox, {0, 0.18f, 0}, {0.5f, 0.36f, 0.5f}, palette::kEnemyDark);
+    Part(scene, graphics, "Body", engine::MeshShape::BeveledBox, {0, 0.18f, 0}, {0.5f, 0.36f, 0.5f},
+         palette::kEnemyDark);
     Part(scene, graphics, "Spike", engine::MeshShape::Cone, {0, 0.46f, 0}, {0.26f, 0.2f, 0.26f}, palette::kSteel);
     Harmful(scene, graphics);
     root.AddComponent<MovingObstacleScript>();
@@ -97,7 +98,9 @@ void AddSawbladeRole(Scene& scene, GameObject& root, GameObject& graphics, GameO
     script.bladeTransform = blade;
 }
 
-void AddStickyRole(GameObject& tile, GameObject& arrows) { tile.AddComponent<StickyTileScript>().arrowsTransform = &arrows; }
+void AddStickyRole(GameObject& tile, GameObject& arrows) {
+    tile.AddComponent<StickyTileScript>().arrowsTransform = &arrows;
+}
 
 void AddBoosterRole(GameObject& tile, GameObject& arrows) {
     tile.AddComponent<ForwardTileScript>().mainRenderer = arrows.GetComponentInChildren<engine::Renderer>(true);
@@ -109,6 +112,8 @@ void AddOutlineRole(GameObject& outline, bool isPlayer) {
     outline.transform().setLocalScale(script.outlineDefaultSize);
 }
 
-void RegisterHazardTemplates(engine::Templates& templates) { templates.Register(kMovingObstacleTemplate, MovingObstacle); }
+void RegisterHazardTemplates(engine::Templates& templates) {
+    templates.Register(kMovingObstacleTemplate, MovingObstacle);
+}
 
 }  // namespace Quillmarch::content

@@ -20,7 +20,8 @@ inline constexpr float kMineTriggerRadius = 0.3f;
 // `mine` is hidden when the mine goes off; the red light is looked up below it.
 void AddMinefieldRole(engine::GameObject& tile, engine::GameObject& mine);
 // `graphics` travels along the track and carries the contact-damage trigger; `blade` spins.
-void AddSawbladeRole(engine::Scene& scene, engine::GameObject& root, engine::GameObject& graphics, engine::GameObject* blade);
+void AddSawbladeRole(engine::Scene& scene, engine::GameObject& root, engine::GameObject& graphics,
+                     engine::GameObject* blade);
 void AddStickyRole(engine::GameObject& tile, engine::GameObject& arrows);
 // The first renderer on `arrows` scrolls its texture.
 void AddBoosterRole(engine::GameObject& tile, engine::GameObject& arrows);

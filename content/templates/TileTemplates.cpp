@@ -19,31 +19,34 @@ engine::GameObject& Outline(engine::Scene& scene, engine::GameObject* parent, co
 }  // namespace
 
 void RegisterTileTemplates(engine::Templates& templates) {
-    templates.Register(kDefaultTileTemplate, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
-        engine::GameObject& root = scene.CreateObject(kDefaultTileTemplate, parent);
-        AddGroundTileLook(scene, root);
-        return root;
-    });
+    templates.Register(kDefaultTileTemplate,
+                       [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+                           engine::GameObject& root = scene.CreateObject(kDefaultTileTemplate, parent);
+                           AddGroundTileLook(scene, root);
+                           return root;
+                       });
     templates.Register(kWallTileTemplate, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
         engine::GameObject& root = scene.CreateObject(kWallTileTemplate, parent);
         AddWallLook(scene, root);
         return root;
     });
     // The arrows point along local +Z.
-    templates.Register(kBoosterTileTemplate, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
-        engine::GameObject& root = scene.CreateObject(kBoosterTileTemplate, parent);
-        engine::GameObject& arrows = scene.CreateObject("Arrows", &root);
-        AddBoosterLook(scene, root, arrows);
-        AddBoosterRole(root, arrows);
-        return root;
-    });
-    templates.Register(kMinefieldTileTemplate, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
-        engine::GameObject& root = scene.CreateObject(kMinefieldTileTemplate, parent);
-        engine::GameObject& mine = scene.CreateObject("Mine", &root);
-        AddMinefieldLook(scene, root, mine);
-        AddMinefieldRole(root, mine);
-        return root;
-    });
+    templates.Register(kBoosterTileTemplate,
+                       [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+                           engine::GameObject& root = scene.CreateObject(kBoosterTileTemplate, parent);
+                           engine::GameObject& arrows = scene.CreateObject("Arrows", &root);
+                           AddBoosterLook(scene, root, arrows);
+                           AddBoosterRole(root, arrows);
+                           return root;
+                       });
+    templates.Register(kMinefieldTileTemplate,
+                       [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+                           engine::GameObject& root = scene.CreateObject(kMinefieldTileTemplate, parent);
+                           engine::GameObject& mine = scene.CreateObject("Mine", &root);
+                           AddMinefieldLook(scene, root, mine);
+                           AddMinefieldRole(root, mine);
+                           return root;
+                       });
     // "Graphics" travels along the track; "Blade" spins.
     templates.Register(kSawbladeTemplate, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
         engine::GameObject& root = scene.CreateObject(kSawbladeTemplate, parent);
@@ -53,19 +56,22 @@ void RegisterTileTemplates(engine::Templates& templates) {
         AddSawbladeRole(scene, root, graphics, &blade);
         return root;
     });
-    templates.Register(kStickyTileTemplate, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
-        engine::GameObject& root = scene.CreateObject(kStickyTileTemplate, parent);
-        engine::GameObject& arrows = scene.CreateObject("Arrows", &root);
-        AddStickyLook(scene, root, arrows);
-        AddStickyRole(root, arrows);
-        return root;
-    });
-    templates.Register(kPlayerOutlineTemplate, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
-        return Outline(scene, parent, kPlayerOutlineTemplate, true);
-    });
-    templates.Register(kEnemyOutlineTemplate, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
-        return Outline(scene, parent, kEnemyOutlineTemplate, false);
-    });
+    templates.Register(kStickyTileTemplate,
+                       [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+                           engine::GameObject& root = scene.CreateObject(kStickyTileTemplate, parent);
+                           engine::GameObject& arrows = scene.CreateObject("Arrows", &root);
+                           AddStickyLook(scene, root, arrows);
+                           AddStickyRole(root, arrows);
+                           return root;
+                       });
+    templates.Register(kPlayerOutlineTemplate,
+                       [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+                           return Outline(scene, parent, kPlayerOutlineTemplate, true);
+                       });
+    templates.Register(kEnemyOutlineTemplate,
+                       [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+                           return Outline(scene, parent, kEnemyOutlineTemplate, false);
+                       });
     RegisterHazardTemplates(templates);
 }
 

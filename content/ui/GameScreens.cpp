@@ -75,10 +75,11 @@ void BuildInGameScreen(engine::GameObject& canvas, UIController& ui) {
     label.gameObject().AddComponent<engine::LongPressTrigger>().onLongPress.AddListener(
         Call(ui, &UIController::OnDebugButtonPressed));
 
-    engine::RectTransform& restart = Element(screen.gameObject(), "RestartSmallButton", {1, 1}, ui.restartSmallPosition,
-                                             {120, 120});
+    engine::RectTransform& restart =
+        Element(screen.gameObject(), "RestartSmallButton", {1, 1}, ui.restartSmallPosition, {120, 120});
     Paint(restart, {1, 1, 1, 0.9f}, engine::ImageShape::Circle);
-    Paint(Fill(restart.gameObject(), "Icon", 26), palette::kNavy, engine::ImageShape::RestartIcon).raycastTarget = false;
+    Paint(Fill(restart.gameObject(), "Icon", 26), palette::kNavy, engine::ImageShape::RestartIcon).raycastTarget =
+        false;
     restart.gameObject().AddComponent<engine::Button>().onClick.AddListener(Press(ui, "InGameRestart"));
 
     ui.inGameScreen = &screen.gameObject();
@@ -105,7 +106,8 @@ engine::RectTransform& Banner(engine::GameObject& parent, const std::string& nam
 
 engine::RectTransform& EndButton(engine::GameObject& parent, const std::string& name, engine::Color color,
                                  const std::string& caption, std::function<void()> onClick) {
-    engine::Button& button = MakeButton(parent, name, {0.5f, 0.5f}, {0, -380}, {0, 0}, color, caption, std::move(onClick));
+    engine::Button& button =
+        MakeButton(parent, name, {0.5f, 0.5f}, {0, -380}, {0, 0}, color, caption, std::move(onClick));
     button.gameObject().SetActive(false);
     return *engine::RectTransform::Of(button.gameObject());
 }
@@ -113,8 +115,8 @@ engine::RectTransform& EndButton(engine::GameObject& parent, const std::string& 
 void BuildEndScreens(engine::GameObject& canvas, UIController& ui) {
     engine::RectTransform& screens = Fill(canvas, "EndScreens");
     engine::GameObject& root = screens.gameObject();
-    ui.levelFinishedImage = &Banner(root, "LevelFinishedImage", palette::kGreen, engine::ImageShape::CheckIcon,
-                                    "LEVEL COMPLETE!");
+    ui.levelFinishedImage =
+        &Banner(root, "LevelFinishedImage", palette::kGreen, engine::ImageShape::CheckIcon, "LEVEL COMPLETE!");
     ui.levelFailedImage =
         &Banner(root, "LevelFailedImage", palette::kRed, engine::ImageShape::CrossIcon, "LEVEL FAILED");
     ui.continueButton = &EndButton(root, "ContinueButton", palette::kGreen, "CONTINUE", Press(ui, "Continue"));
@@ -181,9 +183,10 @@ void BuildGameScreens(engine::Scene& scene, UIController& ui) {
     BuildDebugScreen(canvas, ui);
 
     // The debug screen's key on a desktop.
-    EnsureEventSystem(scene).onKeyPressed.AddListener([controller = engine::Handle<UIController>(&ui)](engine::Key key) {
-        if (controller && key == engine::Key::Tab) controller->OnDebugButtonPressed();
-    });
+    EnsureEventSystem(scene).onKeyPressed.AddListener(
+        [controller = engine::Handle<UIController>(&ui)](engine::Key key) {
+            if (controller && key == engine::Key::Tab) controller->OnDebugButtonPressed();
+        });
 }
 
 void BuildTutorialScreen(engine::Scene& scene, TutorialController& tutorial) {

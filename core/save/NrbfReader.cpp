@@ -38,9 +38,7 @@ struct ClassMetadata {
     std::vector<MemberType> memberTypes;  // empty when the record carries no types
 };
 
-bool IsPrimitiveValueType(std::uint8_t code) {
-    return code >= 1 && code <= 16 && code != 4;
-}
+bool IsPrimitiveValueType(std::uint8_t code) { return code >= 1 && code <= 16 && code != 4; }
 
 class Parser {
 public:
@@ -56,8 +54,7 @@ public:
         const std::int32_t major = Int32("header major version");
         const std::int32_t minor = Int32("header minor version");
         if (major != 1 || minor != 0) {
-            Fail(versionAt, "format version " + std::to_string(major) + "." + std::to_string(minor) +
-                                " is not 1.0");
+            Fail(versionAt, "format version " + std::to_string(major) + "." + std::to_string(minor) + " is not 1.0");
         }
         for (;;) {
             const std::size_t at = _pos;
@@ -144,7 +141,8 @@ private:
     PrimitiveType Primitive(const char* field) {
         const std::size_t at = _pos;
         const std::uint8_t code = Byte(field);
-        if (!IsPrimitiveValueType(code)) Fail(at, std::string(field) + " " + std::to_string(code) + " is no value type");
+        if (!IsPrimitiveValueType(code))
+            Fail(at, std::string(field) + " " + std::to_string(code) + " is no value type");
         return static_cast<PrimitiveType>(code);
     }
 
@@ -167,18 +165,30 @@ private:
         switch (type) {
             case PrimitiveType::Boolean:
             case PrimitiveType::Byte:
-            case PrimitiveType::SByte: Skip(1, "primitive value"); break;
+            case PrimitiveType::SByte:
+                Skip(1, "primitive value");
+                break;
             case PrimitiveType::Int16:
-            case PrimitiveType::UInt16: Skip(2, "primitive value"); break;
-            case PrimitiveType::Int32: value.int32 = Int32("Int32 value"); break;
+            case PrimitiveType::UInt16:
+                Skip(2, "primitive value");
+                break;
+            case PrimitiveType::Int32:
+                value.int32 = Int32("Int32 value");
+                break;
             case PrimitiveType::UInt32:
-            case PrimitiveType::Single: Skip(4, "primitive value"); break;
+            case PrimitiveType::Single:
+                Skip(4, "primitive value");
+                break;
             case PrimitiveType::Int64:
             case PrimitiveType::UInt64:
             case PrimitiveType::Double:
             case PrimitiveType::TimeSpan:
-            case PrimitiveType::DateTime: Skip(8, "primitive value"); break;
-            case PrimitiveType::Decimal: String("Decimal value"); break;
+            case PrimitiveType::DateTime:
+                Skip(8, "primitive value");
+                break;
+            case PrimitiveType::Decimal:
+                String("Decimal value");
+                break;
             case PrimitiveType::Char: {
                 // One UTF-8 encoded character: its lead byte gives its length.
                 const std::uint8_t lead = Byte("Char value");
@@ -187,7 +197,8 @@ private:
                 break;
             }
             case PrimitiveType::Null:
-            case PrimitiveType::String: Fail(_pos, "a primitive value cannot be of type Null or String");
+            case PrimitiveType::String:
+                Fail(_pos, "a primitive value cannot be of type Null or String");
         }
         return value;
     }
@@ -196,8 +207,12 @@ private:
         MemberType type{binary, PrimitiveType::Null};
         switch (binary) {
             case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: type.primitive = Primitive("member primitive type"); break;
-            case BinaryType::SystemClass: String("member class name"); break;
+            case BinaryType::PrimitiveArray:
+                type.primitive = Primitive("member primitive type");
+                break;
+            case BinaryType::SystemClass:
+                String("member class name");
+                break;
             case BinaryType::Class:
                 String("member class name");
                 Int32("member library id");
@@ -205,7 +220,8 @@ private:
             case BinaryType::String:
             case BinaryType::Object:
             case BinaryType::ObjectArray:
-            case BinaryType::StringArray: break;
+            case BinaryType::StringArray:
+                break;
         }
         return type;
     }
@@ -244,7 +260,8 @@ private:
     }
 
     void Elements(std::int32_t count, const MemberType* element, int depth) {
-        Values(count, [element](std::int32_t) { return element; }, true, depth, nullptr);
+        Values(
+            count, [element](std::int32_t) { return element; }, true, depth, nullptr);
     }
 
     // One value in member or element position; answers how many of the `slots` left it fills.
@@ -284,8 +301,8 @@ private:
                     Fail(at, "record type " + std::to_string(static_cast<int>(type)) + " cannot stand for a value");
                 }
                 value.kind = type == RecordType::BinaryObjectString ? NrbfValue::Kind::String
-                             : IsClass(type)                       ? NrbfValue::Kind::Object
-                                                                   : NrbfValue::Kind::Array;
+                             : IsClass(type)                        ? NrbfValue::Kind::Object
+                                                                    : NrbfValue::Kind::Array;
                 return 1;
         }
     }
@@ -302,12 +319,16 @@ private:
             case RecordType::SystemClassWithMembers:
             case RecordType::ClassWithMembers:
             case RecordType::SystemClassWithMembersAndTypes:
-            case RecordType::ClassWithMembersAndTypes: ClassRecord(type, at, depth); return true;
+            case RecordType::ClassWithMembersAndTypes:
+                ClassRecord(type, at, depth);
+                return true;
             case RecordType::BinaryObjectString:
                 RegisterId(Int32("string id"), at);
                 String("string value");
                 return true;
-            case RecordType::BinaryArray: BinaryArray(at, depth); return true;
+            case RecordType::BinaryArray:
+                BinaryArray(at, depth);
+                return true;
             case RecordType::ArraySinglePrimitive: {
                 const std::int32_t length = ArrayInfo(at);
                 const MemberType element{BinaryType::Primitive, Primitive("array element type")};
@@ -315,8 +336,11 @@ private:
                 return true;
             }
             case RecordType::ArraySingleObject:
-            case RecordType::ArraySingleString: Elements(ArrayInfo(at), nullptr, depth + 1); return true;
-            default: return false;
+            case RecordType::ArraySingleString:
+                Elements(ArrayInfo(at), nullptr, depth + 1);
+                return true;
+            default:
+                return false;
         }
     }
 

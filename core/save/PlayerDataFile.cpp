@@ -15,10 +15,10 @@ std::vector<std::uint8_t> PlayerDataFile::Encode(const PlayerData& data) {
     nrbf::NrbfWriter writer;
     writer.SerializationHeader(kRootId, kHeaderId);
     writer.BinaryLibrary(kLibraryId, LIBRARY_NAME);
-    writer.ClassWithMembersAndTypes(kRootId, CLASS_NAME,
-                                    {{LAST_LEVEL_MEMBER, nrbf::PrimitiveType::Int32},
-                                     {TOTAL_LEVELS_MEMBER, nrbf::PrimitiveType::Int32}},
-                                    kLibraryId);
+    writer.ClassWithMembersAndTypes(
+        kRootId, CLASS_NAME,
+        {{LAST_LEVEL_MEMBER, nrbf::PrimitiveType::Int32}, {TOTAL_LEVELS_MEMBER, nrbf::PrimitiveType::Int32}},
+        kLibraryId);
     writer.Int32(data.LastLevelFinished());
     writer.Int32(data.TotalLevelsFinished());
     writer.MessageEnd();

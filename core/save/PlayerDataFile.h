@@ -15,7 +15,8 @@ namespace Quillmarch {
 // format (MS-NRBF), laid out as BinaryFormatter writes it, so .NET tools can read our saves.
 class PlayerDataFile {
 public:
-    static constexpr std::string_view LIBRARY_NAME = "Quillmarch, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    static constexpr std::string_view LIBRARY_NAME =
+        "Quillmarch, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
     static constexpr std::string_view CLASS_NAME = "Quillmarch.PlayerData";
     static constexpr std::string_view LAST_LEVEL_MEMBER = "_lastLevelFinished";
     static constexpr std::string_view TOTAL_LEVELS_MEMBER = "_totalLevelsFinished";

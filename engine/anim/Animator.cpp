@@ -13,7 +13,8 @@ void Animator::Bind() const {
     _values.clear();
     _layers.clear();
     if (!_bound) return;
-    for (const auto& p : _bound->parameters()) _values.push_back(p.type == AnimatorParameterType::Bool && p.defaultValue);
+    for (const auto& p : _bound->parameters())
+        _values.push_back(p.type == AnimatorParameterType::Bool && p.defaultValue);
     _layers.resize(_bound->layers().size());
 }
 
@@ -31,7 +32,8 @@ int Animator::Parameter(std::string_view name, AnimatorParameterType type) const
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (const int i = Parameter(name, AnimatorParameterType::Bool); i >= 0) _values[static_cast<std::size_t>(i)] = value;
+    if (const int i = Parameter(name, AnimatorParameterType::Bool); i >= 0)
+        _values[static_cast<std::size_t>(i)] = value;
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -40,11 +42,13 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (const int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0) _values[static_cast<std::size_t>(i)] = true;
+    if (const int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0)
+        _values[static_cast<std::size_t>(i)] = true;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (const int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0) _values[static_cast<std::size_t>(i)] = false;
+    if (const int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0)
+        _values[static_cast<std::size_t>(i)] = false;
 }
 
 bool Animator::HasParameter(std::string_view name) const { return controller && controller->FindParameter(name) >= 0; }
@@ -90,8 +94,9 @@ void Animator::Play(std::string_view state, int layer) {
 }
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
-    return std::all_of(t.conditions.begin(), t.conditions.end(),
-                       [&](const AnimatorCondition& c) { return _values[static_cast<std::size_t>(c.parameter)] == c.value; });
+    return std::all_of(t.conditions.begin(), t.conditions.end(), [&](const AnimatorCondition& c) {
+        return _values[static_cast<std::size_t>(c.parameter)] == c.value;
+    });
 }
 
 void Animator::Take(LayerState& layer, const AnimatorTransition& t) {

@@ -69,7 +69,8 @@ AnimatorController& AnimatorController::When(std::string_view parameter, bool va
         throw std::invalid_argument("Animator condition names unknown parameter \"" + std::string(parameter) + "\"");
     }
     if (_parameters[static_cast<std::size_t>(index)].type == AnimatorParameterType::Trigger && !value) {
-        throw std::invalid_argument("Animator trigger \"" + std::string(parameter) + "\" can only be waited for as set");
+        throw std::invalid_argument("Animator trigger \"" + std::string(parameter) +
+                                    "\" can only be waited for as set");
     }
     t.conditions.push_back({index, value});
     return *this;

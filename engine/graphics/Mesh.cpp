@@ -33,9 +33,7 @@ void Mesh::AddConvexFace(const std::vector<Vec3>& corners, Vec3 inside, const st
     }
 }
 
-void Mesh::Append(const Mesh& other) {
-    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
-}
+void Mesh::Append(const Mesh& other) { vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end()); }
 
 Mesh Mesh::Transformed(Vec3 scale, Vec3 offset) const {
     Mesh out;

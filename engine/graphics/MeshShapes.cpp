@@ -196,8 +196,9 @@ Mesh DiscMesh(float radius, int segments) {
     for (int i = 0; i < segments; ++i) {
         const Vec2 a = OnCircle(i, segments);
         const Vec2 b = OnCircle(i + 1, segments);
-        mesh.AddConvexFace({{0, 0, 0}, {a.x * radius, 0, a.y * radius}, {b.x * radius, 0, b.y * radius}}, {0, -1, 0},
-                           {{0.5f, 0.5f}, {0.5f + a.x * 0.5f, 0.5f + a.y * 0.5f}, {0.5f + b.x * 0.5f, 0.5f + b.y * 0.5f}});
+        mesh.AddConvexFace(
+            {{0, 0, 0}, {a.x * radius, 0, a.y * radius}, {b.x * radius, 0, b.y * radius}}, {0, -1, 0},
+            {{0.5f, 0.5f}, {0.5f + a.x * 0.5f, 0.5f + a.y * 0.5f}, {0.5f + b.x * 0.5f, 0.5f + b.y * 0.5f}});
     }
     return mesh;
 }
@@ -219,8 +220,9 @@ Mesh RingMesh(float innerRadius, float outerRadius, int segments) {
 
 Mesh PrismMesh(const std::vector<Vec2>& convexOutline, float height) {
     if (convexOutline.size() < 3) return {};
-    return Extrude(convexOutline, Centroid(convexOutline), height,
-                   [](float x, float z, float y) { return Vec3{x, y, z}; });
+    return Extrude(convexOutline, Centroid(convexOutline), height, [](float x, float z, float y) {
+        return Vec3{x, y, z};
+    });
 }
 
 Mesh ArrowMesh(float length, float width, float height) {
@@ -260,20 +262,32 @@ Mesh GearMesh(float innerRadius, float outerRadius, int teeth, float thickness) 
 
 Mesh BuildShape(MeshShape shape) {
     switch (shape) {
-        case MeshShape::Box: return BoxMesh({1, 1, 1});
-        case MeshShape::BeveledBox: return BeveledBoxMesh({1, 1, 1}, 0.12f);
+        case MeshShape::Box:
+            return BoxMesh({1, 1, 1});
+        case MeshShape::BeveledBox:
+            return BeveledBoxMesh({1, 1, 1}, 0.12f);
         // Few facets: software renderers shade every vertex on one thread, and the soldiers
         // are many and small.
-        case MeshShape::Cylinder: return CylinderMesh(0.5f, 1.0f, 16);
-        case MeshShape::Cone: return ConeMesh(0.5f, 1.0f, 16);
-        case MeshShape::Sphere: return SphereMesh(0.5f, 12, 8);
-        case MeshShape::Capsule: return CapsuleMesh(0.25f, 1.0f, 12);
-        case MeshShape::Quad: return QuadMesh({1, 1});
-        case MeshShape::Disc: return DiscMesh(0.5f);
-        case MeshShape::Ring: return RingMesh(0.35f, 0.5f);
-        case MeshShape::Arrow: return ArrowMesh(1.0f, 1.0f, 0.2f);
-        case MeshShape::Chevron: return ChevronMesh(0.6f, 1.0f, 0.3f, 0.2f);
-        case MeshShape::Gear: return GearMesh(0.38f, 0.5f, 12, 0.15f);
+        case MeshShape::Cylinder:
+            return CylinderMesh(0.5f, 1.0f, 16);
+        case MeshShape::Cone:
+            return ConeMesh(0.5f, 1.0f, 16);
+        case MeshShape::Sphere:
+            return SphereMesh(0.5f, 12, 8);
+        case MeshShape::Capsule:
+            return CapsuleMesh(0.25f, 1.0f, 12);
+        case MeshShape::Quad:
+            return QuadMesh({1, 1});
+        case MeshShape::Disc:
+            return DiscMesh(0.5f);
+        case MeshShape::Ring:
+            return RingMesh(0.35f, 0.5f);
+        case MeshShape::Arrow:
+            return ArrowMesh(1.0f, 1.0f, 0.2f);
+        case MeshShape::Chevron:
+            return ChevronMesh(0.6f, 1.0f, 0.3f, 0.2f);
+        case MeshShape::Gear:
+            return GearMesh(0.38f, 0.5f, 12, 0.15f);
     }
     return BoxMesh({1, 1, 1});
 }

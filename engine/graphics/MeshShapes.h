@@ -15,13 +15,13 @@ enum class MeshShape {
     Cylinder,    // axis along Y
     Cone,        // axis along Y, apex up
     Sphere,
-    Capsule,     // axis along Y, half as wide as tall: a cylinder with round ends
-    Quad,        // flat square facing up; u runs along X and v along Z
-    Disc,        // flat circle facing up
-    Ring,        // flat ring facing up, inner radius 0.35 of the unit
-    Arrow,       // a thick arrow pointing along +Z
-    Chevron,     // a thick "^" pointing along +Z
-    Gear,        // a toothed disc facing along Z: a saw blade
+    Capsule,  // axis along Y, half as wide as tall: a cylinder with round ends
+    Quad,     // flat square facing up; u runs along X and v along Z
+    Disc,     // flat circle facing up
+    Ring,     // flat ring facing up, inner radius 0.35 of the unit
+    Arrow,    // a thick arrow pointing along +Z
+    Chevron,  // a thick "^" pointing along +Z
+    Gear,     // a toothed disc facing along Z: a saw blade
 };
 
 // Shape builders. Sizes are full extents (not half), in the mesh's own units.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/graphics/Material.h"
-#include "engine/math/Color.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

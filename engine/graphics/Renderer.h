@@ -31,8 +31,8 @@ public:
 // The flat shapes a SpriteRenderer draws, with soft anti-aliased edges.
 enum class SpriteShape {
     Circle,
-    SoftCircle,            // a round glow fading to its edge: blob shadows, halos
-    Ring,                  // `lineWidth` thick
+    SoftCircle,  // a round glow fading to its edge: blob shadows, halos
+    Ring,        // `lineWidth` thick
     Square,
     RoundedSquare,         // corners of `cornerRadius`
     RoundedSquareOutline,  // its outline, `lineWidth` thick

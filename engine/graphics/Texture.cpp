@@ -10,12 +10,14 @@ std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::c
 }  // namespace
 
 Color Texture::Pixel(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
     return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, rgba[i + 3] / 255.0f};
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
     rgba[i] = Byte(c.r);
     rgba[i + 1] = Byte(c.g);
     rgba[i + 2] = Byte(c.b);

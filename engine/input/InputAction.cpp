@@ -29,7 +29,10 @@ void InputNotification::Raise(const InputCallbackContext& context) const {
 
 InputAction::InputAction(InputActionMap& map, std::string name, std::string id, InputActionType type,
                          std::string expectedControlType)
-    : _map(map), _name(std::move(name)), _id(std::move(id)), _type(type),
+    : _map(map),
+      _name(std::move(name)),
+      _id(std::move(id)),
+      _type(type),
       _expectedControlType(std::move(expectedControlType)) {}
 
 InputSystem& InputAction::system() const { return _map.asset().system(); }
@@ -67,7 +70,8 @@ void InputAction::Disable() {
 bool InputAction::BindingUsable(std::size_t index) const {
     const InputActionAsset& asset = _map.asset();
     const ControlRef control = _resolved[index].control;
-    if (asset.devices && std::find(asset.devices->begin(), asset.devices->end(), control.device) == asset.devices->end()) {
+    if (asset.devices &&
+        std::find(asset.devices->begin(), asset.devices->end(), control.device) == asset.devices->end()) {
         return false;
     }
     if (!asset.bindingMask) return true;
@@ -98,8 +102,7 @@ void InputAction::Process(const InputEvent& event, float time) {
     }
 }
 
-bool InputAction::Notify(InputNotification InputAction::*which, InputActionPhase phase, std::size_t index,
-                         float time) {
+bool InputAction::Notify(InputNotification InputAction::*which, InputActionPhase phase, std::size_t index, float time) {
     _phase = phase;
     const auto token = LifeToken();
     (this->*which).Raise(InputCallbackContext{this, phase, _resolved[index].control, _value, time});
@@ -149,7 +152,8 @@ bool InputAction::Drive(std::size_t index, Vec2 value, float time) {
         case InputActionType::Value: {
             const bool isDefault = value.SqrMagnitude() == 0.0f;
             if (!isDefault) {
-                if (_phase == Phase::Waiting && !Notify(&InputAction::started, Phase::Started, index, time)) return false;
+                if (_phase == Phase::Waiting && !Notify(&InputAction::started, Phase::Started, index, time))
+                    return false;
                 return Notify(&InputAction::performed, Phase::Performed, index, time);
             }
             if (_phase != Phase::Waiting) {

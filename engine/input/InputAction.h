@@ -38,9 +38,13 @@ struct InputCallbackContext {
 };
 
 template <>
-inline Vec2 InputCallbackContext::ReadValue<Vec2>() const { return value; }
+inline Vec2 InputCallbackContext::ReadValue<Vec2>() const {
+    return value;
+}
 template <>
-inline float InputCallbackContext::ReadValue<float>() const { return value.x; }
+inline float InputCallbackContext::ReadValue<float>() const {
+    return value.x;
+}
 
 // One of an action's three notifications. Handlers run in the order they were added; one added
 // or removed by a handler counts from the next notification on.
@@ -131,8 +135,12 @@ private:
 };
 
 template <>
-inline Vec2 InputAction::ReadValue<Vec2>() const { return _value; }
+inline Vec2 InputAction::ReadValue<Vec2>() const {
+    return _value;
+}
 template <>
-inline float InputAction::ReadValue<float>() const { return _value.x; }
+inline float InputAction::ReadValue<float>() const {
+    return _value.x;
+}
 
 }  // namespace engine

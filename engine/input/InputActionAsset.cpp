@@ -101,7 +101,8 @@ public:
         InputActionMap& map = _asset.AddMap(name, id);
 
         const json& actions = Array(m, where, "actions");
-        for (std::size_t ai = 0; ai < actions.size(); ++ai) Action(map, actions[ai], where + ".actions[" + std::to_string(ai) + "]");
+        for (std::size_t ai = 0; ai < actions.size(); ++ai)
+            Action(map, actions[ai], where + ".actions[" + std::to_string(ai) + "]");
         const json& bindings = Array(m, where, "bindings");
         for (std::size_t bi = 0; bi < bindings.size(); ++bi) {
             Binding(map, bindings[bi], where + ".bindings[" + std::to_string(bi) + "]");
@@ -117,10 +118,14 @@ public:
         UniqueId(id, where + ".id");
         const std::string typeName = String(a, where, "type", true);
         InputActionType type = InputActionType::Value;
-        if (typeName == "Value") type = InputActionType::Value;
-        else if (typeName == "Button") type = InputActionType::Button;
-        else if (typeName == "PassThrough") type = InputActionType::PassThrough;
-        else Fail(where + ".type", "unknown action type \"" + typeName + "\"");
+        if (typeName == "Value")
+            type = InputActionType::Value;
+        else if (typeName == "Button")
+            type = InputActionType::Button;
+        else if (typeName == "PassThrough")
+            type = InputActionType::PassThrough;
+        else
+            Fail(where + ".type", "unknown action type \"" + typeName + "\"");
         const std::string expected = String(a, where, "expectedControlType", false);
         if (!expected.empty() && expected != "Button" && expected != "Vector2") {
             Fail(where + ".expectedControlType", "unknown control type \"" + expected + "\"");
@@ -167,7 +172,8 @@ public:
         scheme.bindingGroup = String(s, where, "bindingGroup", false);
         const json& devices = Array(s, where, "devices");
         for (std::size_t i = 0; i < devices.size(); ++i) {
-            scheme.devicePaths.push_back(String(devices[i], where + ".devices[" + std::to_string(i) + "]", "devicePath", true));
+            scheme.devicePaths.push_back(
+                String(devices[i], where + ".devices[" + std::to_string(i) + "]", "devicePath", true));
         }
         _asset.AddControlScheme(std::move(scheme));
     }
@@ -196,7 +202,8 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(InputSystem& system
     const json& maps = reader.Array(root, "set", "maps");
     for (std::size_t i = 0; i < maps.size(); ++i) reader.Map(maps[i], i);
     const json& schemes = reader.Array(root, "set", "controlSchemes");
-    for (std::size_t i = 0; i < schemes.size(); ++i) reader.Scheme(schemes[i], "controlSchemes[" + std::to_string(i) + "]");
+    for (std::size_t i = 0; i < schemes.size(); ++i)
+        reader.Scheme(schemes[i], "controlSchemes[" + std::to_string(i) + "]");
     return asset;
 }
 

@@ -25,8 +25,8 @@ void InputActionMap::Disable() {
 
 InputAction& InputActionMap::AddAction(std::string name, std::string id, InputActionType type,
                                        std::string expectedControlType) {
-    _actions.push_back(std::make_unique<InputAction>(*this, std::move(name), std::move(id), type,
-                                                     std::move(expectedControlType)));
+    _actions.push_back(
+        std::make_unique<InputAction>(*this, std::move(name), std::move(id), type, std::move(expectedControlType)));
     return *_actions.back();
 }
 

@@ -11,8 +11,8 @@ struct InputBinding {
     std::string path;          // "<Pointer>/position"
     std::string interactions;  // "Press(behavior=2)"
     std::string processors;
-    std::string groups;        // control scheme groups, separated by ';'
-    std::string action;        // name of the action it drives
+    std::string groups;  // control scheme groups, separated by ';'
+    std::string action;  // name of the action it drives
     bool isComposite = false;
     bool isPartOfComposite = false;
 };

@@ -11,8 +11,8 @@ void Pointer::SetPosition(Vec2 pixels) {
 void Pointer::SetPressed(bool pressed) {
     if (pressed == _pressed) return;
     _pressed = pressed;
-    _queue.push_back({ControlRef{InputDeviceKind::Pointer, kPointerPress, ControlType::Button},
-                      Vec2{pressed ? 1.0f : 0.0f, 0.0f}});
+    _queue.push_back(
+        {ControlRef{InputDeviceKind::Pointer, kPointerPress, ControlType::Button}, Vec2{pressed ? 1.0f : 0.0f, 0.0f}});
 }
 
 }  // namespace engine

@@ -23,9 +23,15 @@ void ScriptedPointer::Tick() {
     _frames.pop_front();
     for (const Change& c : changes) {
         switch (c.kind) {
-            case Change::Kind::Move: _pointer.SetPosition(c.position); break;
-            case Change::Kind::Press: _pointer.SetPressed(true); break;
-            case Change::Kind::Release: _pointer.SetPressed(false); break;
+            case Change::Kind::Move:
+                _pointer.SetPosition(c.position);
+                break;
+            case Change::Kind::Press:
+                _pointer.SetPressed(true);
+                break;
+            case Change::Kind::Release:
+                _pointer.SetPressed(false);
+                break;
         }
     }
 }

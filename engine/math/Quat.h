@@ -31,7 +31,7 @@ struct Quat {
     Vec3 operator*(Vec3 v) const;
 };
 
-float NormalizeAngle(float degrees);  // into [0, 360)
+float NormalizeAngle(float degrees);     // into [0, 360)
 float DeltaAngle(float from, float to);  // shortest signed difference, in (-180, 180]
 
 }  // namespace engine

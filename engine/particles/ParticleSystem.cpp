@@ -111,8 +111,8 @@ void ParticleSystem::Simulate(float seconds) {
     if (seconds < 0.0f) seconds = 0.0f;
     // Most effects sit idle on their objects: their pose is only needed for live particles.
     if (!_particles.empty()) {
-        const Vec3 g = simulationSpace == ParticleSimulationSpace::World ? gravity
-                                                                          : transform().rotation().Inverse() * gravity;
+        const Vec3 g =
+            simulationSpace == ParticleSimulationSpace::World ? gravity : transform().rotation().Inverse() * gravity;
         const float scale = EmitterScale();
         std::erase_if(_particles, [&](Particle& p) {
             p.age += seconds;

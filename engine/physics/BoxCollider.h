@@ -10,9 +10,7 @@ public:
     // Full size along local X and Z (Y is ignored).
     Vec3 size = Vec3::One();
 
-    ColliderShape Shape() const override {
-        return {ColliderShape::Kind::Box, 0.0f, size.x * 0.5f, size.z * 0.5f};
-    }
+    ColliderShape Shape() const override { return {ColliderShape::Kind::Box, 0.0f, size.x * 0.5f, size.z * 0.5f}; }
 };
 
 }  // namespace engine

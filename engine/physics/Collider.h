@@ -53,7 +53,7 @@ private:
     PhysicsWorld* _world = nullptr;  // set while enabled; the world outlives its scene's components
     std::uint64_t _id = 0;           // unique in the world, for trigger pairs
     b2Fixture* _fixture = nullptr;
-    b2Body* _staticBody = nullptr;   // own body while no Rigidbody carries the collider
+    b2Body* _staticBody = nullptr;  // own body while no Rigidbody carries the collider
     Rigidbody* _rigidbody = nullptr;
     // What the fixture was built from, to tell when to rebuild it.
     ColliderShape _builtShape;

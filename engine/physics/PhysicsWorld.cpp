@@ -27,9 +27,7 @@ constexpr float kMaxRayLength = 1e4f;
 
 LayerMask LayerBit(int layer) { return (layer >= 0 && layer < 32) ? (1u << layer) : 0u; }
 
-Collider& ColliderOf(b2Fixture* fixture) {
-    return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
-}
+Collider& ColliderOf(b2Fixture* fixture) { return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 
 // Box2D's angle of the object's local X axis on the ground plane (world X is Box2D x, world Z is y).
 float GroundAngle(const Transform& t) {
@@ -118,7 +116,7 @@ struct PhysicsWorld::Impl {
     LayerFilter filter;
     std::vector<Collider*> colliders;  // enabled, in the order they joined
     std::vector<Rigidbody*> bodies;
-    std::vector<Overlap> overlaps;     // sorted
+    std::vector<Overlap> overlaps;  // sorted
     // Kept between steps so that finding overlaps allocates nothing once warm.
     std::vector<Found> found;
     std::vector<Overlap> nextOverlaps;
@@ -331,8 +329,7 @@ void PhysicsWorld::SyncCollider(Collider& c, bool includeDynamic) {
     if (owner && (owner->_world != this || !owner->_body)) owner = nullptr;
     const Vec3 scale = t.lossyScale();
     const bool rebuild = !c._fixture || owner != c._rigidbody || c.Shape() != c._builtShape ||
-                         !(c.center == c._builtCenter) || !(scale == c._builtScale) ||
-                         c.isTrigger != c._builtTrigger;
+                         !(c.center == c._builtCenter) || !(scale == c._builtScale) || c.isTrigger != c._builtTrigger;
     if (rebuild) {
         BuildFixture(c, owner);
         return;
@@ -407,8 +404,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
     const float length = std::min(maxDistance, kMaxRayLength);
     if (!(length > 0.0f) || d.x * d.x + d.z * d.z < 1e-12f) return std::nullopt;
     SyncBodies(false);
-    const bool hitTriggers = triggers == QueryTriggers::UseWorldSetting ? queriesHitTriggers
-                                                                         : triggers == QueryTriggers::Collide;
+    const bool hitTriggers =
+        triggers == QueryTriggers::UseWorldSetting ? queriesHitTriggers : triggers == QueryTriggers::Collide;
     ClosestHit callback(mask, hitTriggers);
     const b2Vec2 from(origin.x, origin.z);
     const b2Vec2 to(origin.x + d.x * length, origin.z + d.z * length);

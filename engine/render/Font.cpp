@@ -94,7 +94,8 @@ std::vector<float> SquaredDistance(const std::vector<bool>& target, int w, int h
 std::size_t Index(char c) { return static_cast<std::size_t>(c - kFirst); }
 
 std::uint32_t BigEndian32(const std::vector<std::uint8_t>& d, std::size_t at) {
-    return (std::uint32_t{d[at]} << 24) | (std::uint32_t{d[at + 1]} << 16) | (std::uint32_t{d[at + 2]} << 8) | d[at + 3];
+    return (std::uint32_t{d[at]} << 24) | (std::uint32_t{d[at + 1]} << 16) | (std::uint32_t{d[at + 2]} << 8) |
+           d[at + 3];
 }
 
 // stb_truetype trusts the offsets in the file, so a damaged file is turned away before it
@@ -258,7 +259,8 @@ TextLayout Font::Layout(std::string_view text, TextAlign align) const {
         for (std::size_t i = 0; i < line.size(); ++i) {
             const Glyph& g = GlyphFor(line[i]);
             if (g.visible) {
-                layout.glyphs.push_back({pen + g.x0, baseline + g.y0, pen + g.x1, baseline + g.y1, g.u0, g.v0, g.u1, g.v1});
+                layout.glyphs.push_back(
+                    {pen + g.x0, baseline + g.y0, pen + g.x1, baseline + g.y1, g.u0, g.v0, g.u1, g.v1});
             }
             pen += g.advance;
             if (i + 1 < line.size()) pen += Kerning(line[i], line[i + 1]);

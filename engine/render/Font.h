@@ -22,7 +22,7 @@ enum class TextAlign { Left, Center, Right };
 // A laid-out text: lines go down from y = 0 (the top of the first line) by one em each.
 struct TextLayout {
     std::vector<GlyphQuad> glyphs;
-    float width = 0;   // the widest line, in em
+    float width = 0;  // the widest line, in em
     int lines = 0;
 };
 
@@ -47,7 +47,7 @@ public:
 
 private:
     struct Glyph {
-        float advance = 0;  // em
+        float advance = 0;                     // em
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // em, relative to the pen on the baseline, y up
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
         bool visible = false;
@@ -56,7 +56,7 @@ private:
     float Kerning(char a, char b) const;
 
     std::vector<std::uint8_t> _fontData;
-    std::vector<Glyph> _glyphs;  // printable ASCII from ' '
+    std::vector<Glyph> _glyphs;   // printable ASCII from ' '
     std::vector<float> _kerning;  // pairs of printable ASCII, em
     std::vector<std::uint8_t> _atlas;
     int _atlasWidth = 0;

@@ -216,7 +216,8 @@ void MeshDrawer::SetLighting(const Lighting& lighting, const Mat4& viewProjectio
     _hasShadow = false;
 }
 
-void MeshDrawer::Draw(Key key, const std::shared_ptr<const Texture>& texture, const std::vector<MeshInstance>& instances) {
+void MeshDrawer::Draw(Key key, const std::shared_ptr<const Texture>& texture,
+                      const std::vector<MeshInstance>& instances) {
     GpuMesh* mesh = Find(key);
     if (!mesh || instances.empty()) return;
     _program.Use();

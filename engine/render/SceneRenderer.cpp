@@ -42,15 +42,24 @@ Color Scaled(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 int ShapeCode(SpriteShape shape) {
     switch (shape) {
-        case SpriteShape::Circle: return shaders::kShapeEllipse;
-        case SpriteShape::SoftCircle: return shaders::kShapeSoftCircle;
-        case SpriteShape::Ring: return shaders::kShapeRing;
-        case SpriteShape::Square: return shaders::kShapeRect;
-        case SpriteShape::RoundedSquare: return shaders::kShapeRoundedRect;
-        case SpriteShape::RoundedSquareOutline: return shaders::kShapeRoundedOutline;
-        case SpriteShape::Chevron: return shaders::kShapeChevron;
-        case SpriteShape::Star: return shaders::kShapeStar;
-        case SpriteShape::Cross: return shaders::kShapeCross;
+        case SpriteShape::Circle:
+            return shaders::kShapeEllipse;
+        case SpriteShape::SoftCircle:
+            return shaders::kShapeSoftCircle;
+        case SpriteShape::Ring:
+            return shaders::kShapeRing;
+        case SpriteShape::Square:
+            return shaders::kShapeRect;
+        case SpriteShape::RoundedSquare:
+            return shaders::kShapeRoundedRect;
+        case SpriteShape::RoundedSquareOutline:
+            return shaders::kShapeRoundedOutline;
+        case SpriteShape::Chevron:
+            return shaders::kShapeChevron;
+        case SpriteShape::Star:
+            return shaders::kShapeStar;
+        case SpriteShape::Cross:
+            return shaders::kShapeCross;
     }
     return shaders::kShapeRect;
 }
@@ -64,7 +73,9 @@ void SetBlend(BlendMode blend) {
     }
 }
 
-BlendMode DrawnBlend(const Material& m) { return m.blend == BlendMode::Additive ? BlendMode::Additive : BlendMode::Transparent; }
+BlendMode DrawnBlend(const Material& m) {
+    return m.blend == BlendMode::Additive ? BlendMode::Additive : BlendMode::Transparent;
+}
 
 }  // namespace
 
@@ -147,8 +158,8 @@ void SceneRenderer::Collect(GameObject& object, const Mat4& parent, Frame& frame
         if (!c->enabled()) continue;
         if (auto* mesh = dynamic_cast<MeshRenderer*>(c)) {
             if (mesh->material.color.a <= 0.001f) continue;
-            Frame::MeshItem item{_meshes.Prepare(mesh->shape, mesh->mesh), &mesh->material,
-                                 world, mesh->castShadows, world.Determinant3x3() < 0};
+            Frame::MeshItem item{_meshes.Prepare(mesh->shape, mesh->mesh), &mesh->material, world, mesh->castShadows,
+                                 world.Determinant3x3() < 0};
             if (mesh->material.IsTransparent()) {
                 frame.transparent.push_back({Frame::Transparent::Kind::Mesh, frame.transparentMeshes.size(),
                                              frame.Depth(position), mesh->sortingOrder});
@@ -170,7 +181,8 @@ void SceneRenderer::Collect(GameObject& object, const Mat4& parent, Frame& frame
                 {Frame::Transparent::Kind::Sprite, frame.sprites.size(), frame.Depth(position), sprite->sortingOrder});
             frame.sprites.push_back({sprite, model});
         } else if (auto* label = dynamic_cast<TextLabel3D*>(c)) {
-            if (!label->text.empty() && label->color.a > 0.001f) frame.labels.push_back({label, world, frame.Depth(position)});
+            if (!label->text.empty() && label->color.a > 0.001f)
+                frame.labels.push_back({label, world, frame.Depth(position)});
         } else if (auto* system = dynamic_cast<ParticleSystem*>(c)) {
             if (system->particleCount() == 0) continue;
             frame.transparent.push_back(
@@ -203,7 +215,8 @@ void SceneRenderer::Collect(GameObject& object, const Mat4& parent, Frame& frame
                         frame.lighting.groundColor = ground;
                         frame.hasAmbient = true;
                     } else {
-                        frame.lighting.skyColor = {frame.lighting.skyColor.r + color.r, frame.lighting.skyColor.g + color.g,
+                        frame.lighting.skyColor = {frame.lighting.skyColor.r + color.r,
+                                                   frame.lighting.skyColor.g + color.g,
                                                    frame.lighting.skyColor.b + color.b, 1};
                         frame.lighting.groundColor = {frame.lighting.groundColor.r + ground.r,
                                                       frame.lighting.groundColor.g + ground.g,
@@ -331,7 +344,9 @@ void SceneRenderer::DrawShadows(Frame& frame) {
 
 namespace {
 MeshInstance InstanceOf(const Mat4& model, const Material& m) {
-    MeshInstance instance{model, {}, {m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y},
+    MeshInstance instance{model,
+                          {},
+                          {m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y},
                           {m.emission, 0, 0, 0}};
     Copy(instance.color, m.color);
     return instance;
@@ -423,8 +438,8 @@ void SceneRenderer::DrawTransparent(Frame& frame) {
                 const SpriteRenderer& s = *item.sprite;
                 shapeMode(DrawnBlend(s.material));
                 const float m = std::min(s.size.x, s.size.y);
-                _shapes.Add(MakeShape(item.model, -s.size.x * 0.5f, -s.size.y * 0.5f, s.size.x, s.size.y, s.material.color,
-                                      ShapeCode(s.sprite), s.cornerRadius * m, s.lineWidth * m));
+                _shapes.Add(MakeShape(item.model, -s.size.x * 0.5f, -s.size.y * 0.5f, s.size.x, s.size.y,
+                                      s.material.color, ShapeCode(s.sprite), s.cornerRadius * m, s.lineWidth * m));
                 break;
             }
             case Frame::Transparent::Kind::Particles: {
@@ -447,7 +462,8 @@ void SceneRenderer::DrawTransparent(Frame& frame) {
                         const float length = p.size + speed * look->lengthScale;
                         model = FromColumns(across * p.size, axis * length, frame.cameraForward, at);
                     } else {
-                        model = FromColumns(frame.cameraRight * p.size, frame.cameraUp * p.size, frame.cameraForward, at);
+                        model =
+                            FromColumns(frame.cameraRight * p.size, frame.cameraUp * p.size, frame.cameraForward, at);
                     }
                     const Color tint = look ? look->tint : Color::White();
                     const Color color{p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a};
@@ -472,7 +488,8 @@ void SceneRenderer::DrawTransparent(Frame& frame) {
 
 void SceneRenderer::DrawLabels(Frame& frame, int width, int height) {
     if (frame.labels.empty()) return;
-    std::stable_sort(frame.labels.begin(), frame.labels.end(), [](const auto& a, const auto& b) { return a.depth > b.depth; });
+    std::stable_sort(frame.labels.begin(), frame.labels.end(),
+                     [](const auto& a, const auto& b) { return a.depth > b.depth; });
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     SetBlend(BlendMode::Transparent);

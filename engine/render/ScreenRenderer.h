@@ -17,8 +17,7 @@ class Scene;
 class ScreenRenderer {
 public:
     // Needs a current GL ES 3 context, and the game font (FindGameFont unless given).
-    static std::unique_ptr<ScreenRenderer> Create(std::string& error,
-                                                  const std::filesystem::path& fontFile = {});
+    static std::unique_ptr<ScreenRenderer> Create(std::string& error, const std::filesystem::path& fontFile = {});
 
     // Draws `scene` at the context's screen size; then fulfils the context's captures.
     void Render(const Scene& scene, Context& context);

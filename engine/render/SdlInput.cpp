@@ -15,18 +15,29 @@ std::optional<Key> KeyFromSdl(std::int32_t keycode) {
         return static_cast<Key>(static_cast<int>(Key::Digit1) + (keycode - SDLK_KP_1));
     }
     switch (keycode) {
-        case SDLK_KP_0: return Key::Digit0;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_SPACE: return Key::Space;
+        case SDLK_KP_0:
+            return Key::Digit0;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_SPACE:
+            return Key::Space;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_UP: return Key::UpArrow;
-        case SDLK_DOWN: return Key::DownArrow;
-        case SDLK_LEFT: return Key::LeftArrow;
-        case SDLK_RIGHT: return Key::RightArrow;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_UP:
+            return Key::UpArrow;
+        case SDLK_DOWN:
+            return Key::DownArrow;
+        case SDLK_LEFT:
+            return Key::LeftArrow;
+        case SDLK_RIGHT:
+            return Key::RightArrow;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -67,7 +78,8 @@ void SdlInput::Feed(const SDL_Event& event, Vec2 pixelsPerPoint, int pixelWidth,
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (event.key.repeat) return;
-            if (const auto key = KeyFromSdl(event.key.keysym.sym)) _input.keyboard.SetKey(*key, event.type == SDL_KEYDOWN);
+            if (const auto key = KeyFromSdl(event.key.keysym.sym))
+                _input.keyboard.SetKey(*key, event.type == SDL_KEYDOWN);
             return;
         case SDL_WINDOWEVENT:
             // A drag must not stay held down while the window is away.
@@ -76,7 +88,8 @@ void SdlInput::Feed(const SDL_Event& event, Vec2 pixelsPerPoint, int pixelWidth,
                 _finger.reset();
             }
             return;
-        default: return;
+        default:
+            return;
     }
 }
 

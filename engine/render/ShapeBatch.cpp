@@ -39,8 +39,8 @@ void ShapeBatch::Flush(const Mat4& viewProjection) {
     glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, viewProjection.m.data());
     glBindVertexArray(_vao.get());
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.get());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(ShapeInstance)),
-                 _instances.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(ShapeInstance)), _instances.data(),
+                 GL_STREAM_DRAW);
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(_instances.size()));
     glBindVertexArray(0);
     _instances.clear();
@@ -49,8 +49,8 @@ void ShapeBatch::Flush(const Mat4& viewProjection) {
 
 ShapeInstance MakeShape(const Mat4& model, float x, float y, float w, float h, Color color, int code, float a,
                         float b) {
-    return {model, {x, y, w, h}, {x, y, w, h}, {color.r, color.g, color.b, color.a},
-            {static_cast<float>(code), a, b, 0}};
+    return {
+        model, {x, y, w, h}, {x, y, w, h}, {color.r, color.g, color.b, color.a}, {static_cast<float>(code), a, b, 0}};
 }
 
 }  // namespace engine

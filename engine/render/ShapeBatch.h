@@ -41,7 +41,7 @@ private:
     int _drawCalls = 0;
 };
 
-ShapeInstance MakeShape(const Mat4& model, float x, float y, float w, float h, Color color, int code,
-                        float a = 0, float b = 0);
+ShapeInstance MakeShape(const Mat4& model, float x, float y, float w, float h, Color color, int code, float a = 0,
+                        float b = 0);
 
 }  // namespace engine

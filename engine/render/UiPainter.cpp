@@ -15,16 +15,26 @@ namespace {
 
 int ShapeCode(ImageShape shape) {
     switch (shape) {
-        case ImageShape::Rectangle: return shaders::kShapeRect;
-        case ImageShape::RoundedRectangle: return shaders::kShapeRoundedRect;
-        case ImageShape::Circle: return shaders::kShapeEllipse;
-        case ImageShape::Ring: return shaders::kShapeRing;
-        case ImageShape::HandPointer: return shaders::kShapeHand;
-        case ImageShape::RestartIcon: return shaders::kShapeRestart;
-        case ImageShape::PlayIcon: return shaders::kShapePlay;
-        case ImageShape::StarIcon: return shaders::kShapeStar;
-        case ImageShape::CheckIcon: return shaders::kShapeCheck;
-        case ImageShape::CrossIcon: return shaders::kShapeCross;
+        case ImageShape::Rectangle:
+            return shaders::kShapeRect;
+        case ImageShape::RoundedRectangle:
+            return shaders::kShapeRoundedRect;
+        case ImageShape::Circle:
+            return shaders::kShapeEllipse;
+        case ImageShape::Ring:
+            return shaders::kShapeRing;
+        case ImageShape::HandPointer:
+            return shaders::kShapeHand;
+        case ImageShape::RestartIcon:
+            return shaders::kShapeRestart;
+        case ImageShape::PlayIcon:
+            return shaders::kShapePlay;
+        case ImageShape::StarIcon:
+            return shaders::kShapeStar;
+        case ImageShape::CheckIcon:
+            return shaders::kShapeCheck;
+        case ImageShape::CrossIcon:
+            return shaders::kShapeCross;
     }
     return shaders::kShapeRect;
 }
@@ -69,12 +79,16 @@ int UiPainter::Draw(const Scene& scene, int width, int height) {
                                                                          : TextAlign::Center;
         const TextLayout layout = font.Layout(item.text, align);
         const Rect& r = item.fullRect;
-        const float x = align == TextAlign::Left ? r.x : align == TextAlign::Right ? r.x + r.width : r.x + r.width * 0.5f;
+        const float x = align == TextAlign::Left    ? r.x
+                        : align == TextAlign::Right ? r.x + r.width
+                                                    : r.x + r.width * 0.5f;
         const float block = static_cast<float>(layout.lines) * item.fontSize;
-        const float top = item.verticalAlignment == TextVerticalAlignment::Top      ? r.y + r.height
-                          : item.verticalAlignment == TextVerticalAlignment::Bottom ? r.y + block
-                                                                                    : r.y + r.height * 0.5f + block * 0.5f;
-        const Mat4 matrix = screen * model * Mat4::Translation({x, top, 0}) * Mat4::Scale({item.fontSize, item.fontSize, 1});
+        const float top = item.verticalAlignment == TextVerticalAlignment::Top ? r.y + r.height
+                          : item.verticalAlignment == TextVerticalAlignment::Bottom
+                              ? r.y + block
+                              : r.y + r.height * 0.5f + block * 0.5f;
+        const Mat4 matrix =
+            screen * model * Mat4::Translation({x, top, 0}) * Mat4::Scale({item.fontSize, item.fontSize, 1});
         const float outlineEm = item.fontSize > 0 ? item.outlineWidth / item.fontSize : 0;
         _text.Draw(layout, matrix, item.color, item.outlineColor, outlineEm);
     }

@@ -24,9 +24,7 @@ public:
         coro::coroutine_handle<promise_type> child{};
         coro::coroutine_handle<promise_type> parent{};
 
-        Routine get_return_object() {
-            return Routine{coro::coroutine_handle<promise_type>::from_promise(*this)};
-        }
+        Routine get_return_object() { return Routine{coro::coroutine_handle<promise_type>::from_promise(*this)}; }
         coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }

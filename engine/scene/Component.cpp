@@ -13,9 +13,7 @@ Transform& Component::transform() const { return _owner->transform(); }
 Scene& Component::scene() const { return _owner->scene(); }
 Context& Component::context() const { return _owner->scene().context(); }
 
-bool Component::isActiveAndEnabled() const {
-    return _enabled && !_destroyed && _owner && _owner->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return _enabled && !_destroyed && _owner && _owner->activeInHierarchy(); }
 
 void Component::setEnabled(bool enabled) {
     if (_enabled == enabled) return;

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-std::optional<nlohmann::json> ReadJsonObjectFile(const std::filesystem::path& file, const JsonObjectFileMessages& messages,
-                                                 std::string& problem) {
+std::optional<nlohmann::json> ReadJsonObjectFile(const std::filesystem::path& file,
+                                                 const JsonObjectFileMessages& messages, std::string& problem) {
     const std::string where = file.string() + ": ";
     std::ifstream in(file);
     if (!in) {

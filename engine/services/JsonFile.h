@@ -19,7 +19,7 @@ struct JsonObjectFileMessages {
 
 // The file's one JSON object, or nothing with the reason in `problem`: "<file>: cannot be read" when it
 // cannot be opened, otherwise the matching text of `messages`.
-std::optional<nlohmann::json> ReadJsonObjectFile(const std::filesystem::path& file, const JsonObjectFileMessages& messages,
-                                                 std::string& problem);
+std::optional<nlohmann::json> ReadJsonObjectFile(const std::filesystem::path& file,
+                                                 const JsonObjectFileMessages& messages, std::string& problem);
 
 }  // namespace engine

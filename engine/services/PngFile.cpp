@@ -32,8 +32,8 @@ std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::
     return out;
 }
 
-bool WritePngFile(const std::filesystem::path& file, int width, int height,
-                  std::span<const std::uint8_t> rgbaTopDown, std::string& error) {
+bool WritePngFile(const std::filesystem::path& file, int width, int height, std::span<const std::uint8_t> rgbaTopDown,
+                  std::string& error) {
     const std::vector<std::uint8_t> png = EncodePng(width, height, rgbaTopDown);
     if (png.empty()) {
         error = "the picture is empty or its size does not match its pixels";

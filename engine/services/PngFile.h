@@ -14,7 +14,7 @@ std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::
 
 // Writes the picture as a PNG file, making its folder first. On failure answers false with the
 // reason in `error`.
-bool WritePngFile(const std::filesystem::path& file, int width, int height,
-                  std::span<const std::uint8_t> rgbaTopDown, std::string& error);
+bool WritePngFile(const std::filesystem::path& file, int width, int height, std::span<const std::uint8_t> rgbaTopDown,
+                  std::string& error);
 
 }  // namespace engine

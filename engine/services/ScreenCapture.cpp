@@ -17,7 +17,8 @@ int ScreenCapture::Fulfil(int width, int height, std::span<const std::uint8_t> r
     if (width > 0 && height > 0 && rgbaBottomUp.size() == row * static_cast<std::size_t>(height)) {
         for (int y = 0; y < height; ++y) {
             const auto src = rgbaBottomUp.subspan(static_cast<std::size_t>(height - 1 - y) * row, row);
-            std::copy(src.begin(), src.end(), topDown.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row));
+            std::copy(src.begin(), src.end(),
+                      topDown.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row));
         }
     }
     int count = 0;

@@ -55,37 +55,68 @@ float Evaluate(Ease ease, float t) {
     if (!(t > 0)) return 0.0f;  // also NaN
     if (t >= 1) return 1.0f;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1.0f - std::cos(t * kPi / 2);
-        case Ease::OutSine: return std::sin(t * kPi / 2);
-        case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1.0f - (1 - t) * (1 - t);
-        case Ease::InOutQuad: return InOut([](float x) { return x * x; }, t);
-        case Ease::InCubic: return InPow(t, 3);
-        case Ease::OutCubic: return OutPow(t, 3);
-        case Ease::InOutCubic: return InOut([](float x) { return InPow(x, 3); }, t);
-        case Ease::InQuart: return InPow(t, 4);
-        case Ease::OutQuart: return OutPow(t, 4);
-        case Ease::InOutQuart: return InOut([](float x) { return InPow(x, 4); }, t);
-        case Ease::InQuint: return InPow(t, 5);
-        case Ease::OutQuint: return OutPow(t, 5);
-        case Ease::InOutQuint: return InOut([](float x) { return InPow(x, 5); }, t);
-        case Ease::InExpo: return InExpo(t);
-        case Ease::OutExpo: return 1.0f - InExpo(1 - t);
-        case Ease::InOutExpo: return InOut(InExpo, t);
-        case Ease::InCirc: return InCirc(t);
-        case Ease::OutCirc: return 1.0f - InCirc(1 - t);
-        case Ease::InOutCirc: return InOut(InCirc, t);
-        case Ease::InBack: return InBack(t);
-        case Ease::OutBack: return 1.0f - InBack(1 - t);
-        case Ease::InOutBack: return InOut(InBackInOut, t);
-        case Ease::InElastic: return InElastic(t);
-        case Ease::OutElastic: return 1.0f - InElastic(1 - t);
-        case Ease::InOutElastic: return InOut(InElasticInOut, t);
-        case Ease::InBounce: return 1.0f - OutBounce(1 - t);
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce: return InOut([](float x) { return 1.0f - OutBounce(1 - x); }, t);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1.0f - std::cos(t * kPi / 2);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2);
+        case Ease::InOutSine:
+            return -(std::cos(kPi * t) - 1) / 2;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1.0f - (1 - t) * (1 - t);
+        case Ease::InOutQuad:
+            return InOut([](float x) { return x * x; }, t);
+        case Ease::InCubic:
+            return InPow(t, 3);
+        case Ease::OutCubic:
+            return OutPow(t, 3);
+        case Ease::InOutCubic:
+            return InOut([](float x) { return InPow(x, 3); }, t);
+        case Ease::InQuart:
+            return InPow(t, 4);
+        case Ease::OutQuart:
+            return OutPow(t, 4);
+        case Ease::InOutQuart:
+            return InOut([](float x) { return InPow(x, 4); }, t);
+        case Ease::InQuint:
+            return InPow(t, 5);
+        case Ease::OutQuint:
+            return OutPow(t, 5);
+        case Ease::InOutQuint:
+            return InOut([](float x) { return InPow(x, 5); }, t);
+        case Ease::InExpo:
+            return InExpo(t);
+        case Ease::OutExpo:
+            return 1.0f - InExpo(1 - t);
+        case Ease::InOutExpo:
+            return InOut(InExpo, t);
+        case Ease::InCirc:
+            return InCirc(t);
+        case Ease::OutCirc:
+            return 1.0f - InCirc(1 - t);
+        case Ease::InOutCirc:
+            return InOut(InCirc, t);
+        case Ease::InBack:
+            return InBack(t);
+        case Ease::OutBack:
+            return 1.0f - InBack(1 - t);
+        case Ease::InOutBack:
+            return InOut(InBackInOut, t);
+        case Ease::InElastic:
+            return InElastic(t);
+        case Ease::OutElastic:
+            return 1.0f - InElastic(1 - t);
+        case Ease::InOutElastic:
+            return InOut(InElasticInOut, t);
+        case Ease::InBounce:
+            return 1.0f - OutBounce(1 - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
+        case Ease::InOutBounce:
+            return InOut([](float x) { return 1.0f - OutBounce(1 - x); }, t);
     }
     return t;
 }

@@ -87,8 +87,8 @@ ValueTween<float>& LocalMoveAxisTo(Transform& t, Axis axis, float localValue, fl
 ValueTween<Vec3>& RotateTo(Transform& t, Vec3 worldEulerAngles, float duration) {
     return EngineOf(t)
         .To(
-            t.gameObject(), [&t] { return t.eulerAngles(); }, [&t](Vec3 e) { t.setEulerAngles(e); },
-            worldEulerAngles, duration)
+            t.gameObject(), [&t] { return t.eulerAngles(); }, [&t](Vec3 e) { t.setEulerAngles(e); }, worldEulerAngles,
+            duration)
         .SetEndRule(ShortestTurn);
 }
 
@@ -103,8 +103,7 @@ ValueTween<Vec3>& LocalRotateTo(Transform& t, Vec3 localEulerAngles, float durat
 ValueTween<Vec3>& LookAtFlat(Transform& t, Vec3 worldPoint, float duration) {
     return EngineOf(t)
         .To(
-            t.gameObject(), [&t] { return t.eulerAngles(); }, [&t](Vec3 e) { t.setEulerAngles(e); }, Vec3{},
-            duration)
+            t.gameObject(), [&t] { return t.eulerAngles(); }, [&t](Vec3 e) { t.setEulerAngles(e); }, Vec3{}, duration)
         .SetEndRule([&t, worldPoint](const Vec3& start, const Vec3&) {
             const Vec3 d = worldPoint - t.position();
             if (d.x * d.x + d.z * d.z < 1e-10f) return start;

@@ -67,7 +67,8 @@ bool TweenEngine::IsTweening(const Object& target) const {
 bool TweenEngine::IsTweening(const Transform& transform) const { return IsTweening(transform.gameObject()); }
 
 int TweenEngine::ActiveCount() const {
-    return static_cast<int>(std::count_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return t && t->IsActive(); }));
+    return static_cast<int>(
+        std::count_if(_tweens.begin(), _tweens.end(), [](const auto& t) { return t && t->IsActive(); }));
 }
 
 void TweenEngine::Advance(float deltaTime) {

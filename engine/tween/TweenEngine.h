@@ -39,8 +39,8 @@ public:
     template <class T>
     ValueTween<T>& To(Object& target, std::type_identity_t<typename ValueTween<T>::Getter> getter,
                       std::type_identity_t<typename ValueTween<T>::Setter> setter, T end, float duration) {
-        auto tween = std::make_unique<ValueTween<T>>(TweenKey{}, *this, target, std::move(getter),
-                                                     std::move(setter), end, duration);
+        auto tween = std::make_unique<ValueTween<T>>(TweenKey{}, *this, target, std::move(getter), std::move(setter),
+                                                     end, duration);
         ValueTween<T>& ref = *tween;
         Add(std::move(tween));
         return ref;

@@ -73,8 +73,7 @@ public:
     // Settles the end value once the start is known (a shortest turn, a look-at).
     using EndRule = std::function<T(const T& start, const T& end)>;
 
-    ValueTween(TweenKey, TweenEngine& engine, Object& target, Getter getter, Setter setter, T end,
-               float duration)
+    ValueTween(TweenKey, TweenEngine& engine, Object& target, Getter getter, Setter setter, T end, float duration)
         : TweenOptions<ValueTween<T>>(engine, duration, &target),
           _getter(std::move(getter)),
           _setter(std::move(setter)),

@@ -10,8 +10,7 @@ namespace engine {
 
 ValueTween<float>& FadeTo(Graphic& graphic, float alpha, float duration) {
     return graphic.scene().tweens().To<float>(
-        graphic, [&graphic] { return graphic.color.a; }, [&graphic](float a) { graphic.color.a = a; }, alpha,
-        duration);
+        graphic, [&graphic] { return graphic.color.a; }, [&graphic](float a) { graphic.color.a = a; }, alpha, duration);
 }
 
 ValueTween<Color>& ColorTo(Graphic& graphic, Color color, float duration) {

@@ -30,7 +30,8 @@ TEST(CommandLine, BadArgumentsFailWithAMessage) {
 
 TEST(CommandLine, HeadlessRunWithAFreshDataFolderWritesTheSaveFile) {
     testsupport::TempDir dir;
-    const Result run = RunQuillmarch("run --headless --max-seconds 1 --seed 3 --data-dir '" + dir.path().string() + "'");
+    const Result run =
+        RunQuillmarch("run --headless --max-seconds 1 --seed 3 --data-dir '" + dir.path().string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir / "player.data"));
 }

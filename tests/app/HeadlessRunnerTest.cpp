@@ -39,7 +39,8 @@ protected:
     }
     static std::vector<std::string> Events(const json& report) {
         std::vector<std::string> out;
-        for (const auto& r : report["analytics"]) out.push_back(r["event"].get<std::string>() + " " + r["level"].dump());
+        for (const auto& r : report["analytics"])
+            out.push_back(r["event"].get<std::string>() + " " + r["level"].dump());
         return out;
     }
 
@@ -148,7 +149,8 @@ TEST(HeadlessRunnerCommandLine, WritesTheReportFileAndRefusesConflictingOptions)
     testsupport::TempDir dir;
     const std::string data = " --data-dir '" + (dir / "data").string() + "'";
     const std::string reportFile = (dir / "report.json").string();
-    const auto run = testsupport::RunQuillmarch("run --headless --level 2 --swipes L --fps 30 --report '" + reportFile + "'" + data);
+    const auto run =
+        testsupport::RunQuillmarch("run --headless --level 2 --swipes L --fps 30 --report '" + reportFile + "'" + data);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(reportFile);
     const json report = json::parse(in);

@@ -11,10 +11,13 @@ namespace {
 std::pair<int, int> PngSize(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     unsigned char header[24] = {};
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || header[1] != 'P' || header[2] != 'N' || header[3] != 'G') {
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || header[1] != 'P' || header[2] != 'N' ||
+        header[3] != 'G') {
         return {0, 0};
     }
-    auto be = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+    auto be = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
     return {be(16), be(20)};
 }
 
@@ -27,7 +30,8 @@ std::string RunArgs(const testsupport::TempDir& dir, const std::string& rest) {
 TEST(HeadlessScreenshot, APictureOfTheRunIsSavedAtTheScreensSize) {
     testsupport::TempDir dir;
     const auto shot = dir / "pictures" / "level.png";
-    const auto result = testsupport::RunQuillmarch(RunArgs(dir, "--max-seconds 2 --screenshot-at 1 --screenshot '" + shot.string() + "'"));
+    const auto result = testsupport::RunQuillmarch(
+        RunArgs(dir, "--max-seconds 2 --screenshot-at 1 --screenshot '" + shot.string() + "'"));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(PngSize(shot), (std::pair{540, 960})) << result.output;
 }
@@ -35,7 +39,8 @@ TEST(HeadlessScreenshot, APictureOfTheRunIsSavedAtTheScreensSize) {
 TEST(HeadlessScreenshot, ATimeAfterTheEndOfTheRunIsRefused) {
     testsupport::TempDir dir;
     const auto shot = dir / "late.png";
-    const auto late = testsupport::RunQuillmarch(RunArgs(dir, "--max-seconds 2 --screenshot-at 5 --screenshot '" + shot.string() + "'"));
+    const auto late = testsupport::RunQuillmarch(
+        RunArgs(dir, "--max-seconds 2 --screenshot-at 5 --screenshot '" + shot.string() + "'"));
     EXPECT_EQ(late.exitCode, 2);
     EXPECT_NE(late.output.find("--screenshot-at"), std::string::npos) << late.output;
     EXPECT_FALSE(std::filesystem::exists(shot));
@@ -49,7 +54,8 @@ TEST(HeadlessScreenshot, AFileThatCannotBeWrittenFailsTheRunNamingIt) {
     testsupport::TempDir dir;
     { std::ofstream(dir / "blocked") << "x"; }
     const auto shot = dir / "blocked" / "level.png";
-    const auto result = testsupport::RunQuillmarch(RunArgs(dir, "--max-seconds 1 --screenshot '" + shot.string() + "'"));
+    const auto result =
+        testsupport::RunQuillmarch(RunArgs(dir, "--max-seconds 1 --screenshot '" + shot.string() + "'"));
     EXPECT_NE(result.exitCode, 0);
     EXPECT_NE(result.output.find(shot.string()), std::string::npos) << result.output;
 }

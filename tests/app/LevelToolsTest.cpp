@@ -50,11 +50,13 @@ TEST_F(LevelToolsTest, CheckListsEveryProblemAndFails) {
 
     const auto result = testsupport::RunQuillmarch("levels check --levels '" + dir.path().string() + "'");
     EXPECT_NE(result.exitCode, 0);
-    EXPECT_NE(result.output.find((dir / "Level_1.json").string() + ": tiles[10].tileObjectData.objectType: 8 is not an object kind"),
+    EXPECT_NE(result.output.find((dir / "Level_1.json").string() +
+                                 ": tiles[10].tileObjectData.objectType: 8 is not an object kind"),
               std::string::npos)
         << result.output;
-    EXPECT_NE(result.output.find((dir / "Level_2.json").string() + ": tiles[20].tileTypeData.tileValue: booster direction 6"),
-              std::string::npos)
+    EXPECT_NE(
+        result.output.find((dir / "Level_2.json").string() + ": tiles[20].tileTypeData.tileValue: booster direction 6"),
+        std::string::npos)
         << result.output;
     EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 2) << result.output;
 }
@@ -66,7 +68,9 @@ TEST_F(LevelToolsTest, LevelsFolderMayBeGivenBeforeOrAfterTheCommand) {
                                     "--levels " + folder + " levels check"}) {
         const auto result = testsupport::RunQuillmarch(args);
         EXPECT_EQ(result.exitCode, 0) << args << "\n" << result.output;
-        EXPECT_NE(result.output.find((dir / "catalogue.json").string() + ": 1 level, highestID 1"), std::string::npos) << args << "\n" << result.output;
+        EXPECT_NE(result.output.find((dir / "catalogue.json").string() + ": 1 level, highestID 1"), std::string::npos)
+            << args << "\n"
+            << result.output;
     }
 }
 
@@ -130,7 +134,8 @@ TEST_F(LevelToolsTest, ShowDrawsTheGridWithExtentsAndLegend) {
     ASSERT_EQ(ShowLevel(dir.path(), "1", out, err), 0) << err.str();
     const std::string shown = out.str();
     EXPECT_NE(shown.find("; Level 1 (Level_1.json), active"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("; realWidth 3, realHeight 3, offsetX 0, offsetY 0, centre (1.5, 1.5)"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("; realWidth 3, realHeight 3, offsetX 0, offsetY 0, centre (1.5, 1.5)"), std::string::npos)
+        << shown;
     EXPECT_NE(shown.find(" #   *P3 #   .   .   .   .   .   .   .   ; 1"), std::string::npos) << shown;
     EXPECT_NE(shown.find("; objects: P<n>  player army of n"), std::string::npos) << shown;
 
@@ -150,7 +155,8 @@ TEST_F(LevelToolsTest, ShowDrawsTheGridWithExtentsAndLegend) {
 TEST_F(LevelToolsTest, GameRefusesABrokenCatalogue) {
     Write(dir / "catalogue.json", R"({"levels": ["Level_1.json"], "highestID": 1})");
     Write(dir / "Level_1.json", "{");
-    const auto result = testsupport::RunQuillmarch("run --headless --max-seconds 0.1 --levels '" + dir.path().string() + "'");
+    const auto result =
+        testsupport::RunQuillmarch("run --headless --max-seconds 0.1 --levels '" + dir.path().string() + "'");
     EXPECT_NE(result.exitCode, 0);
     EXPECT_NE(result.output.find((dir / "Level_1.json").string() + ": not JSON"), std::string::npos) << result.output;
 }

@@ -52,8 +52,8 @@ public:
     }
     Quillmarch::GameState GameState() { return state; }
     void RemoveObjectFromTile(Quillmarch::TileBase* tile, bool forceDestroy) {
-        events.push_back("RemoveObjectFromTile " + std::to_string(tile ? tile->X() : -1) + (forceDestroy ? " force " : " ") +
-                         Counts());
+        events.push_back("RemoveObjectFromTile " + std::to_string(tile ? tile->X() : -1) +
+                         (forceDestroy ? " force " : " ") + Counts());
         if (!tile || !tile->TileObject()) return;
         if (forceDestroy) {
             if (engine::Transform* t = tile->TileObject()->ObjectTransform()) scene().Destroy(t->gameObject());
@@ -103,7 +103,9 @@ struct ArmyScene : BusScene {
         bus->SpawnPlayersEvent();
         return *bus->GetPlayerObjectsEvent();
     }
-    Quillmarch::PlayerObject& Army(int index) { return *(*bus->GetPlayerObjectsEvent())[static_cast<std::size_t>(index)]; }
+    Quillmarch::PlayerObject& Army(int index) {
+        return *(*bus->GetPlayerObjectsEvent())[static_cast<std::size_t>(index)];
+    }
     Quillmarch::EnemyObject& SpawnEnemy(int x, int soldiers) {
         bus->SpawnEnemyEvent(&world->Tile(x), soldiers);
         return *enemies->Enemies().back();

@@ -18,10 +18,8 @@ TEST(BattleManager, TheLargerArmyKeepsTheDifferenceAndEqualArmiesFallTogether) {
         GameState end;
     };
     const Case cases[] = {
-        {5, 2, {"3,0:3"}, {}, GameState::GameEndedVictory},
-        {1, 1, {}, {}, GameState::GameEndedLost},
-        {3, 3, {}, {}, GameState::GameEndedLost},
-        {1, 3, {}, {"2,0:2"}, GameState::GameEndedLost},
+        {5, 2, {"3,0:3"}, {}, GameState::GameEndedVictory}, {1, 1, {}, {}, GameState::GameEndedLost},
+        {3, 3, {}, {}, GameState::GameEndedLost},           {1, 3, {}, {"2,0:2"}, GameState::GameEndedLost},
         {2, 1, {"3,0:1"}, {}, GameState::GameEndedVictory},
     };
     for (const Case& c : cases) {
@@ -41,9 +39,7 @@ class BattleManagerTest : public ::testing::Test, protected testsupport::PlayFix
 protected:
     void SetUp() override { ASSERT_EQ(Play("P3 # E1\n# # #\nP4 # E2"), ""); }
     PlayerObject& Army(int i) { return *(*bus().GetPlayerObjectsEvent())[static_cast<std::size_t>(i)]; }
-    EnemyObject& Enemy(int i) {
-        return *Find<EnemyController>().Enemies()[static_cast<std::size_t>(i)];
-    }
+    EnemyObject& Enemy(int i) { return *Find<EnemyController>().Enemies()[static_cast<std::size_t>(i)]; }
     BattleManager& battles() { return Find<BattleManager>(); }
 };
 
@@ -87,7 +83,8 @@ TEST_F(BattleManagerTest, TheBattleAfterOneThatEndsWaitsForTheNextFrame) {
 }
 
 TEST_F(BattleManagerTest, RequestsOutsidePlayingAndMovingAreIgnored) {
-    for (GameState state : {GameState::Menu, GameState::Loading, GameState::GameEndedVictory, GameState::GameEndedLost}) {
+    for (GameState state :
+         {GameState::Menu, GameState::Loading, GameState::GameEndedVictory, GameState::GameEndedLost}) {
         bus().SetGameStateEvent(state);
         bus().StartBattleEvent(&Army(0), &Enemy(0));
         EXPECT_TRUE(battles().battles().empty()) << static_cast<int>(state);

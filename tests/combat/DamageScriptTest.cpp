@@ -37,7 +37,9 @@ protected:
         }
         return *soldier;
     }
-    void Touch(PlayerSoldier& soldier) { damage->OnTriggerEnter(*soldier.gameObject().GetComponent<engine::Collider>()); }
+    void Touch(PlayerSoldier& soldier) {
+        damage->OnTriggerEnter(*soldier.gameObject().GetComponent<engine::Collider>());
+    }
 
     DamageScript* damage = nullptr;
     engine::GameObject* center = nullptr;

@@ -98,7 +98,9 @@ TEST_F(EnemyControllerTest, VibratesOnlyWhilePlayingOrMoving) {
     const struct {
         GameState state;
         bool vibrates;
-    } cases[] = {{GameState::Playing, true}, {GameState::Moving, true}, {GameState::GameEndedVictory, false},
+    } cases[] = {{GameState::Playing, true},
+                 {GameState::Moving, true},
+                 {GameState::GameEndedVictory, false},
                  {GameState::Menu, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.state));

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/EnemySoldier.h"
 #include "combat/ArmyScene.h"
+#include "combat/EnemySoldier.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/tween/TweenEngine.h"
 

@@ -27,7 +27,8 @@ protected:
     PlayerSoldier& Soldier(std::size_t i) const { return *static_cast<PlayerSoldier*>(army->GetSoldiers()[i].Get()); }
     float Farthest() const {
         float d = 0;
-        for (const auto& s : army->GetSoldiers()) d = std::max(d, engine::Vec3::Distance(s->GetPosition(), center->position()));
+        for (const auto& s : army->GetSoldiers())
+            d = std::max(d, engine::Vec3::Distance(s->GetPosition(), center->position()));
         return d;
     }
     // Distance between the closest two soldiers, in soldier diameters.
@@ -43,7 +44,8 @@ protected:
     }
     float Fastest() const {
         float v = 0;
-        for (std::size_t i = 0; i < army->GetSoldiers().size(); ++i) v = std::max(v, Soldier(i).rb->velocity().Magnitude());
+        for (std::size_t i = 0; i < army->GetSoldiers().size(); ++i)
+            v = std::max(v, Soldier(i).rb->velocity().Magnitude());
         return v;
     }
 

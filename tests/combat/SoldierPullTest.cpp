@@ -9,10 +9,10 @@ using Kind = SoldierPull::Kind;
 
 struct PullCase {
     const char* what;
-    float distance;      // soldier on +X of a centre at the origin
-    float centreMoved;   // how far the centre moved since the previous step
+    float distance;     // soldier on +X of a centre at the origin
+    float centreMoved;  // how far the centre moved since the previous step
     Kind kind;
-    float magnitude;     // of the force or the jump, toward the centre
+    float magnitude;  // of the force or the jump, toward the centre
 };
 
 // Default settings: attractionForce 300, maxDistanceFromCenter 1.5.
@@ -58,7 +58,10 @@ TEST(EnemyPull, ClampsTheForceAtOneUnitAndStopsWithinATenth) {
         float distance;
         Kind kind;
         float magnitude;
-    } cases[] = {{0.05f, Kind::Stop, 0}, {0.1f, Kind::Stop, 0}, {0.5f, Kind::Force, 150}, {1.0f, Kind::Force, 300},
+    } cases[] = {{0.05f, Kind::Stop, 0},
+                 {0.1f, Kind::Stop, 0},
+                 {0.5f, Kind::Force, 150},
+                 {1.0f, Kind::Force, 300},
                  {3.0f, Kind::Force, 300}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.distance);

@@ -19,7 +19,8 @@ std::vector<std::pair<int, std::string>> DocumentedSolutions() {
     std::vector<std::pair<int, std::string>> out;
     for (std::string line; std::getline(in, line);) {
         std::smatch m;
-        if (std::regex_search(line, m, row)) out.emplace_back(std::stoi(m[1]), std::regex_replace(m[2].str(), std::regex(" "), ""));
+        if (std::regex_search(line, m, row))
+            out.emplace_back(std::stoi(m[1]), std::regex_replace(m[2].str(), std::regex(" "), ""));
     }
     return out;
 }

@@ -17,8 +17,8 @@ using Bytes = std::vector<std::uint8_t>;
 using engine::LogLevel;
 
 void WriteBytes(const fs::path& file, const Bytes& bytes) {
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 Bytes ReadBytes(const fs::path& file) {
@@ -126,12 +126,22 @@ TEST_F(DataManagerTest, ADamagedSaveIsKeptAsideAndPlayGoesOnFromZero) {
         {"cut in the values", Truncated(153)},
         {"without its message end", Truncated(160)},
         {"another record first", WithFirstByte(12)},
-        {"another class",
-         NrbfBytes().Start().U8(5).I32(1).Str("Quillmarch.Settings").I32(0).I32(2).U8(11).bytes},
+        {"another class", NrbfBytes().Start().U8(5).I32(1).Str("Quillmarch.Settings").I32(0).I32(2).U8(11).bytes},
         {"a huge length prefix", NrbfBytes().Start().U8(5).I32(1).U8s({0xFF, 0xFF, 0xFF, 0xFF, 0x07}).bytes},
-        {"an Int64 member",
-         NrbfBytes().Start().U8(5).I32(1).Str("Quillmarch.PlayerData").I32(2).Str("_lastLevelFinished")
-             .Str("_totalLevelsFinished").U8s({0, 0, 9, 8}).I32(2).U8s({7, 0, 0, 0, 0, 0, 0, 0}).I32(6).U8(11).bytes},
+        {"an Int64 member", NrbfBytes()
+                                .Start()
+                                .U8(5)
+                                .I32(1)
+                                .Str("Quillmarch.PlayerData")
+                                .I32(2)
+                                .Str("_lastLevelFinished")
+                                .Str("_totalLevelsFinished")
+                                .U8s({0, 0, 9, 8})
+                                .I32(2)
+                                .U8s({7, 0, 0, 0, 0, 0, 0, 0})
+                                .I32(6)
+                                .U8(11)
+                                .bytes},
         {"far too big", oversized},
     };
     WriteBytes(AsideFile(), {1, 2, 3});  // an older damaged save, to be replaced

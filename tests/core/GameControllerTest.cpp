@@ -48,7 +48,8 @@ protected:
     }
     std::vector<std::string> Reports() const {
         std::vector<std::string> out;
-        for (const auto& r : context.vendix.reports()) out.push_back(r.event + " " + std::to_string(r.level.value_or(-99)));
+        for (const auto& r : context.vendix.reports())
+            out.push_back(r.event + " " + std::to_string(r.level.value_or(-99)));
         return out;
     }
 
@@ -102,15 +103,13 @@ TEST_P(GameControllerEndTest, DecidesTheEndOnceFromTheArmiesLeft) {
     EXPECT_EQ(bus->GetGameStateEvent(), c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, GameControllerEndTest,
-                         ::testing::Values(EndCase{2, 0, 1, 0, GameState::GameEndedVictory},
-                                           EndCase{0, 3, 0, 1, GameState::GameEndedLost},
-                                           EndCase{0, 0, 0, 1, GameState::GameEndedLost},
-                                           EndCase{1, 1, 0, 0, GameState::Playing}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.players) + "Armies" +
-                                    std::to_string(info.param.enemies) + "Enemies";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, GameControllerEndTest,
+    ::testing::Values(EndCase{2, 0, 1, 0, GameState::GameEndedVictory}, EndCase{0, 3, 0, 1, GameState::GameEndedLost},
+                      EndCase{0, 0, 0, 1, GameState::GameEndedLost}, EndCase{1, 1, 0, 0, GameState::Playing}),
+    [](const auto& info) {
+        return std::to_string(info.param.players) + "Armies" + std::to_string(info.param.enemies) + "Enemies";
+    });
 
 TEST_F(GameControllerTest, ReportsLevelNumbersFromTheFinishedCount) {
     world->totalFinished = 4;
@@ -120,8 +119,8 @@ TEST_F(GameControllerTest, ReportsLevelNumbersFromTheFinishedCount) {
     bus->RestartGameEvent();
     world->players = 0;
     bus->CheckIfGameEndedEvent();
-    EXPECT_EQ(Reports(), (std::vector<std::string>{"level_started 5", "level_completed 5", "level_started 5",
-                                                    "level_failed 5"}));
+    EXPECT_EQ(Reports(),
+              (std::vector<std::string>{"level_started 5", "level_completed 5", "level_started 5", "level_failed 5"}));
     EXPECT_EQ(context.vendix.reports()[1].score, 0);
 }
 

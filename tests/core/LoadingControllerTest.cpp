@@ -82,7 +82,7 @@ TEST_F(LoadingControllerTest, AConsentPanelOnScreenHoldsTheGameSceneBackHoweverL
     engine.RunFor(30.0f, kFrame);
     ASSERT_FALSE(InGameplay());
     EXPECT_TRUE(controller->loading);
-    EXPECT_FLOAT_EQ(bar->fillAmount, 1.0f);  // the bar keeps filling with time alone
+    EXPECT_FLOAT_EQ(bar->fillAmount, 1.0f);            // the bar keeps filling with time alone
     EXPECT_FLOAT_EQ(controller->progressScene, 0.9f);  // held just past 0.89 until let in
 
     panel->SetActive(false);

@@ -31,7 +31,8 @@ TEST(LogEvent, LevelReportsAreAppendedAsJsonLinesInTheDataFolder) {
 
     const auto lines = ReadLines(dir / "analytics.jsonl");
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0], nlohmann::json::parse(R"({"event":"level_started","level":1,"time":"2026-12-23T10:00:00.000Z"})"));
+    EXPECT_EQ(lines[0],
+              nlohmann::json::parse(R"({"event":"level_started","level":1,"time":"2026-12-23T10:00:00.000Z"})"));
     EXPECT_EQ(lines[1]["event"], "level_completed");
     EXPECT_EQ(lines[1]["score"], 0);
     EXPECT_FALSE(lines[1].contains("context"));

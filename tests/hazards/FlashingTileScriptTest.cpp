@@ -58,7 +58,8 @@ TEST(FlashingTileScriptColourTest, PlayerStartCellsAreYellowUpToTheThirdLevelAnd
         }
         auto& outline = *s.scene().Instantiate(content::kPlayerOutlineTemplate)->GetComponent<FlashingTileScript>();
         s.Step();
-        EXPECT_EQ(outline.graphicsRenderer->material.color, blue ? outline.outlineDefaultColor : outline.outlineTutorialColor);
+        EXPECT_EQ(outline.graphicsRenderer->material.color,
+                  blue ? outline.outlineDefaultColor : outline.outlineTutorialColor);
     }
 }
 

@@ -75,7 +75,8 @@ TEST(MinefieldScriptTest, KillsUpToItsDamageFromTheFrontOfTheArmy) {
         // After the army's own death pulse when the mine emptied it.
         EXPECT_EQ(s.context.vibration.requested().back(), MinefieldScript::EXPLOSION_VIBRATION_MS);
         EXPECT_EQ(std::count(s.context.vibration.requested().begin(), s.context.vibration.requested().end(),
-                             MinefieldScript::EXPLOSION_VIBRATION_MS), 1);
+                             MinefieldScript::EXPLOSION_VIBRATION_MS),
+                  1);
     }
 }
 

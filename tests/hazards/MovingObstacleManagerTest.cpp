@@ -12,7 +12,9 @@ namespace {
 class MovingObstacleManagerTest : public ::testing::Test, protected testsupport::PlayFixture {
 protected:
     engine::Vec3 At(int x, int y) { return bus().GetTileEvent(x, y)->WorldPosition(); }
-    const std::vector<engine::Handle<MovingObstacleScript>>& Obstacles() { return Find<MovingObstacleManager>().Obstacles(); }
+    const std::vector<engine::Handle<MovingObstacleScript>>& Obstacles() {
+        return Find<MovingObstacleManager>().Obstacles();
+    }
     PlayerObject& Army(std::size_t i) { return *(*bus().GetPlayerObjectsEvent())[i]; }
 };
 

@@ -52,7 +52,8 @@ TEST_F(SawbladeScriptTest, TurnsAlongItsTrackAndTravelsItBackAndForthAtItsSpeed)
         // In-out-quad: a quarter of the way in time is an eighth of the way in distance, on the
         // straight line between the ends.
         Play(c.leg * 0.25f);
-        ExpectNear(Position(blade), engine::Vec3::Lerp(from, c.to, engine::Evaluate(engine::Ease::InOutQuad, 0.25f)), 0.02f);
+        ExpectNear(Position(blade), engine::Vec3::Lerp(from, c.to, engine::Evaluate(engine::Ease::InOutQuad, 0.25f)),
+                   0.02f);
         Play(c.leg * 0.75f);
         ExpectNear(Position(blade), c.to, 0.01f);
         Play(c.leg);

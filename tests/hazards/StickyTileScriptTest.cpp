@@ -20,8 +20,10 @@ TEST(StickyTileScriptTest, ArrowsGrowForHalfASecondShrinkForHalfASecondAndRepeat
     const float large = sticky.arrowsEndScale.x;
     const float grown = engine::Evaluate(engine::Ease::OutCubic, 0.5f);
     // (frames played, expected X scale)
-    const std::pair<int, float> samples[] = {{15, small + (large - small) * grown}, {30, large},
-                                             {45, large + (small - large) * grown}, {60, small},
+    const std::pair<int, float> samples[] = {{15, small + (large - small) * grown},
+                                             {30, large},
+                                             {45, large + (small - large) * grown},
+                                             {60, small},
                                              {75, small + (large - small) * grown}};
     int played = 1;
     for (const auto& [frame, scale] : samples) {

@@ -38,9 +38,9 @@ TEST(CameraController, TheLevelsWidthChoosesTheDistanceAlongTheCamerasLine) {
         CameraDistance type;
         float distance;
     };
-    const Case cases[] = {{1, CameraDistance::Close, 14}, {5, CameraDistance::Close, 14},
+    const Case cases[] = {{1, CameraDistance::Close, 14},   {5, CameraDistance::Close, 14},
                           {6, CameraDistance::Default, 17}, {8, CameraDistance::Default, 17},
-                          {9, CameraDistance::Far, 20}, {10, CameraDistance::Far, 20}};
+                          {9, CameraDistance::Far, 20},     {10, CameraDistance::Far, 20}};
     CameraScene s;
     for (const Case& c : cases) {
         s.bus->UpdateCameraDistanceEvent(c.width);
@@ -90,8 +90,8 @@ TEST(CameraController, ScreenshotsAreTaggedByScreenSize) {
         int width, height;
         const char* tag;
     };
-    const Case cases[] = {{2048, 2732, "IPAD"},     {1242, 2208, "IPHONE_8PLUS"}, {1242, 2688, "X_MAX"},
-                          {2732, 2048, "SAMSUNG"},  {1080, 1920, "SAMSUNG"},      {540, 960, "SAMSUNG"}};
+    const Case cases[] = {{2048, 2732, "IPAD"},    {1242, 2208, "IPHONE_8PLUS"}, {1242, 2688, "X_MAX"},
+                          {2732, 2048, "SAMSUNG"}, {1080, 1920, "SAMSUNG"},      {540, 960, "SAMSUNG"}};
     for (const Case& c : cases) EXPECT_EQ(CameraController::DeviceTag(c.width, c.height), c.tag);
 }
 

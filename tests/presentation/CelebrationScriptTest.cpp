@@ -67,7 +67,7 @@ struct CelebrationScene : testsupport::BusScene {
 TEST(CelebrationScript, OnlyThisArmysFirstArrivalOffABoosterAfterTheWinCelebrates) {
     CelebrationScene s;
     s.bus->MoveObjectToTileEvent(s.army.army, &s.ground);  // before the win
-    s.bus->LevelFinishedEvent();                             // the win alone
+    s.bus->LevelFinishedEvent();                           // the win alone
     s.StepTo(0.5f);
     EXPECT_TRUE(s.army.celebration->sequences().empty());
     EXPECT_FALSE(s.army.fireworks->isPlaying());

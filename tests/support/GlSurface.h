@@ -49,7 +49,7 @@ public:
     std::unique_ptr<engine::Window> window;
 };
 
-#define QM_REQUIRE_GL(surface)                                                              \
+#define QM_REQUIRE_GL(surface) \
     if (!(surface)) GTEST_SKIP() << "no OpenGL ES 3 context can be made here: " << (surface).error
 
 // Colour checks with the tolerance software renderers need.

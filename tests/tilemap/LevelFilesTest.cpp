@@ -14,7 +14,8 @@ void Write(const std::filesystem::path& file, const std::string& text) { std::of
 
 // A sound record with a player army at (1, 1) and the given extra cells, as JSON text.
 std::string Record(int id = 1, const std::string& extraCells = "", const std::string& head = "") {
-    std::string cells = R"({"x": 1, "y": 1, "tileTypeData": {"tileType": 1, "tileValue": 0}, "tileObjectData": {"objectType": 1, "objectValue": 3}})";
+    std::string cells =
+        R"({"x": 1, "y": 1, "tileTypeData": {"tileType": 1, "tileValue": 0}, "tileObjectData": {"objectType": 1, "objectValue": 3}})";
     if (!extraCells.empty()) cells += ", " + extraCells;
     return "{" + head + R"("id": )" + std::to_string(id) +
            R"(, "offsetX": 1, "offsetY": 1, "realWidth": 1, "realHeight": 0, "hasBeenInitialized": true, "isActive": true, "tiles": [)" +
@@ -22,8 +23,9 @@ std::string Record(int id = 1, const std::string& extraCells = "", const std::st
 }
 
 std::string Cell(int x, int y, int tileType, int tileValue, int objectType = 0, int objectValue = 0) {
-    return "{\"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) + ", \"tileTypeData\": {\"tileType\": " +
-           std::to_string(tileType) + ", \"tileValue\": " + std::to_string(tileValue) +
+    return "{\"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) +
+           ", \"tileTypeData\": {\"tileType\": " + std::to_string(tileType) +
+           ", \"tileValue\": " + std::to_string(tileValue) +
            "}, \"tileObjectData\": {\"objectType\": " + std::to_string(objectType) +
            ", \"objectValue\": " + std::to_string(objectValue) + "}}";
 }
@@ -45,8 +47,10 @@ TEST(LevelFiles, BrokenRecordsNameTheFileAndTheField) {
         {Replace(Record(), R"("tiles": \[)", R"("tiles": {"a": [)") + "}", "tiles: must be a list"},
         {Record(1, "7"), "tiles[1]: must be an object, not 7"},
         {Replace(Record(), R"("y": 1, )", ""), "tiles[0].y: missing"},
-        {Replace(Record(), R"("tileTypeData": \{[^}]*\})", R"("tileTypeData": 1)"), "tiles[0].tileTypeData: must be an object"},
-        {Replace(Record(), R"("objectValue": 3)", R"("objectValue": null)"), "tiles[0].tileObjectData.objectValue: must be a whole number, not null"},
+        {Replace(Record(), R"("tileTypeData": \{[^}]*\})", R"("tileTypeData": 1)"),
+         "tiles[0].tileTypeData: must be an object"},
+        {Replace(Record(), R"("objectValue": 3)", R"("objectValue": null)"),
+         "tiles[0].tileObjectData.objectValue: must be a whole number, not null"},
         {Record(0), "id: 0 is below 1"},
         {Record(1, Cell(10, 2, 1, 0)), "tiles[1].x: 10 is outside 0..9"},
         {Record(1, Cell(2, -1, 1, 0)), "tiles[1].y: -1 is outside 0..9"},
@@ -55,8 +59,10 @@ TEST(LevelFiles, BrokenRecordsNameTheFileAndTheField) {
         {Record(1, Cell(2, 2, 3, -1)), "booster direction -1 is outside 0..3"},
         {Record(1, Cell(2, 2, 9, 0)), "tiles[1].tileTypeData.tileType: 9 is not a tile kind (0..6)"},
         {Record(1, Cell(2, 2, 1, 0, 5, 1)), "tiles[1].tileObjectData.objectType: 5 is not an object kind (0..3)"},
-        {Record(1, Cell(2, 2, 0, 0, 1, 3)), "tiles[1].tileObjectData.objectType: a player army stands on the empty cell (2, 2)"},
-        {Replace(Record(), R"("objectType": 1)", R"("objectType": 2)"), "tiles: an active level needs at least one player army"},
+        {Record(1, Cell(2, 2, 0, 0, 1, 3)),
+         "tiles[1].tileObjectData.objectType: a player army stands on the empty cell (2, 2)"},
+        {Replace(Record(), R"("objectType": 1)", R"("objectType": 2)"),
+         "tiles: an active level needs at least one player army"},
         {Replace(Record(), R"("hasBeenInitialized": true)", R"("hasBeenInitialized": false)"),
          "tiles: cells are given but hasBeenInitialized is false"},
     };
@@ -73,8 +79,9 @@ TEST(LevelFiles, BrokenRecordsNameTheFileAndTheField) {
 
 TEST(LevelFiles, RecordNeverInitialisedGetsItsEmptyCells) {
     testsupport::TempDir dir;
-    Write(dir / "Level_2.json",
-          R"({"id": 2, "offsetX": 0, "offsetY": 0, "realWidth": 0, "realHeight": 0, "hasBeenInitialized": false, "isActive": false})");
+    Write(
+        dir / "Level_2.json",
+        R"({"id": 2, "offsetX": 0, "offsetY": 0, "realWidth": 0, "realHeight": 0, "hasBeenInitialized": false, "isActive": false})");
     std::string problem;
     const auto level = ReadLevelFile(dir / "Level_2.json", problem);
     ASSERT_NE(level, nullptr) << problem;
@@ -115,7 +122,8 @@ protected:
 };
 
 TEST_F(CatalogueFiles, LoadsRecordsInCatalogueOrder) {
-    Catalogue(R"("levels": ["Level_3.json", "Level_1.json"], "highestID": 3, "minRestartLevel": 2, "maxRestartLevel": 4, "testModeLevel": "Level_1.json")");
+    Catalogue(
+        R"("levels": ["Level_3.json", "Level_1.json"], "highestID": 3, "minRestartLevel": 2, "maxRestartLevel": 4, "testModeLevel": "Level_1.json")");
     const LoadedCatalogue loaded = LoadCatalogue(dir.path());
     ASSERT_NE(loaded.database, nullptr) << Problems();
     const LevelsDatabase& db = *loaded.database;
@@ -141,15 +149,21 @@ TEST_F(CatalogueFiles, BrokenCataloguesNameTheFileAndTheField) {
         {R"("highestID": 3)", "catalogue.json: levels: missing"},
         {R"("levels": [], "highestID": 3)", "catalogue.json: levels: the catalogue lists no level"},
         {R"("levels": "Level_1.json", "highestID": 3)", "catalogue.json: levels: must be a list of record files"},
-        {R"("levels": ["Level_1.json", 2], "highestID": 3)", "catalogue.json: levels[1]: must be the name of a record file, not 2"},
+        {R"("levels": ["Level_1.json", 2], "highestID": 3)",
+         "catalogue.json: levels[1]: must be the name of a record file, not 2"},
         {R"("levels": ["Level_1.json"])", "catalogue.json: highestID: missing"},
-        {R"("levels": ["Level_1.json"], "highestID": 3, "maxRestartLevel": "8")", "catalogue.json: maxRestartLevel: must be a whole number"},
-        {R"("levels": ["Level_1.json"], "highestID": 3, "testModeLevel": 1)", "catalogue.json: testModeLevel: must be the name of a record file or null"},
-        {R"("levels": ["Level_2.json", "Level_9.json"], "highestID": 3)", "catalogue.json: levels[1]: Level_9.json has id 2, as Level_2.json does"},
-        {R"("levels": ["Level_3.json"], "highestID": 2)", "catalogue.json: levels[0]: Level_3.json has id 3, above highestID 2"},
+        {R"("levels": ["Level_1.json"], "highestID": 3, "maxRestartLevel": "8")",
+         "catalogue.json: maxRestartLevel: must be a whole number"},
+        {R"("levels": ["Level_1.json"], "highestID": 3, "testModeLevel": 1)",
+         "catalogue.json: testModeLevel: must be the name of a record file or null"},
+        {R"("levels": ["Level_2.json", "Level_9.json"], "highestID": 3)",
+         "catalogue.json: levels[1]: Level_9.json has id 2, as Level_2.json does"},
+        {R"("levels": ["Level_3.json"], "highestID": 2)",
+         "catalogue.json: levels[0]: Level_3.json has id 3, above highestID 2"},
         {R"("levels": ["Level_4.json"], "highestID": 4)", "Level_4.json: cannot be read"},
         {R"("levels": ["Level_1.json", "Broken.json"], "highestID": 3)", "Broken.json: id: 0 is below 1"},
-        {R"("levels": ["Level_1.json"], "highestID": 3, "testModeLevel": "Broken.json")", "Broken.json: id: 0 is below 1"},
+        {R"("levels": ["Level_1.json"], "highestID": 3, "testModeLevel": "Broken.json")",
+         "Broken.json: id: 0 is below 1"},
     };
     for (const auto& [fields, expected] : cases) {
         Catalogue(fields);

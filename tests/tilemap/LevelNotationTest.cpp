@@ -67,7 +67,8 @@ TEST(LevelNotation, GridFillsTheRecordAndItsExtents) {
     TilemapData level;
     level.EnsureInitialized();
     std::string problem;
-    ASSERT_TRUE(ReadLevelGrid("; a comment line\n\n# # # #   ; trailing comment\n# P3 E1 #\n# # # #\n", level, problem)) << problem;
+    ASSERT_TRUE(ReadLevelGrid("; a comment line\n\n# # # #   ; trailing comment\n# P3 E1 #\n# # # #\n", level, problem))
+        << problem;
     EXPECT_EQ(level.GetTile(1, 1, false).tileObjectData, (TileObjectData{TileObjectType::Player, 3}));
     EXPECT_EQ(level.GetTile(3, 2, false).tileTypeData.tileType, TileType::Wall);
     EXPECT_EQ(level.GetTile(4, 0, false).tileTypeData.tileType, TileType::None);

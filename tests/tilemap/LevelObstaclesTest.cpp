@@ -31,7 +31,8 @@ TEST_F(LevelObstaclesTest, ObstaclesAreReadFromTheNotationAndSurviveTheRecordFil
     TilemapData level;
     level.EnsureInitialized();
     std::string problem;
-    ASSERT_TRUE(ReadLevelGrid("P3 - - -\nobstacle 1,0 3,0 ; across the row\n- - - -\nobstacle 0,1 0,2", level, problem)) << problem;
+    ASSERT_TRUE(ReadLevelGrid("P3 - - -\nobstacle 1,0 3,0 ; across the row\n- - - -\nobstacle 0,1 0,2", level, problem))
+        << problem;
     level.id = 3;
     const std::vector<ObstacleData> expected = {{1, 0, 3, 0}, {0, 1, 0, 2}};
     EXPECT_EQ(level.obstacles, expected);
@@ -60,8 +61,10 @@ TEST_F(LevelObstaclesTest, BrokenObstaclesNameTheFileAndTheField) {
         {R"([3])", "obstacles[0]: must be an object, not 3"},
         {R"([{"to": {"x": 1, "y": 1}}])", "obstacles[0].from: missing"},
         {R"([{"from": {"x": 1, "y": 1}, "to": {"x": "two", "y": 1}}])", "obstacles[0].to.x: must be a whole number"},
-        {R"([{"from": {"x": 1, "y": 1}, "to": {"x": 1, "y": 10}}])", "obstacles[0].to: cell (1, 10) is outside the grid"},
-        {R"([{"from": {"x": 2, "y": 4}, "to": {"x": 2, "y": 4}}])", "obstacles[0]: it starts and ends on the same cell"},
+        {R"([{"from": {"x": 1, "y": 1}, "to": {"x": 1, "y": 10}}])",
+         "obstacles[0].to: cell (1, 10) is outside the grid"},
+        {R"([{"from": {"x": 2, "y": 4}, "to": {"x": 2, "y": 4}}])",
+         "obstacles[0]: it starts and ends on the same cell"},
     };
     for (const auto& [obstacles, message] : cases) {
         std::string problem;

@@ -13,7 +13,8 @@ namespace {
 // One run of the application on a data folder that outlives it, with the shipped catalogue.
 class App {
 public:
-    App(const std::filesystem::path& dataDir, std::uint64_t seed) : context(engine::StoragePaths(dataDir)), engine(context) {
+    App(const std::filesystem::path& dataDir, std::uint64_t seed)
+        : context(engine::StoragePaths(dataDir)), engine(context) {
         context.log.setEcho(false);
         context.random.Seed(seed);
         std::string problem;

@@ -50,7 +50,8 @@ TEST(TilemapData, ExtentsOfASingleRow) {
 
 TEST(TilemapData, TiesGoToTheFirstRowAndTheLastColumn) {
     // Rows 1 and 4 both hold three cells; columns 2 and 6 both hold three.
-    const TilemapData level = Record({{3, 1}, {4, 1}, {5, 1}, {1, 4}, {2, 4}, {3, 4}, {2, 6}, {2, 7}, {6, 7}, {6, 8}, {6, 9}});
+    const TilemapData level =
+        Record({{3, 1}, {4, 1}, {5, 1}, {1, 4}, {2, 4}, {3, 4}, {2, 6}, {2, 7}, {6, 7}, {6, 8}, {6, 9}});
     EXPECT_EQ(level.realWidth, 3);
     EXPECT_EQ(level.offsetX, 3);
     EXPECT_EQ(level.realHeight, 2);

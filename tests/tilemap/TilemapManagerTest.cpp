@@ -21,14 +21,16 @@ public:
     std::vector<std::string> log;
     void Enemy(TileBase* tile, int count) { log.push_back("enemy " + Cell(tile) + " " + std::to_string(count)); }
     void PowerUp(TileBase* tile, PowerUpType type, int add) {
-        log.push_back("power-up " + Cell(tile) + " " + std::to_string(static_cast<int>(type)) + " " + std::to_string(add));
+        log.push_back("power-up " + Cell(tile) + " " + std::to_string(static_cast<int>(type)) + " " +
+                      std::to_string(add));
     }
     void Remove() { log.push_back("remove objects"); }
     void Camera(int width) { log.push_back("camera " + std::to_string(width)); }
     void Loaded(int id) { log.push_back("loaded " + std::to_string(id)); }
     void Move(engine::Vec2 dir, PlayerObject* army) {
         moved = army;
-        log.push_back("move player " + std::to_string(static_cast<int>(dir.x)) + "," + std::to_string(static_cast<int>(dir.y)));
+        log.push_back("move player " + std::to_string(static_cast<int>(dir.x)) + "," +
+                      std::to_string(static_cast<int>(dir.y)));
     }
     PlayerObject* moved = nullptr;
     static std::string Cell(const TileBase* t) { return std::to_string(t->X()) + "," + std::to_string(t->Y()); }
@@ -113,9 +115,12 @@ TEST_F(TilemapManagerTest, CentresTheOccupiedPartOnTheOrigin) {
 TEST_F(TilemapManagerTest, BuildsEachKindWithItsTemplate) {
     Build("- # ^ M3 S2 * .");
     const std::tuple<int, const std::type_info&, const char*> cases[] = {
-        {0, typeid(DefaultTile), content::kDefaultTileTemplate}, {1, typeid(WallTile), content::kWallTileTemplate},
-        {2, typeid(BoosterTile), content::kBoosterTileTemplate}, {3, typeid(MinefieldTile), content::kMinefieldTileTemplate},
-        {4, typeid(SawbladeTile), content::kDefaultTileTemplate}, {5, typeid(StickyTile), content::kStickyTileTemplate}};
+        {0, typeid(DefaultTile), content::kDefaultTileTemplate},
+        {1, typeid(WallTile), content::kWallTileTemplate},
+        {2, typeid(BoosterTile), content::kBoosterTileTemplate},
+        {3, typeid(MinefieldTile), content::kMinefieldTileTemplate},
+        {4, typeid(SawbladeTile), content::kDefaultTileTemplate},
+        {5, typeid(StickyTile), content::kStickyTileTemplate}};
     for (const auto& [x, kind, prefab] : cases) {
         TileBase& tile = Tile(x, 0);
         EXPECT_EQ(typeid(tile), kind) << "cell " << x;
@@ -147,7 +152,8 @@ TEST_F(TilemapManagerTest, BoostersAreTurnedToTheirDirection) {
 
 TEST_F(TilemapManagerTest, OccupiedCellsAskForTheirObjectsAndPlayerCellsGetAnOutline) {
     Build("E3 A2 P4 .E1");
-    EXPECT_EQ(world->log, (std::vector<std::string>{"enemy 0,0 3", "power-up 1,0 2 2", "enemy 3,0 1", "camera 3", "loaded 1"}));
+    EXPECT_EQ(world->log,
+              (std::vector<std::string>{"enemy 0,0 3", "power-up 1,0 2 2", "enemy 3,0 1", "camera 3", "loaded 1"}));
     engine::GameObject* outline = Tile(2, 0).GameObject()->FindChild(content::kPlayerOutlineTemplate);
     ASSERT_NE(outline, nullptr);
     EXPECT_TRUE(outline->GetComponent<FlashingTileScript>()->isPlayer);

@@ -20,7 +20,8 @@ TEST(SawbladeTile, IdBelowOnePairsWithOne) {
 }
 
 TEST(BoosterTile, DirectionFollowsIndexAndOutOfRangePushesNowhere) {
-    const std::pair<int, engine::Vec2> cases[] = {{0, {0, 1}}, {1, {1, 0}}, {2, {0, -1}}, {3, {-1, 0}}, {4, {0, 0}}, {-1, {0, 0}}};
+    const std::pair<int, engine::Vec2> cases[] = {{0, {0, 1}},  {1, {1, 0}}, {2, {0, -1}},
+                                                  {3, {-1, 0}}, {4, {0, 0}}, {-1, {0, 0}}};
     for (const auto& [index, direction] : cases) {
         BoosterTile booster(0, 0, {}, TileType::Tile, index);
         EXPECT_EQ(booster.DirectionIndex(), index);

@@ -49,7 +49,8 @@ template <class Soldier>
 std::vector<Vec3> BodiesOf(engine::Scene& scene) {
     std::vector<Vec3> out;
     for (engine::GameObject* root : scene.roots()) {
-        for (Soldier* s : root->GetComponentsInChildren<Soldier>()) out.push_back(s->transform().position() + Vec3{0, 0.22f, 0});
+        for (Soldier* s : root->GetComponentsInChildren<Soldier>())
+            out.push_back(s->transform().position() + Vec3{0, 0.22f, 0});
     }
     return out;
 }
@@ -101,8 +102,11 @@ TEST(GameLook, ALevelShowsItsGroundItsArmiesAndTheirCounters) {
             EXPECT_TRUE(label->text == "3" || label->text == "2") << label->text;
             const Vec3 at = camera->WorldToScreenPoint(label->transform().position());
             const auto around = surface.Around(static_cast<int>(at.x), static_cast<int>(at.y), 10);
-            const auto white = std::count_if(around.begin(), around.end(), [](Color c) { return std::min({c.r, c.g, c.b}) > 0.9f; });
-            const auto dark = std::count_if(around.begin(), around.end(), [](Color c) { return testsupport::Brightness(c) < 0.25f; });
+            const auto white = std::count_if(around.begin(), around.end(), [](Color c) {
+                return std::min({c.r, c.g, c.b}) > 0.9f;
+            });
+            const auto dark =
+                std::count_if(around.begin(), around.end(), [](Color c) { return testsupport::Brightness(c) < 0.25f; });
             EXPECT_GT(white, 25) << label->text;
             EXPECT_GT(dark, 25) << label->text;
         }

@@ -17,8 +17,8 @@
 #include "player/PlayerObject.h"
 #include "presentation/TutorialController.h"
 #include "presentation/UIController.h"
-#include "tilemap/TileBase.h"
 #include "support/GameFixture.h"
+#include "tilemap/TileBase.h"
 
 namespace Quillmarch {
 namespace {
@@ -94,7 +94,8 @@ TEST(GameScreens, TheDebugJumpShowsTheChosenLevelNumber) {
     auto* armies = EventManager::Instance()->GetPlayerObjectsEvent();
     ASSERT_NE(armies, nullptr);
     std::size_t inScene = 0;
-    for (engine::GameObject* root : game.scene().roots()) inScene += root->GetComponentsInChildren<PlayerObject>().size();
+    for (engine::GameObject* root : game.scene().roots())
+        inScene += root->GetComponentsInChildren<PlayerObject>().size();
     EXPECT_GT(armies->size(), 0u);
     EXPECT_EQ(inScene, armies->size());
 }

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <random>
 
-#include "core/save/PlayerDataFile.h"
 #include "core/save/NrbfBytes.h"
+#include "core/save/PlayerDataFile.h"
 
 namespace Quillmarch::nrbf {
 namespace {
@@ -35,40 +35,95 @@ TEST(NrbfReader, FindsThePlayerDataMembersInOtherShapesAWriterMayProduce) {
         {"extra members of every kind around them",
          Ended(NrbfBytes()
                    .Start()
-                   .U8(5).I32(1).Str("Quillmarch.PlayerData").I32(9)
-                   .Str("_name").Str("_lastLevelFinished").Str("_when").Str("_scores").Str("_a").Str("_b")
-                   .Str("_best").Str("_totalLevelsFinished").Str("_initial")
+                   .U8(5)
+                   .I32(1)
+                   .Str("Quillmarch.PlayerData")
+                   .I32(9)
+                   .Str("_name")
+                   .Str("_lastLevelFinished")
+                   .Str("_when")
+                   .Str("_scores")
+                   .Str("_a")
+                   .Str("_b")
+                   .Str("_best")
+                   .Str("_totalLevelsFinished")
+                   .Str("_initial")
                    // String, Int32, Int64, int[], Object, Object, Class, Int32, Char
                    .U8s({1, 0, 0, 7, 2, 2, 4, 0, 0})
-                   .U8s({8, 9, 8}).Str("Quillmarch.Best").I32(2).U8s({8, 3})
+                   .U8s({8, 9, 8})
+                   .Str("Quillmarch.Best")
                    .I32(2)
-                   .U8(6).I32(2).Str("Ann")
+                   .U8s({8, 3})
+                   .I32(2)
+                   .U8(6)
+                   .I32(2)
+                   .Str("Ann")
                    .I32(7)
                    .U8s({1, 2, 3, 4, 5, 6, 7, 8})
-                   .U8(15).I32(3).I32(2).U8(8).I32(10).I32(20)
-                   .U8(13).U8(2)  // both Object members null in one run
-                   .U8(5).I32(4).Str("Quillmarch.Best").I32(1).Str("_level").U8s({0, 6}).I32(2).U8s({0, 0, 0, 0, 0, 0, 0, 0})
+                   .U8(15)
+                   .I32(3)
+                   .I32(2)
+                   .U8(8)
+                   .I32(10)
+                   .I32(20)
+                   .U8(13)
+                   .U8(2)  // both Object members null in one run
+                   .U8(5)
+                   .I32(4)
+                   .Str("Quillmarch.Best")
+                   .I32(1)
+                   .Str("_level")
+                   .U8s({0, 6})
+                   .I32(2)
+                   .U8s({0, 0, 0, 0, 0, 0, 0, 0})
                    .I32(6)
                    .U8s({0xC3, 0xA9}))},
-        {"members without types, as boxed values",
-         Ended(NrbfBytes()
-                   .Start()
-                   .U8(3).I32(1).Str("Quillmarch.PlayerData").I32(3).Str("_lastLevelFinished").Str("_note")
-                   .Str("_totalLevelsFinished").I32(2)
-                   .U8(8).U8(8).I32(7)
-                   .U8(10)
-                   .U8(8).U8(8).I32(6))},
-        {"a system class record",
-         Ended(NrbfBytes()
-                   .Start()
-                   .U8(4).I32(1).Str("Quillmarch.PlayerData").I32(2).Str("_lastLevelFinished")
-                   .Str("_totalLevelsFinished").U8s({0, 0, 8, 8}).I32(7).I32(6))},
+        {"members without types, as boxed values", Ended(NrbfBytes()
+                                                             .Start()
+                                                             .U8(3)
+                                                             .I32(1)
+                                                             .Str("Quillmarch.PlayerData")
+                                                             .I32(3)
+                                                             .Str("_lastLevelFinished")
+                                                             .Str("_note")
+                                                             .Str("_totalLevelsFinished")
+                                                             .I32(2)
+                                                             .U8(8)
+                                                             .U8(8)
+                                                             .I32(7)
+                                                             .U8(10)
+                                                             .U8(8)
+                                                             .U8(8)
+                                                             .I32(6))},
+        {"a system class record", Ended(NrbfBytes()
+                                            .Start()
+                                            .U8(4)
+                                            .I32(1)
+                                            .Str("Quillmarch.PlayerData")
+                                            .I32(2)
+                                            .Str("_lastLevelFinished")
+                                            .Str("_totalLevelsFinished")
+                                            .U8s({0, 0, 8, 8})
+                                            .I32(7)
+                                            .I32(6))},
         {"a root that reuses an earlier object's class description",
          Ended(NrbfBytes()
                    .Start(3)
-                   .U8(5).I32(1).Str("Quillmarch.PlayerData").I32(2).Str("_lastLevelFinished")
-                   .Str("_totalLevelsFinished").U8s({0, 0, 8, 8}).I32(2).I32(1).I32(1)
-                   .U8(1).I32(3).I32(1).I32(7).I32(6))},
+                   .U8(5)
+                   .I32(1)
+                   .Str("Quillmarch.PlayerData")
+                   .I32(2)
+                   .Str("_lastLevelFinished")
+                   .Str("_totalLevelsFinished")
+                   .U8s({0, 0, 8, 8})
+                   .I32(2)
+                   .I32(1)
+                   .I32(1)
+                   .U8(1)
+                   .I32(3)
+                   .I32(1)
+                   .I32(7)
+                   .I32(6))},
     };
     for (const Accepted& c : cases) {
         std::string error;
@@ -105,29 +160,39 @@ TEST(NrbfReader, RejectsDamagedOrForeignStreamsNamingTheFault) {
         {"a remoting call", Ended(NrbfBytes().Start().U8(21)), "cannot stand at the top level"},
         {"another class", Ended(TwoInts("Quillmarch.Settings", last, total, 7, 6)), "is a Quillmarch.Settings"},
         {"a member of another type",
-         Ended(NrbfBytes().Start().U8(5).I32(1).Str(pd).I32(2).Str(last).Str(total).U8s({0, 0, 9, 8}).I32(2)
-                   .U8s({7, 0, 0, 0, 0, 0, 0, 0}).I32(6)),
+         Ended(NrbfBytes()
+                   .Start()
+                   .U8(5)
+                   .I32(1)
+                   .Str(pd)
+                   .I32(2)
+                   .Str(last)
+                   .Str(total)
+                   .U8s({0, 0, 9, 8})
+                   .I32(2)
+                   .U8s({7, 0, 0, 0, 0, 0, 0, 0})
+                   .I32(6)),
          "member _lastLevelFinished is not an Int32"},
         {"a missing member", Ended(TwoInts(pd, last, "_other", 7, 6)), "member _totalLevelsFinished is missing"},
         {"a member named twice", Ended(TwoInts(pd, last, last, 7, 6)), "appears twice"},
         {"a class name longer than the file",
          Ended(NrbfBytes().Start().U8(5).I32(1).U8s({0xFF, 0xFF, 0xFF, 0xFF, 0x07})), "is more than the"},
-        {"a length prefix beyond 2^31",
-         Ended(NrbfBytes().Start().U8(5).I32(1).U8s({0xFF, 0xFF, 0xFF, 0xFF, 0x0F})), "beyond 2^31 - 1"},
+        {"a length prefix beyond 2^31", Ended(NrbfBytes().Start().U8(5).I32(1).U8s({0xFF, 0xFF, 0xFF, 0xFF, 0x0F})),
+         "beyond 2^31 - 1"},
         {"a huge member count", Ended(NrbfBytes().Start().U8(5).I32(1).Str(pd).I32(0x7FFFFFFF)), "member count"},
         {"a negative member count", Ended(NrbfBytes().Start().U8(5).I32(1).Str(pd).I32(-2)), "member count -2"},
-        {"an unknown member kind",
-         Ended(NrbfBytes().Start().U8(5).I32(1).Str(pd).I32(1).Str(last).U8(9)), "member kind 9 is unknown"},
+        {"an unknown member kind", Ended(NrbfBytes().Start().U8(5).I32(1).Str(pd).I32(1).Str(last).U8(9)),
+         "member kind 9 is unknown"},
         {"a primitive type that holds no value",
          Ended(NrbfBytes().Start().U8(5).I32(1).Str(pd).I32(1).Str(last).U8s({0, 17})), "17 is no value type"},
-        {"an undeclared library",
-         Ended(NrbfBytes().Start().U8(5).I32(1).Str(pd).I32(0).I32(9)), "library id 9 names no library"},
+        {"an undeclared library", Ended(NrbfBytes().Start().U8(5).I32(1).Str(pd).I32(0).I32(9)),
+         "library id 9 names no library"},
         {"a missing root object", Ended(NrbfBytes().Start(5).U8(6).I32(4).Str("x")), "the root object 5 is missing"},
         {"a string as the root", Ended(NrbfBytes().Start().U8(6).I32(1).Str("hello")), "is not a class record"},
-        {"an object id used twice",
-         Ended(NrbfBytes(TwoInts(pd, last, total, 7, 6)).U8(6).I32(1).Str("x")), "object id 1 is used twice"},
-        {"a class description that does not exist",
-         Ended(NrbfBytes().Start().U8(1).I32(1).I32(5)), "metadata id 5 names no class"},
+        {"an object id used twice", Ended(NrbfBytes(TwoInts(pd, last, total, 7, 6)).U8(6).I32(1).Str("x")),
+         "object id 1 is used twice"},
+        {"a class description that does not exist", Ended(NrbfBytes().Start().U8(1).I32(1).I32(5)),
+         "metadata id 5 names no class"},
         {"a null run past the last member",
          Ended(NrbfBytes().Start().U8(5).I32(1).Str(pd).I32(2).Str(last).Str(total).U8s({2, 2}).I32(2).U8(13).U8(3)),
          "null count 3 does not fit"},
@@ -135,7 +200,8 @@ TEST(NrbfReader, RejectsDamagedOrForeignStreamsNamingTheFault) {
          Ended(NrbfBytes().Start().U8(5).I32(1).Str(pd).I32(2).Str("_x").Str(last).U8s({2, 0, 8}).I32(2).U8(13).U8(2)),
          "covers primitive value 1"},
         {"objects nested without end", NestedClasses(200), "nested more than 64 deep"},
-        {"an array longer than the file", Ended(NrbfBytes().Start().U8(15).I32(1).I32(0x7FFFFFFF).U8(8)), "array length"},
+        {"an array longer than the file", Ended(NrbfBytes().Start().U8(15).I32(1).I32(0x7FFFFFFF).U8(8)),
+         "array length"},
         {"an array of over 2^31 elements",
          Ended(NrbfBytes().Start().U8(7).I32(1).U8(2).I32(2).I32(0x10000).I32(0x10000).U8(2)), "over 2^31 elements"},
     };
@@ -152,7 +218,8 @@ TEST(NrbfReader, RejectsDamagedOrForeignStreamsNamingTheFault) {
 // overread (the sanitiser build checks the latter). Set QM_SEED to replay a run.
 TEST(NrbfReader, SurvivesRandomDamage) {
     const char* given = std::getenv("QM_SEED");
-    const std::uint32_t seed = given ? static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
+    const std::uint32_t seed =
+        given ? static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
     std::mt19937 random(seed);
     const std::vector<std::uint8_t> good = PlayerDataFile::Encode(PlayerData(7, 6));
     for (int run = 0; run < 20000; ++run) {
@@ -161,9 +228,14 @@ TEST(NrbfReader, SurvivesRandomDamage) {
         for (int e = 0; e < edits && !bytes.empty(); ++e) {
             const std::size_t at = random() % bytes.size();
             switch (random() % 3) {
-                case 0: bytes[at] = static_cast<std::uint8_t>(random()); break;
-                case 1: bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at)); break;
-                default: bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::uint8_t>(random()));
+                case 0:
+                    bytes[at] = static_cast<std::uint8_t>(random());
+                    break;
+                case 1:
+                    bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at));
+                    break;
+                default:
+                    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::uint8_t>(random()));
             }
         }
         std::string error;

@@ -24,18 +24,26 @@ std::shared_ptr<const AnimatorController> ArmyController() {
 // The soldier's machine: walking on layer 0, a one-shot shot on layer 1 that returns by itself.
 std::shared_ptr<const AnimatorController> SoldierController() {
     auto c = std::make_shared<AnimatorController>();
-    c->Bool("Walking").Trigger("Fire").Bool("Unassigned")
+    c->Bool("Walking")
+        .Trigger("Fire")
+        .Bool("Unassigned")
         .State("Idle", 1.0f)
         .State("Walk", 0.8f)
         .State("Unassigned", 2.0f)
-        .Transition("Idle", "Walk").When("Walking").When("Unassigned", false)
-        .Transition("Walk", "Idle").When("Walking", false)
-        .TransitionFromAny("Unassigned").When("Unassigned")
+        .Transition("Idle", "Walk")
+        .When("Walking")
+        .When("Unassigned", false)
+        .Transition("Walk", "Idle")
+        .When("Walking", false)
+        .TransitionFromAny("Unassigned")
+        .When("Unassigned")
         .Layer("Arms")
         .State("Rest", 1.0f)
         .State("Shoot", 0.25f, false)
-        .Transition("Rest", "Shoot").When("Fire")
-        .Transition("Shoot", "Rest").AfterExitTime(1.0f);
+        .Transition("Rest", "Shoot")
+        .When("Fire")
+        .Transition("Shoot", "Rest")
+        .AfterExitTime(1.0f);
     return c;
 }
 

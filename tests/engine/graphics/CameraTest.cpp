@@ -71,14 +71,15 @@ TEST(Camera, KeepsTheReferenceShapeInViewAtAnyWindowShape) {
     CameraScene s;
     Camera& camera = s.LookingDown();
     camera.setPixelSize({540, 960});
-    const Vec3 edge = camera.ScreenToWorldPoint({540, 480, 10});   // right edge, middle height
-    const Vec3 top = camera.ScreenToWorldPoint({270, 960, 10});    // top edge, middle
+    const Vec3 edge = camera.ScreenToWorldPoint({540, 480, 10});  // right edge, middle height
+    const Vec3 top = camera.ScreenToWorldPoint({270, 960, 10});   // top edge, middle
     struct Case {
         Vec2 size;
         bool keepsWidth;
         bool keepsHeight;
     };
-    for (const Case& c : {Case{{1080, 1920}, true, true}, Case{{1920, 1080}, false, true}, Case{{400, 1200}, true, false}}) {
+    for (const Case& c :
+         {Case{{1080, 1920}, true, true}, Case{{1920, 1080}, false, true}, Case{{400, 1200}, true, false}}) {
         SCOPED_TRACE(c.size.x);
         camera.setPixelSize(c.size);
         const Vec3 e = camera.WorldToScreenPoint(edge);

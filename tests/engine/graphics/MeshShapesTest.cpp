@@ -17,14 +17,17 @@ namespace {
 float SignedVolume(const Mesh& mesh) {
     float v = 0;
     for (std::size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
-        v += Vec3::Dot(mesh.vertices[i].position, Vec3::Cross(mesh.vertices[i + 1].position, mesh.vertices[i + 2].position));
+        v += Vec3::Dot(mesh.vertices[i].position,
+                       Vec3::Cross(mesh.vertices[i + 1].position, mesh.vertices[i + 2].position));
     }
     return v / 6.0f;
 }
 
 // A closed surface uses every edge once in each direction.
 bool Closed(const Mesh& mesh) {
-    auto key = [](Vec3 p) { return std::make_tuple(std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f)); };
+    auto key = [](Vec3 p) {
+        return std::make_tuple(std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f));
+    };
     std::map<std::pair<decltype(key(Vec3{})), decltype(key(Vec3{}))>, int> edges;
     for (std::size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
         for (int k = 0; k < 3; ++k) {
@@ -54,8 +57,8 @@ TEST(MeshShapes, SolidsAreClosedAndFaceOutward) {
     const float pi = std::numbers::pi_v<float>;
     struct Case {
         MeshShape shape;
-        float volume;    // of the ideal solid
-        float tolerance; // relative; faceted curves hold a little less
+        float volume;     // of the ideal solid
+        float tolerance;  // relative; faceted curves hold a little less
     };
     const Case cases[] = {
         {MeshShape::Box, 1.0f, 1e-4f},

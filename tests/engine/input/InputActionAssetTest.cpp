@@ -43,26 +43,29 @@ struct BrokenCase {
 };
 
 TEST(InputActionAsset, RejectsBrokenDefinitionsNamingTheField) {
-    const std::string dupId =
-        R"~({"name": "", "id": "a1", "path": "<Pointer>/press", "action": "Press"})~";
+    const std::string dupId = R"~({"name": "", "id": "a1", "path": "<Pointer>/press", "action": "Press"})~";
     const std::string vecAction =
         R"~({"name": "Press", "id": "a1", "type": "Value", "expectedControlType": "Vector2"})~";
     const BrokenCase cases[] = {
         {"not json", "{maps", "test.json: not valid JSON"},
         {"missing map id", R"~({"maps": [{"name": "Player", "actions": []}]})~", "maps[0].id: missing"},
-        {"unknown type",
-         OneBinding(R"~({"name": "Press", "id": "a1", "type": "Toggle"})~", ""), "maps[0].actions[0].type: unknown action type"},
+        {"unknown type", OneBinding(R"~({"name": "Press", "id": "a1", "type": "Toggle"})~", ""),
+         "maps[0].actions[0].type: unknown action type"},
         {"duplicate id", OneBinding(kAction, dupId), "maps[0].bindings[0].id: \"a1\" is used twice"},
-        {"unknown path",
-         OneBinding(kAction, R"~({"id": "b1", "path": "<Gamepad>/buttonSouth", "action": "Press"})~"), "maps[0].bindings[0].path: unknown control"},
-        {"unknown action", OneBinding(kAction, R"~({"id": "b1", "path": "<Pointer>/press", "action": "Tap"})~"), "no action \"Tap\""},
+        {"unknown path", OneBinding(kAction, R"~({"id": "b1", "path": "<Gamepad>/buttonSouth", "action": "Press"})~"),
+         "maps[0].bindings[0].path: unknown control"},
+        {"unknown action", OneBinding(kAction, R"~({"id": "b1", "path": "<Pointer>/press", "action": "Tap"})~"),
+         "no action \"Tap\""},
         {"unknown interaction",
          OneBinding(kAction, R"~({"id": "b1", "path": "<Pointer>/press", "interactions": "Hold", "action": "Press"})~"),
          "maps[0].bindings[0].interactions: unknown interaction \"Hold\""},
         {"bad behaviour",
-         OneBinding(kAction, R"~({"id": "b1", "path": "<Pointer>/press", "interactions": "Press(behavior=7)", "action": "Press"})~"),
+         OneBinding(
+             kAction,
+             R"~({"id": "b1", "path": "<Pointer>/press", "interactions": "Press(behavior=7)", "action": "Press"})~"),
          "bad value \"7\" for behavior"},
-        {"wrong control kind", OneBinding(vecAction, R"~({"id": "b1", "path": "<Keyboard>/space", "action": "Press"})~"),
+        {"wrong control kind",
+         OneBinding(vecAction, R"~({"id": "b1", "path": "<Keyboard>/space", "action": "Press"})~"),
          "\"<Keyboard>/space\" is no Vector2 control"},
     };
     engine::Context context;

@@ -41,7 +41,8 @@ protected:
               {"id": "b4", "path": "<Keyboard>/escape", "action": "Escape"},
               {"id": "b5", "path": "<Keyboard>/space", "interactions": "Press", "action": "Space"}
             ]
-          }]})~", "test.json");
+          }]})~",
+                                           "test.json");
         for (engine::InputAction* a : asset->actions()) {
             auto record = [this, a](const char* what) {
                 return [this, a, what](const engine::InputCallbackContext&) { log.push_back(a->name() + " " + what); };

@@ -107,7 +107,7 @@ TEST_F(RaycastTest, BoxesTurnAndScaleWithTheirObject) {
     GameObject& enemy = *scene().Find("Enemy");
     enemy.transform().setLocalScale({3, 1, 1});
     EXPECT_NEAR(physics().Raycast({5, 0, 5}, {0, 0, -1})->distance, 4.5f, 1e-3f);  // x 4.5..7.5 now
-    enemy.transform().setEulerAngles({0, 90, 0});  // long side now along Z
+    enemy.transform().setEulerAngles({0, 90, 0});                                  // long side now along Z
     EXPECT_NEAR(physics().Raycast({6, 0, 5}, {0, 0, -1})->distance, 3.5f, 1e-3f);
     EXPECT_FALSE(physics().Raycast({5, 0, 5}, {0, 0, -1}, 100, 1u << kObjects));
 }

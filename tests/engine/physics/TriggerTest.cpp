@@ -68,8 +68,8 @@ TEST_F(TriggerTest, ObjectMovedByItsTransformEntersOnceAndExitsOnce) {
         if (kind == Kind::Kinematic) centre.AddComponent<Rigidbody>().isKinematic = true;
         if (kind == Kind::Dynamic) centre.AddComponent<Rigidbody>();
         Slide(centre);
-        EXPECT_EQ(journal, (Journal{"mine enter Centre", "mine2 enter Centre", "centre enter Mine",
-                                    "mine exit Centre", "mine2 exit Centre", "centre exit Mine"}));
+        EXPECT_EQ(journal, (Journal{"mine enter Centre", "mine2 enter Centre", "centre enter Mine", "mine exit Centre",
+                                    "mine2 exit Centre", "centre exit Mine"}));
         scene().Destroy(*centre.parent());
         scene().Destroy(mine);
         Frames();

@@ -26,7 +26,8 @@ std::uint8_t AtlasAt(const engine::Font& font, float u, float v) {
 }  // namespace
 
 TEST(Font, TheGameFontIsFoundAndBaked) {
-    ASSERT_TRUE(engine::FindGameFont().has_value()) << "CherryBomb-Regular.otf is neither beside the tests nor installed";
+    ASSERT_TRUE(engine::FindGameFont().has_value())
+        << "CherryBomb-Regular.otf is neither beside the tests nor installed";
     const engine::Font& font = GameFont();
     EXPECT_GT(font.atlasWidth(), 0);
     EXPECT_GT(font.atlasHeight(), 0);
@@ -54,7 +55,8 @@ TEST(Font, LinesAreAlignedAboutTheOrigin) {
     const auto two = font.Layout("12\n7", engine::TextAlign::Center);
     EXPECT_EQ(two.lines, 2);
     ASSERT_EQ(two.glyphs.size(), 3u);
-    EXPECT_NEAR((two.glyphs[2].y0 + two.glyphs[2].y1) * 0.5f, (font.Layout("7").glyphs[0].y0 + font.Layout("7").glyphs[0].y1) * 0.5f - 1.0f, 1e-4f);
+    EXPECT_NEAR((two.glyphs[2].y0 + two.glyphs[2].y1) * 0.5f,
+                (font.Layout("7").glyphs[0].y0 + font.Layout("7").glyphs[0].y1) * 0.5f - 1.0f, 1e-4f);
     EXPECT_NEAR(two.glyphs[2].x0 + two.glyphs[2].x1, 0.0f, 0.15f);
 }
 

@@ -91,8 +91,8 @@ struct Drawing {
     std::string error;
 };
 
-#define QM_REQUIRE_RENDERER(d)    \
-    QM_REQUIRE_GL((d).surface);   \
+#define QM_REQUIRE_RENDERER(d)  \
+    QM_REQUIRE_GL((d).surface); \
     ASSERT_NE((d).renderer, nullptr) << (d).error
 
 }  // namespace
@@ -183,7 +183,8 @@ TEST(SceneRenderer, LabelsFaceTheCameraOverEverythingWithTheirOutline) {
     d.renderer->Draw(s.scene(), kWidth, kHeight);
     const auto [x, y] = s.At({0, 1, 0});
     const auto around = d.surface.Around(x, y, 14);
-    const auto white = std::count_if(around.begin(), around.end(), [](Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; });
+    const auto white =
+        std::count_if(around.begin(), around.end(), [](Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; });
     const auto black = std::count_if(around.begin(), around.end(), [](Color c) { return Brightness(c) < 0.12f; });
     EXPECT_GT(white, 20);
     EXPECT_GT(black, 20);

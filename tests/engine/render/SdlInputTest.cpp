@@ -12,7 +12,9 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
 struct Feeder {
-    void Feed(const SDL_Event& e, engine::Vec2 pixelsPerPoint = {1, 1}) { sdl.Feed(e, pixelsPerPoint, kWidth, kHeight); }
+    void Feed(const SDL_Event& e, engine::Vec2 pixelsPerPoint = {1, 1}) {
+        sdl.Feed(e, pixelsPerPoint, kWidth, kHeight);
+    }
     engine::Clock clock;
     engine::InputSystem input{clock};
     engine::SdlInput sdl{input};
@@ -100,9 +102,10 @@ TEST(SdlInput, KeysTheGameUsesReachTheKeyboardOncePerPress) {
         SDL_Keycode sdl;
         engine::Key key;
     };
-    for (const Case& c : {Case{SDLK_ESCAPE, engine::Key::Escape}, Case{SDLK_a, engine::Key::A}, Case{SDLK_z, engine::Key::Z},
-                          Case{SDLK_7, engine::Key::Digit7}, Case{SDLK_KP_0, engine::Key::Digit0},
-                          Case{SDLK_KP_ENTER, engine::Key::Enter}, Case{SDLK_LEFT, engine::Key::LeftArrow}}) {
+    for (const Case& c :
+         {Case{SDLK_ESCAPE, engine::Key::Escape}, Case{SDLK_a, engine::Key::A}, Case{SDLK_z, engine::Key::Z},
+          Case{SDLK_7, engine::Key::Digit7}, Case{SDLK_KP_0, engine::Key::Digit0},
+          Case{SDLK_KP_ENTER, engine::Key::Enter}, Case{SDLK_LEFT, engine::Key::LeftArrow}}) {
         EXPECT_EQ(engine::KeyFromSdl(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
     }
     EXPECT_FALSE(engine::KeyFromSdl(SDLK_F5).has_value());

@@ -127,9 +127,7 @@ TEST_F(SceneTest, AComponentWaitingBehindStartedOnesStartsWhenItsObjectWakes) {
     scene().CreateObject("First").AddComponent<Recorder>(journal, "first");
     Frame();
     Frame();
-    auto started = [&](const std::string& tag) {
-        return std::count(journal.begin(), journal.end(), tag + ".Start");
-    };
+    auto started = [&](const std::string& tag) { return std::count(journal.begin(), journal.end(), tag + ".Start"); };
     EXPECT_EQ(started("first"), 1);
     EXPECT_EQ(started("waiting"), 0);
 

@@ -61,12 +61,27 @@ Pose ComposedPose(const Transform& t) {
 // composed afresh, to the bit.
 TEST(Transform, WorldPoseReadBeforeAChangeIsNeverStale) {
     const std::vector<std::pair<std::string, std::function<void(Chain&)>>> changes = {
-        {"root moved", [](Chain& c) { c.root.transform().setPosition({2, 0, 5}); }},
+        {"root moved",
+         [](Chain& c) {
+             c.root.transform().setPosition({2, 0, 5});
+         }},
         {"root turned", [](Chain& c) { c.root.transform().setRotation(Quat::Euler(0, 120, 0)); }},
-        {"root scaled", [](Chain& c) { c.root.transform().setLocalScale({0.5f, 1, 3}); }},
-        {"mid moved in world", [](Chain& c) { c.mid.transform().setPosition({1, 0, 1}); }},
-        {"mid turned", [](Chain& c) { c.mid.transform().setLocalEulerAngles({0, 90, 0}); }},
-        {"leaf moved", [](Chain& c) { c.leaf.transform().setLocalPosition({0, 2, 0}); }},
+        {"root scaled",
+         [](Chain& c) {
+             c.root.transform().setLocalScale({0.5f, 1, 3});
+         }},
+        {"mid moved in world",
+         [](Chain& c) {
+             c.mid.transform().setPosition({1, 0, 1});
+         }},
+        {"mid turned",
+         [](Chain& c) {
+             c.mid.transform().setLocalEulerAngles({0, 90, 0});
+         }},
+        {"leaf moved",
+         [](Chain& c) {
+             c.leaf.transform().setLocalPosition({0, 2, 0});
+         }},
         {"mid moved under other", [](Chain& c) { c.mid.transform().SetParent(&c.other.transform()); }},
         {"mid moved under other, local kept",
          [](Chain& c) { c.mid.transform().SetParent(&c.other.transform(), false); }},

@@ -21,9 +21,7 @@
 namespace {
 
 // 2 × 2: red, green along the bottom row, blue, white along the top, as OpenGL reads them.
-std::vector<std::uint8_t> Picture() {
-    return {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
-}
+std::vector<std::uint8_t> Picture() { return {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}; }
 
 }  // namespace
 

@@ -14,9 +14,7 @@ struct EasePoint {
     float expected;
 };
 
-void PrintTo(const EasePoint& p, std::ostream* out) {
-    *out << "curve " << static_cast<int>(p.ease) << " at " << p.t;
-}
+void PrintTo(const EasePoint& p, std::ostream* out) { *out << "curve " << static_cast<int>(p.ease) << " at " << p.t; }
 
 class EaseValues : public ::testing::TestWithParam<EasePoint> {};
 

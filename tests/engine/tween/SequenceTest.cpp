@@ -15,9 +15,12 @@ protected:
     // A linear tween of its own float, noting when it completes.
     ValueTween<float>& Step(float& slot, float end, float duration, const std::string& name) {
         return tweens()
-            .To(*holder, [&slot] { return slot; }, [&slot](float v) { slot = v; }, end, duration)
+            .To(
+                *holder, [&slot] { return slot; }, [&slot](float v) { slot = v; }, end, duration)
             .SetEase(Ease::Linear)
-            .OnComplete([this, name] { events.push_back({name, Now()}); });
+            .OnComplete([this, name] {
+                events.push_back({name, Now()});
+            });
     }
     Tween::Callback Note(const std::string& name) {
         return [this, name] { events.push_back({name, Now()}); };
@@ -32,12 +35,12 @@ protected:
 
 TEST_F(SequenceTest, PlacesStepsWhereAppendJoinInsertAndPrependSay) {
     Sequence& seq = tweens().CreateSequence();
-    seq.Append(Step(a, 1, 0.5f, "a"))              // 0.5 .. 1.0 once everything is pushed back
-        .Join(Step(b, 1, 0.25f, "b"))              // 0.5 .. 0.75
-        .AppendInterval(0.25f)                     // to 1.25
-        .Append(Step(c, 1, 0.5f, "c"))             // 1.25 .. 1.75
-        .Insert(0.1f, Step(d, 1, 0.2f, "d"))       // 0.6 .. 0.8
-        .AppendCallback(Note("end"))               // 1.75
+    seq.Append(Step(a, 1, 0.5f, "a"))         // 0.5 .. 1.0 once everything is pushed back
+        .Join(Step(b, 1, 0.25f, "b"))         // 0.5 .. 0.75
+        .AppendInterval(0.25f)                // to 1.25
+        .Append(Step(c, 1, 0.5f, "c"))        // 1.25 .. 1.75
+        .Insert(0.1f, Step(d, 1, 0.2f, "d"))  // 0.6 .. 0.8
+        .AppendCallback(Note("end"))          // 1.75
         .PrependInterval(0.5f)
         .InsertCallback(0.0f, Note("start"))
         .OnComplete(Note("done"));
@@ -54,8 +57,11 @@ TEST_F(SequenceTest, PlacesStepsWhereAppendJoinInsertAndPrependSay) {
 }
 
 TEST_F(SequenceTest, StepsChainWithoutDriftWhenFramesStraddleThem) {
-    TweenHandle seq = tweens().CreateSequence().Append(Step(a, 1, 0.3f, "a")).Append(Step(b, 1, 0.3f, "b")).Append(
-        Step(c, 1, 0.3f, "c"));
+    TweenHandle seq = tweens()
+                          .CreateSequence()
+                          .Append(Step(a, 1, 0.3f, "a"))
+                          .Append(Step(b, 1, 0.3f, "b"))
+                          .Append(Step(c, 1, 0.3f, "c"));
     for (int i = 0; i < 5; ++i) engine.Frame(0.07f);  // 0.35 s: 0.05 s into b
     EXPECT_EQ(a, 1.0f);
     EXPECT_NEAR(b, 0.05f / 0.3f, 1e-4f);
@@ -131,11 +137,8 @@ TEST_F(SequenceTest, NestedSequenceLoopsInsideItsParent) {
 
 TEST_F(SequenceTest, KillingATargetKillsTheSequenceHoldingItsTween) {
     int completed = 0;
-    TweenHandle first = tweens()
-                            .CreateSequence()
-                            .AppendInterval(0.5f)
-                            .Append(TweenValue(1.0f, 0.5f))
-                            .OnComplete([&] { ++completed; });
+    TweenHandle first =
+        tweens().CreateSequence().AppendInterval(0.5f).Append(TweenValue(1.0f, 0.5f)).OnComplete([&] { ++completed; });
     Frames(10);
     EXPECT_TRUE(tweens().IsTweening(*holder));
     EXPECT_EQ(tweens().KillTarget(*holder), 1);
@@ -148,11 +151,10 @@ TEST_F(SequenceTest, KillingATargetKillsTheSequenceHoldingItsTween) {
 TEST_F(SequenceTest, DestroyedTargetOfAStepKillsTheSequence) {
     GameObject& model = scene().CreateObject("Model");
     int completed = 0;
-    TweenHandle handle = tweens()
-                             .CreateSequence()
-                             .Append(TweenValue(1.0f, 1.0f))
-                             .Append(TweenValue(2.0f, 1.0f, &model))
-                             .OnComplete([&] { ++completed; });
+    TweenHandle handle =
+        tweens().CreateSequence().Append(TweenValue(1.0f, 1.0f)).Append(TweenValue(2.0f, 1.0f, &model)).OnComplete([&] {
+            ++completed;
+        });
     Frames(10);
     scene().Destroy(model);
     Frames(1);

@@ -42,8 +42,7 @@ TEST_F(TweenEngineTest, KillWithCompleteJumpsToTheEndAndCompletesOnce) {
 
 TEST_F(TweenEngineTest, KillWithCompleteOnAnEndlessLoopFinishesTheCurrentLoop) {
     int completed = 0;
-    TweenHandle handle =
-        TweenValue(1.0f, 1.0f).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { ++completed; });
+    TweenHandle handle = TweenValue(1.0f, 1.0f).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { ++completed; });
     Frames(90);  // halfway back
     handle.Kill(true);
     EXPECT_EQ(value, 0.0f);
@@ -57,8 +56,8 @@ TEST_F(TweenEngineTest, KillTargetStopsOnlyThatTargetsTweens) {
     int completed = 0;
     TweenValue(1.0f, 1.0f).OnComplete([&] { ++completed; });
     TweenValue(1.0f, 2.0f).OnComplete([&] { ++completed; });
-    TweenHandle untouched =
-        tweens().To(other, [&] { return otherValue; }, [&](float v) { otherValue = v; }, 1.0f, 1.0f);
+    TweenHandle untouched = tweens().To(
+        other, [&] { return otherValue; }, [&](float v) { otherValue = v; }, 1.0f, 1.0f);
     Frames(10);
     EXPECT_TRUE(tweens().IsTweening(*holder));
     EXPECT_EQ(tweens().KillTarget(*holder), 2);
@@ -74,7 +73,8 @@ TEST_F(TweenEngineTest, DestroyedTargetKillsItsTweens) {
     int sets = 0;
     int completed = 0;
     TweenHandle handle = tweens()
-                             .To(doomed, [] { return 0.0f; }, [&](float) { ++sets; }, 1.0f, 1.0f)
+                             .To(
+                                 doomed, [] { return 0.0f; }, [&](float) { ++sets; }, 1.0f, 1.0f)
                              .OnComplete([&] { ++completed; });
     Frames(5);
     scene().Destroy(doomed);
@@ -91,7 +91,8 @@ TEST_F(TweenEngineTest, PausedGameTimeHoldsTweensButNotUnscaledOnes) {
     float unscaled = 0;
     TweenValue(1.0f, 1.0f).SetEase(Ease::Linear);
     tweens()
-        .To(*holder, [&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 1.0f)
+        .To(
+            *holder, [&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 1.0f)
         .SetEase(Ease::Linear)
         .SetUnscaledTime();
     Frames(30);
@@ -115,7 +116,8 @@ TEST_F(TweenEngineTest, CallbacksMayKillThemselvesAndOthers) {
         victim.Kill();
     });
     victim = tweens()
-                 .To(*holder, [&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f)
+                 .To(
+                     *holder, [&] { return other; }, [&](float v) { other = v; }, 1.0f, 1.0f)
                  .OnComplete([&] { ++completed; });
     Frames(60);
     EXPECT_EQ(updates, 1);

@@ -61,11 +61,9 @@ TEST_F(TweenTest, FromShowsItsValueAtOnceAndRelativeAddsToTheStart) {
 TEST_F(TweenTest, RestartLoopsJumpBackAndCountEachLoop) {
     int steps = 0;
     int completed = 0;
-    TweenValue(1.0f, 0.5f)
-        .SetEase(Ease::Linear)
-        .SetLoops(3)
-        .OnStepComplete([&] { ++steps; })
-        .OnComplete([&] { ++completed; });
+    TweenValue(1.0f, 0.5f).SetEase(Ease::Linear).SetLoops(3).OnStepComplete([&] { ++steps; }).OnComplete([&] {
+        ++completed;
+    });
     Frames(30);
     EXPECT_EQ(steps, 1);
     Frames(15);  // 0.75 s: a quarter into the second loop

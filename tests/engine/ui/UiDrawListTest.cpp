@@ -15,7 +15,8 @@ TEST(UiDrawList, ResolvesGroupsFillAndOrderIntoScreenPixels) {
     bar.color = {1, 0, 0, 0.8f};
     bar.type = engine::ImageType::Filled;
     bar.fillAmount = 0.25f;
-    auto& label = ui.Element("Label", {0.5f, 0.5f}, {0, 0}, {800, 100}, &panel.gameObject()).gameObject()
+    auto& label = ui.Element("Label", {0.5f, 0.5f}, {0, 0}, {800, 100}, &panel.gameObject())
+                      .gameObject()
                       .AddComponent<engine::Text>();
     label.text = "Level 3";
     label.fontSize = 60;

@@ -162,8 +162,8 @@ TEST(InputField, TakesTypedKeysOnlyWhileFocusedAndFiltersIntegers) {
 
     ui.Tap(Px(540, 960));
     EXPECT_TRUE(field.isFocused());
-    for (engine::Key k : {engine::Key::Digit1, engine::Key::A, engine::Key::Digit2, engine::Key::Digit9,
-                          engine::Key::Backspace}) {
+    for (engine::Key k :
+         {engine::Key::Digit1, engine::Key::A, engine::Key::Digit2, engine::Key::Digit9, engine::Key::Backspace}) {
         type(k);
     }
     EXPECT_EQ(field.text, "12");
