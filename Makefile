@@ -6,7 +6,7 @@ ifneq ($(CI),)
 CMAKE_FLAGS += -DQM_WERROR=ON
 endif
 
-.PHONY: deps build play test test-sanitize bench clean
+.PHONY: deps build play test test-sanitize bench clean web serve-web test-web
 
 deps:
 	@bash scripts/install-deps.sh
@@ -32,5 +32,18 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	for b in build-bench/bench/bench_*; do $$b; done
 
+# The browser build (README: "In a phone's browser"); WEB_HOST=0.0.0.0 serves it to the network.
+WEB_HOST ?= 127.0.0.1
+WEB_PORT ?= 8080
+web:
+	@bash scripts/install-deps.sh web
+	JOBS=$(JOBS) bash scripts/build-web.sh build-web
+
+serve-web: web
+	node web/serve.mjs build-web --host $(WEB_HOST) --port $(WEB_PORT)
+
+test-web: web
+	node web/browser-test.mjs build-web
+
 clean:
-	rm -rf $(BUILD) build-asan build-bench
+	rm -rf $(BUILD) build-asan build-bench build-web

@@ -1,10 +1,13 @@
 #include "app/WindowRunner.h"
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 
 #include "content/Game.h"
 #include "engine/Engine.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/Page.h"
 
 #if QM_HAS_RENDER
 #include <SDL2/SDL.h>
@@ -19,6 +22,11 @@ namespace Quillmarch::app {
 namespace {
 
 int Headless(const HeadlessOptions& options, std::ostream& out, std::ostream& err, const std::string& why) {
+    // A web page has nowhere to play headless: it shows why instead.
+    if (engine::platform::ShowProblemOnPage(why)) {
+        err << "quillmarch: " << why << '\n';
+        return 1;
+    }
     err << "quillmarch: " << why << "; playing headless instead\n";
     HeadlessOptions headless = options;
     headless.verbose = true;
@@ -38,61 +46,76 @@ void MatchScreen(engine::Screen& screen, const engine::Window& window) {
         screen.width > screen.height ? engine::ScreenOrientation::Landscape : engine::ScreenOrientation::Portrait;
 }
 
-}  // namespace
+// Everything one windowed game needs, alive for as long as its frames run.
+struct WindowGame {
+    explicit WindowGame(const HeadlessOptions& options)
+        : context(engine::StoragePaths(engine::StoragePaths::Resolve(options.dataDir))) {}
 
-int RunWindow(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
-    if (!engine::DisplayAvailable())
-        return Headless(options, out, err, "no display (DISPLAY and SDL_VIDEODRIVER are unset)");
-    engine::Context context{engine::StoragePaths(engine::StoragePaths::Resolve(options.dataDir))};
-    context.random.Seed(options.seed);
-    engine::Engine engine(context);
-    std::string problem;
-    content::GameOptions game;
-    if (options.levelsDir) game.levelsDir = *options.levelsDir;
-    if (!content::SetUpGame(engine, game, problem)) {
-        err << "quillmarch: " << problem << '\n';
-        return 1;
-    }
+    engine::Context context;
+    engine::Engine engine{context};
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::ScreenRenderer> renderer;
+    engine::SdlInput input{context.input};
+    bool shown = false;
 
-    std::string error;
-    auto window = engine::Window::Open({}, error);
-    if (!window) return Headless(options, out, err, error);
-    auto renderer = engine::ScreenRenderer::Create(error);
-    if (!renderer) return Headless(options, out, err, error);
-    MatchScreen(context.screen, *window);
-    renderer->Install(engine);
-
-    const char* first = engine.scenes().Has(content::kBootScene) ? content::kBootScene : content::kGameplayScene;
-    if (!engine.scenes().LoadNow(first)) {
-        err << "quillmarch: could not build the " << first << " scene\n";
-        return 1;
-    }
-
-    engine::SdlInput input(context.input);
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    float frameSeconds = 1.0f / 60.0f;
-    bool running = true;
-    while (running) {
+    bool Frame(float seconds) {
+        bool running = true;
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) running = false;
             input.Feed(event, window->pixelsPerPoint(), window->pixelWidth(), window->pixelHeight());
         }
         MatchScreen(context.screen, *window);
-        engine.Frame(frameSeconds);
+        engine.Frame(seconds);
         window->Present();
-        // Without vsync, hold the frame rate the game asks for.
-        const double target = 1.0 / std::max(context.screen.targetFrameRate, 1);
-        double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticksPerSecond;
-        if (!window->vsync() && elapsed < target) {
-            SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
-            elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last) / ticksPerSecond;
+        if (!shown && renderer->framesDrawn() > 0) {
+            engine::platform::NoteFirstFrameDrawn();
+            shown = true;
         }
-        last = SDL_GetPerformanceCounter();
-        // A stall (a dragged window, a debugger) must not fling the game forward.
-        frameSeconds = static_cast<float>(std::min(elapsed, 0.1));
+        return running;
     }
+
+    // Without vsync, the frame rate the game asks for is held by waiting.
+    double MinFrameSeconds() const { return window->vsync() ? 0.0 : 1.0 / std::max(context.screen.targetFrameRate, 1); }
+};
+
+}  // namespace
+
+int RunWindow(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
+    if (!engine::DisplayAvailable())
+        return Headless(options, out, err, "no display (DISPLAY and SDL_VIDEODRIVER are unset)");
+    auto game = std::make_shared<WindowGame>(options);
+    engine::Context& context = game->context;
+    context.random.Seed(options.seed);
+    context.screen.handheld = engine::platform::TouchScreenDevice();
+    context.vibration.SetMotor(engine::platform::Vibrate);
+    std::string problem;
+    content::GameOptions setup;
+    if (options.levelsDir) setup.levelsDir = *options.levelsDir;
+    if (!content::SetUpGame(game->engine, setup, problem)) {
+        err << "quillmarch: " << problem << '\n';
+        engine::platform::ShowProblemOnPage(problem);
+        return 1;
+    }
+
+    std::string error;
+    game->window = engine::Window::Open({}, error);
+    if (!game->window) return Headless(options, out, err, error);
+    game->renderer = engine::ScreenRenderer::Create(error);
+    if (!game->renderer) return Headless(options, out, err, error);
+    MatchScreen(context.screen, *game->window);
+    game->renderer->Install(game->engine);
+
+    engine::SceneManager& scenes = game->engine.scenes();
+    const char* first = scenes.Has(content::kBootScene) ? content::kBootScene : content::kGameplayScene;
+    if (!scenes.LoadNow(first)) {
+        err << "quillmarch: could not build the " << first << " scene\n";
+        engine::platform::ShowProblemOnPage(std::string("could not build the ") + first + " scene");
+        return 1;
+    }
+
+    engine::platform::RunFrames([game](float seconds) { return game->Frame(seconds); },
+                                [game] { return game->MinFrameSeconds(); });
     return 0;
 }
 

@@ -39,7 +39,8 @@ float GroundAngle(const Transform& t) {
 // dynamic type answers the same without a dynamic_cast per collider per step.
 Rigidbody* RigidbodyOf(const GameObject& object) {
     for (const auto& c : object.components()) {
-        if (typeid(*c) == typeid(Rigidbody)) return static_cast<Rigidbody*>(c.get());
+        const Component& component = *c;
+        if (typeid(component) == typeid(Rigidbody)) return static_cast<Rigidbody*>(c.get());
     }
     return nullptr;
 }

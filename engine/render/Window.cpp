@@ -21,7 +21,13 @@ void PreferOffscreenVideoWhenNoDisplay() {
     }
 }
 
-bool DisplayAvailable() { return EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY") || EnvSet("SDL_VIDEODRIVER"); }
+bool DisplayAvailable() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's canvas
+#else
+    return EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY") || EnvSet("SDL_VIDEODRIVER");
+#endif
+}
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

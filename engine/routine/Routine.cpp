@@ -5,23 +5,15 @@
 
 namespace engine {
 
-coro::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    coro::coroutine_handle<promise_type> h) noexcept {
-    // A nested routine hands control straight back to the routine that awaited it.
-    auto parent = h.promise().parent;
-    if (parent) {
-        parent.promise().child = {};
-        return parent;
-    }
-    return coro::noop_coroutine();
-}
-
-coro::coroutine_handle<> Routine::await_suspend(Handle caller) noexcept {
+bool Routine::await_suspend(Handle caller) noexcept {
     // The caller keeps ownership through this Routine object living in its frame.
     _h.promise().runner = caller.promise().runner;
     _h.promise().parent = caller;
     caller.promise().child = _h;
-    return _h;
+    _h.resume();
+    if (!_h.done()) return true;
+    caller.promise().child = {};
+    return false;
 }
 
 void WaitFrame::await_suspend(Routine::Handle h) const noexcept {

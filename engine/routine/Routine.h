@@ -26,12 +26,10 @@ public:
 
         Routine get_return_object() { return Routine{coro::coroutine_handle<promise_type>::from_promise(*this)}; }
         coro::suspend_always initial_suspend() noexcept { return {}; }
-        struct FinalAwaiter {
-            bool await_ready() noexcept { return false; }
-            coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept;
-            void await_resume() noexcept {}
-        };
-        FinalAwaiter final_suspend() noexcept { return {}; }
+        // An ended routine stays suspended until its owner destroys it; whoever resumed it hands
+        // control back to the routine that awaited it (RoutineRunner::Resume). No awaiter here
+        // transfers to another coroutine: browsers without WebAssembly tail calls run them too.
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
     };
@@ -55,9 +53,10 @@ public:
     bool Done() const { return !_h || _h.done(); }
     Handle Release() { return std::exchange(_h, {}); }
 
-    // Awaiting a routine runs it as a nested step and resumes the caller when it ends.
+    // Awaiting a routine runs it as a nested step at once, up to its first wait; the caller goes
+    // on when it ends.
     bool await_ready() const noexcept { return Done(); }
-    coro::coroutine_handle<> await_suspend(Handle caller) noexcept;
+    bool await_suspend(Handle caller) noexcept;
     void await_resume() noexcept {}
 
 private:

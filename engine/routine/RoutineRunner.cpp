@@ -18,7 +18,7 @@ RoutineId RoutineRunner::Start(Component& owner, Routine routine) {
     e.root = routine.Release();
     e.root.promise().runner = this;
     const RoutineId id = e.id;
-    const Routine::Handle root = e.root;
+    Routine::Handle root = e.root;
     _entries.push_back(std::move(e));
 
     _executing.push_back(root);
@@ -71,7 +71,7 @@ void RoutineRunner::ResumeDue() {
         const Routine::Handle step = Innermost(root);
         if (!IsDue(step)) continue;
         _executing.push_back(root);
-        step.resume();
+        Resume(step);
         _executing.pop_back();
         // The vector may have grown during the step; index again.
         if (root.done() || _entries[i].stopped) Finish(_entries[i]);
@@ -82,6 +82,18 @@ void RoutineRunner::ResumeDue() {
 Routine::Handle RoutineRunner::Innermost(Routine::Handle h) {
     while (h.promise().child) h = h.promise().child;
     return h;
+}
+
+void RoutineRunner::Resume(Routine::Handle step) {
+    step.resume();
+    while (step.done()) {
+        Routine::Handle parent = step.promise().parent;
+        if (!parent) return;
+        parent.promise().child = {};
+        // The parent's frame destroys `step` as it goes on.
+        step = parent;
+        parent.resume();
+    }
 }
 
 bool RoutineRunner::IsDue(Routine::Handle h) const {

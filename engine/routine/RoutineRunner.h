@@ -48,6 +48,9 @@ private:
         bool stopped = false;
     };
     static Routine::Handle Innermost(Routine::Handle h);
+    // Resumes `step`; each routine that ends then hands control back, in the same frame, to the
+    // routine that awaited it.
+    static void Resume(Routine::Handle step);
     bool IsDue(Routine::Handle h) const;
     void Finish(Entry& e);
     bool IsExecuting(Routine::Handle h) const;

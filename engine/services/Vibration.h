@@ -1,21 +1,27 @@
 #pragma once
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 // The device's vibration motor. Acts on phones and tablets only; every request is recorded,
-// so tests can read the pulses the game asked for.
+// so tests can read the pulses the game asked for; a motor, where the platform has one, makes the
+// pulses performed.
 class Vibration {
 public:
     void Init(bool handheld) {
         _handheld = handheld;
         _initialised = true;
     }
+    void SetMotor(std::function<void(int milliseconds)> motor) { _motor = std::move(motor); }
     bool initialised() const { return _initialised; }
     void Vibrate(int milliseconds) {
         _requested.push_back(milliseconds);
-        if (_handheld) _performed.push_back(milliseconds);
+        if (!_handheld) return;
+        _performed.push_back(milliseconds);
+        if (_motor) _motor(milliseconds);
     }
     const std::vector<int>& requested() const { return _requested; }
     const std::vector<int>& performed() const { return _performed; }
@@ -29,6 +35,7 @@ private:
     bool _initialised = false;
     std::vector<int> _requested;
     std::vector<int> _performed;
+    std::function<void(int)> _motor;
 };
 
 }  // namespace engine

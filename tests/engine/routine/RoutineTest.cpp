@@ -29,6 +29,17 @@ public:
         co_await Inner();
         steps.push_back(21);
     }
+    Routine Quick() {
+        steps.push_back(30);
+        co_return;
+    }
+    Routine Deep() {
+        steps.push_back(40);
+        co_await Quick();
+        steps.push_back(41);
+        co_await Outer();
+        steps.push_back(42);
+    }
     Routine Forever() {
         for (;;) {
             steps.push_back(0);
@@ -79,6 +90,16 @@ TEST_F(RoutineTest, NestedRoutineRunsToItsEndBeforeTheCallerGoesOn) {
     EXPECT_EQ(runner->steps, (std::vector<int>{20, 10}));
     Frames(1);
     EXPECT_EQ(runner->steps, (std::vector<int>{20, 10, 11, 21}));
+}
+
+// A nested routine with no wait ends inside the caller's step; one that waits hands back through
+// every level it is nested in, all in the frame it ends.
+TEST_F(RoutineTest, NestedRoutinesHandBackThroughEveryLevel) {
+    runner->StartRoutine(runner->Deep());
+    EXPECT_EQ(runner->steps, (std::vector<int>{40, 30, 41, 20, 10}));
+    Frames(1);
+    EXPECT_EQ(runner->steps, (std::vector<int>{40, 30, 41, 20, 10, 11, 21, 42}));
+    EXPECT_EQ(engine.scene()->routines().Count(), 0u);
 }
 
 TEST_F(RoutineTest, RoutinesStopWithTheirComponentOneByOneOrAllAtOnce) {
