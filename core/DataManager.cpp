@@ -10,7 +10,7 @@
 namespace Quillmarch {
 
 void DataManager::Awake() {
-    eventManager = EventManager::Instance();
+    eventManager = EventManager::Instance(*this);
     filePath = FilePath();
     Load();
     SubscribeToEvents();

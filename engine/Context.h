@@ -4,6 +4,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Registry.h"
 #include "engine/scene/Templates.h"
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
@@ -46,6 +47,8 @@ public:
     SceneManager* scenes = nullptr;
     // Pointer and keyboard, and the input actions they drive.
     InputSystem input{clock};
+    // The game's own single objects, such as its bus.
+    Registry registry;
 };
 
 }  // namespace engine
