@@ -20,11 +20,12 @@ namespace engine {
 
 class SceneManager;
 
-// Everything the engine offers to the objects of a scene, passed down rather than global.
-// Outlives every scene made with it.
+// Everything the engine offers to the objects of a scene, passed down rather than global: one
+// game's whole world of mutable state. Games with contexts of their own share nothing mutable, so
+// each may run on its own thread. Outlives every scene made with it.
 class Context {
 public:
-    // Keeps prefs and reports in memory only, and points the storage at a scratch folder.
+    // Keeps prefs, reports and the save in memory only.
     Context() = default;
     // Keeps prefs and the service's reports in the given data folder.
     explicit Context(StoragePaths paths);
