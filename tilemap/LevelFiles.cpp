@@ -263,9 +263,9 @@ std::string CheckLevel(const TilemapData& level) {
             return path() + ".tileTypeData.tileValue: booster direction " + std::to_string(value) + " is outside 0..3";
         }
         const auto objectType = static_cast<std::int32_t>(cell.tileObjectData.objectType);
-        if (objectType < 0 || objectType > static_cast<std::int32_t>(TileObjectType::Add)) {
+        if (objectType < 0 || objectType > static_cast<std::int32_t>(TileObjectType::Double)) {
             return path() + ".tileObjectData.objectType: " + std::to_string(objectType) +
-                   " is not an object kind (0..3)";
+                   " is not an object kind (0..4)";
         }
         if (cell.tileObjectData.objectType == TileObjectType::Player) {
             if (cell.tileTypeData.tileType == TileType::None) {
