@@ -149,9 +149,9 @@ HeadlessReport HeadlessGame::Report() {
 
 PlayFrame HeadlessGame::Observe() {
     PlayFrame frame;
-    frame.state = State();
+    frame.state = State(_context);
     const engine::Scene* scene = _engine.scenes().current();
-    EventManager* bus = Bus();
+    EventManager* bus = EventManager::Instance(_context);
     if (!scene || !bus) return frame;
     if (const auto* armies = bus->GetPlayerObjectsEvent()) {
         for (const auto& army : *armies) {
