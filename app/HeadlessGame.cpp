@@ -28,6 +28,14 @@ HeadlessReport::Army Entry(const Army& army) {
     return {tile ? tile->X() : -1, tile ? tile->Y() : -1, army.GetSoldierCount()};
 }
 
+template <class Army>
+void Collect(Army& army, std::vector<HeadlessReport::Army>& entries, std::vector<engine::Vec3>& soldiers) {
+    entries.push_back(Entry(army));
+    for (const auto& soldier : army.GetSoldiers()) {
+        if (soldier) soldiers.push_back(soldier->GetPosition());
+    }
+}
+
 }  // namespace
 
 HeadlessGame::HeadlessGame(const Settings& settings)
@@ -114,6 +122,7 @@ void HeadlessGame::Play() {
         }
         FeedSwipes();
         _engine.Frame(frame);
+        if (_settings.trace) _settings.trace->Add(Observe());
     }
 }
 
@@ -132,19 +141,31 @@ HeadlessReport HeadlessGame::Report() {
     if (const auto* levels = scene->FindComponent<LevelManager>(); levels && levels->currentLevel()) {
         report.level = levels->currentLevel()->id;
     }
+    PlayFrame now = Observe();
+    report.armies = std::move(now.armies);
+    report.enemies = std::move(now.enemies);
+    report.lastLevelFinished = bus->GetLastLevelFinishedEvent();
+    report.totalLevelsFinished = bus->GetTotalLevelsFinishedEvent();
+    return report;
+}
+
+PlayFrame HeadlessGame::Observe() {
+    PlayFrame frame;
+    frame.state = State();
+    const engine::Scene* scene = _engine.scenes().current();
+    EventManager* bus = Bus();
+    if (!scene || !bus) return frame;
     if (const auto* armies = bus->GetPlayerObjectsEvent()) {
         for (const auto& army : *armies) {
-            if (army) report.armies.push_back(Entry(*army));
+            if (army) Collect(*army, frame.armies, frame.soldiers);
         }
     }
     if (const auto* enemies = scene->FindComponent<EnemyController>()) {
         for (const auto& enemy : enemies->Enemies()) {
-            if (enemy) report.enemies.push_back(Entry(*enemy));
+            if (enemy) Collect(*enemy, frame.enemies, frame.soldiers);
         }
     }
-    report.lastLevelFinished = bus->GetLastLevelFinishedEvent();
-    report.totalLevelsFinished = bus->GetTotalLevelsFinishedEvent();
-    return report;
+    return frame;
 }
 
 }  // namespace Quillmarch::app

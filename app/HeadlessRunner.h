@@ -7,6 +7,8 @@
 
 namespace Quillmarch::app {
 
+class PlayTrace;
+
 struct HeadlessOptions {
     std::optional<std::string> dataDir;
     // Catalogue folder to play instead of the shipped one.
@@ -27,6 +29,8 @@ struct HeadlessOptions {
     // passed (at the end of the run when unset).
     std::optional<std::string> screenshot;
     std::optional<float> screenshotAt;
+    // When set, records the play frame by frame.
+    PlayTrace* trace = nullptr;
 };
 
 // Builds the game scene without a window and plays it at a fixed frame time as fast as the

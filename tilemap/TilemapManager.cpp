@@ -89,6 +89,9 @@ void TilemapManager::GenerateTilemap(TilemapBase* tilemapData) {
                 case TileObjectType::Add:
                     if (bus) bus->SpawnPowerUpEvent(tile.get(), PowerUpType::Add, cell.tileObjectData.objectValue);
                     break;
+                case TileObjectType::Double:
+                    if (bus) bus->SpawnPowerUpEvent(tile.get(), PowerUpType::Double, 0);
+                    break;
                 default:
                     break;
             }

@@ -58,7 +58,7 @@ TEST(LevelFiles, BrokenRecordsNameTheFileAndTheField) {
         {Record(1, Cell(2, 2, 3, 4)), "tiles[1].tileTypeData.tileValue: booster direction 4 is outside 0..3"},
         {Record(1, Cell(2, 2, 3, -1)), "booster direction -1 is outside 0..3"},
         {Record(1, Cell(2, 2, 9, 0)), "tiles[1].tileTypeData.tileType: 9 is not a tile kind (0..6)"},
-        {Record(1, Cell(2, 2, 1, 0, 5, 1)), "tiles[1].tileObjectData.objectType: 5 is not an object kind (0..3)"},
+        {Record(1, Cell(2, 2, 1, 0, 5, 1)), "tiles[1].tileObjectData.objectType: 5 is not an object kind (0..4)"},
         {Record(1, Cell(2, 2, 0, 0, 1, 3)),
          "tiles[1].tileObjectData.objectType: a player army stands on the empty cell (2, 2)"},
         {Replace(Record(), R"("objectType": 1)", R"("objectType": 2)"),
