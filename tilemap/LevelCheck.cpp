@@ -46,8 +46,8 @@ void CheckCellContents(const TileData& cell, const std::string& path, Problems& 
         out.push_back(path + ".tileTypeData.tileValue: booster direction " + Num(value) + " is outside 0..3");
     }
     const auto objectType = static_cast<std::int32_t>(cell.tileObjectData.objectType);
-    if (objectType < 0 || objectType > static_cast<std::int32_t>(TileObjectType::Add)) {
-        out.push_back(path + ".tileObjectData.objectType: " + Num(objectType) + " is not an object kind (0..3)");
+    if (objectType < 0 || objectType > static_cast<std::int32_t>(TileObjectType::Double)) {
+        out.push_back(path + ".tileObjectData.objectType: " + Num(objectType) + " is not an object kind (0..4)");
     }
     if (cell.tileObjectData.objectType == TileObjectType::Player && cell.tileTypeData.tileType == TileType::None) {
         out.push_back(path + ".tileObjectData.objectType: a player army stands on the empty cell " + CellName(cell));
