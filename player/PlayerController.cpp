@@ -15,7 +15,7 @@
 namespace Quillmarch {
 
 void PlayerController::Awake() {
-    eventManager = EventManager::Instance();
+    eventManager = EventManager::Instance(*this);
     SubscribeToEvents();
 }
 
