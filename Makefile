@@ -6,7 +6,7 @@ ifneq ($(CI),)
 CMAKE_FLAGS += -DQM_WERROR=ON
 endif
 
-.PHONY: deps build play test test-sanitize bench clean web serve-web test-web
+.PHONY: deps build play test test-sanitize bench clean golden
 
 deps:
 	@bash scripts/install-deps.sh
@@ -20,6 +20,11 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Rewrites tests/golden/ from the current play. Only when play is meant to change (a level's
+# content, the rules of movement or combat); never to make a failing run of the golden test pass.
+golden: build
+	QM_UPDATE_GOLDEN=1 ./$(BUILD)/tests/quillmarch_tests --gtest_filter='GoldenPlay.*'
 
 # Leaks that belong to Mesa's GL driver are suppressed by tests/lsan.supp, set for every test.
 test-sanitize: deps
@@ -35,6 +40,7 @@ bench: deps
 # The browser build (README: "In a phone's browser"); WEB_HOST=0.0.0.0 serves it to the network.
 WEB_HOST ?= 127.0.0.1
 WEB_PORT ?= 8080
+.PHONY: web serve-web test-web
 web:
 	@bash scripts/install-deps.sh web
 	JOBS=$(JOBS) bash scripts/build-web.sh build-web
