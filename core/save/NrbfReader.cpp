@@ -1,10 +1,11 @@
 #include "core/save/NrbfReader.h"
 
-#include <bit>
 #include <limits>
 #include <map>
 #include <memory>
 #include <set>
+
+#include "engine/math/BitCast.h"
 
 namespace Quillmarch::nrbf {
 
@@ -225,10 +226,11 @@ private:
                 break;
             }
             case PrimitiveType::Single:
-                value.whole = Whole(std::bit_cast<float>(static_cast<std::uint32_t>(LittleEndian(4, "Single value"))));
+                value.whole =
+                    Whole(engine::BitCast<float>(static_cast<std::uint32_t>(LittleEndian(4, "Single value"))));
                 break;
             case PrimitiveType::Double:
-                value.whole = Whole(std::bit_cast<double>(LittleEndian(8, "Double value")));
+                value.whole = Whole(engine::BitCast<double>(LittleEndian(8, "Double value")));
                 break;
             case PrimitiveType::TimeSpan:
             case PrimitiveType::DateTime:
