@@ -13,10 +13,8 @@ namespace Quillmarch::app {
 
 namespace {
 
-EventManager* Bus() { return EventManager::Instance(); }
-
-GameState State() {
-    EventManager* bus = Bus();
+GameState State(const engine::Context& context) {
+    EventManager* bus = EventManager::Instance(context);
     return bus ? bus->GetGameStateEvent() : GameState::None;
 }
 
@@ -56,7 +54,7 @@ bool HeadlessGame::LoadScene(std::string& problem) {
 }
 
 bool HeadlessGame::StartLevel(std::string& problem) {
-    EventManager* bus = Bus();
+    EventManager* bus = EventManager::Instance(_context);
     if (!bus) {
         problem = "the game scene has no event bus";
         return false;
@@ -81,7 +79,7 @@ bool HeadlessGame::StartLevel(std::string& problem) {
     // The title screen's "Play" button, pressed as a player would; after a jump, whose level has
     // started already, it only takes the title screen away.
     if (!PressPlayButton(_engine, _settings.frameSeconds, 5.0f, problem)) return false;
-    if (State() != GameState::Playing) {
+    if (State(_context) != GameState::Playing) {
         problem = "the level did not start";
         return false;
     }
@@ -99,7 +97,7 @@ void HeadlessGame::FeedSwipes() {
         _dragQueued = false;
         ++_swipesPerformed;
     }
-    if (_dragQueued || _nextSwipe >= _settings.swipes.size() || State() != GameState::Playing) return;
+    if (_dragQueued || _nextSwipe >= _settings.swipes.size() || State(_context) != GameState::Playing) return;
     if (const auto dir = SwipeDirection(_settings.swipes[_nextSwipe])) {
         QueueSwipe(_context.input, _context.screen, *dir);
         _dragQueued = true;
@@ -114,7 +112,7 @@ void HeadlessGame::Play() {
     std::optional<float> settleUntil;
     for (long frames = 0; frames < maxFrames; ++frames) {
         const float now = _context.clock.time();
-        if (!settleUntil && Decided(State())) settleUntil = now + _settings.settleSeconds;
+        if (!settleUntil && Decided(State(_context))) settleUntil = now + _settings.settleSeconds;
         if (settleUntil) {
             if (!ArmiesMoving() || now >= *settleUntil) return;
         } else if (now >= _settings.maxSeconds) {
@@ -130,13 +128,13 @@ HeadlessReport HeadlessGame::Report() {
     HeadlessReport report;
     report.gameTime = _context.clock.time();
     report.swipes = _swipesPerformed + (_dragQueued && _context.input.scriptedPointer.idle() ? 1 : 0);
-    const GameState state = State();
+    const GameState state = State(_context);
     report.outcome = state == GameState::GameEndedVictory ? "won"
                      : state == GameState::GameEndedLost  ? "lost"
                                                           : "unfinished";
     for (const auto& r : _context.vendix.reports()) report.analytics.push_back(r.json);
     const engine::Scene* scene = _engine.scenes().current();
-    EventManager* bus = Bus();
+    EventManager* bus = EventManager::Instance(_context);
     if (!scene || !bus) return report;
     if (const auto* levels = scene->FindComponent<LevelManager>(); levels && levels->currentLevel()) {
         report.level = levels->currentLevel()->id;
@@ -151,9 +149,9 @@ HeadlessReport HeadlessGame::Report() {
 
 PlayFrame HeadlessGame::Observe() {
     PlayFrame frame;
-    frame.state = State();
+    frame.state = State(_context);
     const engine::Scene* scene = _engine.scenes().current();
-    EventManager* bus = Bus();
+    EventManager* bus = EventManager::Instance(_context);
     if (!scene || !bus) return frame;
     if (const auto* armies = bus->GetPlayerObjectsEvent()) {
         for (const auto& army : *armies) {

@@ -20,7 +20,7 @@ constexpr float kOutlineHeight = 0.03f;
 }  // namespace
 
 void TilemapManager::Awake() {
-    _eventManager = EventManager::Instance();
+    _eventManager = EventManager::Instance(*this);
     SubscribeToEvents();
 }
 

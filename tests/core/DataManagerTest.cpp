@@ -104,6 +104,22 @@ TEST_F(DataManagerTest, ProgressSurvivesARestartAndAStoppedStoreAnswersNothing) 
     EXPECT_EQ(Answers(), PlayerData(12, 1));
 }
 
+// Two games without a data folder, one after the other in one process: each keeps its progress
+// to itself, and neither writes a file.
+TEST(DataManagerInMemory, AGameWithoutADataFolderKeepsItsProgressToItself) {
+    testsupport::BusScene first;
+    DataManager& store = first.Add<DataManager>("DataManager");
+    EXPECT_EQ(store.filePath, "");
+    first.bus->SetLastLevelFinishedEvent(12);
+    EXPECT_EQ(first.bus->GetLastLevelFinishedEvent(), 12);
+    EXPECT_TRUE(first.context.log.entries().empty());
+
+    testsupport::BusScene second;
+    second.Add<DataManager>("DataManager");
+    EXPECT_EQ(second.bus->GetLastLevelFinishedEvent(), 0);
+    EXPECT_EQ(second.context.storage.persistentDataPath(), "");
+}
+
 Bytes Truncated(std::size_t size) {
     Bytes bytes = PlayerDataFile::Encode({7, 6});
     bytes.resize(size);
