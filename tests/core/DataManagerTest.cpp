@@ -145,20 +145,20 @@ TEST_F(DataManagerTest, ADamagedSaveIsKeptAsideAndPlayGoesOnFromZero) {
         {"another record first", WithFirstByte(12)},
         {"another class", NrbfBytes().Start().U8(5).I32(1).Str("Quillmarch.Settings").I32(0).I32(2).U8(11).bytes},
         {"a huge length prefix", NrbfBytes().Start().U8(5).I32(1).U8s({0xFF, 0xFF, 0xFF, 0xFF, 0x07}).bytes},
-        {"an Int64 member", NrbfBytes()
-                                .Start()
-                                .U8(5)
-                                .I32(1)
-                                .Str("Quillmarch.PlayerData")
-                                .I32(2)
-                                .Str("_lastLevelFinished")
-                                .Str("_totalLevelsFinished")
-                                .U8s({0, 0, 9, 8})
-                                .I32(2)
-                                .U8s({7, 0, 0, 0, 0, 0, 0, 0})
-                                .I32(6)
-                                .U8(11)
-                                .bytes},
+        {"an Int64 member beyond Int32", NrbfBytes()
+                                             .Start()
+                                             .U8(5)
+                                             .I32(1)
+                                             .Str("Quillmarch.PlayerData")
+                                             .I32(2)
+                                             .Str("_lastLevelFinished")
+                                             .Str("_totalLevelsFinished")
+                                             .U8s({0, 0, 9, 8})
+                                             .I32(2)
+                                             .U8s({0, 0, 0, 0, 1, 0, 0, 0})
+                                             .I32(6)
+                                             .U8(11)
+                                             .bytes},
         {"far too big", oversized},
     };
     WriteBytes(AsideFile(), {1, 2, 3});  // an older damaged save, kept beside the newer ones
