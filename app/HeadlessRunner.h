@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 
-namespace Quillmarch::app {
-
+namespace Quillmarch::sim {
 class PlayTrace;
+}
+
+namespace Quillmarch::app {
 
 struct HeadlessOptions {
     std::optional<std::string> dataDir;
@@ -30,7 +32,7 @@ struct HeadlessOptions {
     std::optional<std::string> screenshot;
     std::optional<float> screenshotAt;
     // When set, records the play frame by frame.
-    PlayTrace* trace = nullptr;
+    sim::PlayTrace* trace = nullptr;
 };
 
 // Builds the game scene without a window and plays it at a fixed frame time as fast as the

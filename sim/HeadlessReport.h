@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace Quillmarch::app {
+namespace Quillmarch::sim {
 
 // What a headless run ended with, as written by --report.
 struct HeadlessReport {
@@ -27,4 +27,4 @@ struct HeadlessReport {
 // One JSON object: level, outcome, swipes, gameTime, armies, enemies, analytics, progress.
 std::string ReportToJson(const HeadlessReport& report);
 
-}  // namespace Quillmarch::app
+}  // namespace Quillmarch::sim
