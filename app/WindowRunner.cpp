@@ -15,6 +15,8 @@
 #include "engine/render/ScreenRenderer.h"
 #include "engine/render/SdlInput.h"
 #include "engine/render/Window.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #endif
 
 namespace Quillmarch::app {
@@ -114,6 +116,13 @@ int RunWindow(const HeadlessOptions& options, std::ostream& out, std::ostream& e
         return 1;
     }
 
+    engine::platform::ExposeElementFinder([game](const std::string& name) -> std::optional<engine::Rect> {
+        engine::Scene* scene = game->engine.scene();
+        engine::GameObject* object = scene ? scene->Find(name) : nullptr;
+        engine::RectTransform* rect = object ? engine::RectTransform::Of(*object) : nullptr;
+        if (!rect || !object->activeInHierarchy()) return std::nullopt;
+        return rect->screenRect();
+    });
     engine::platform::RunFrames([game](float seconds) { return game->Frame(seconds); },
                                 [game] { return game->MinFrameSeconds(); });
     return 0;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+
+#include "engine/ui/Rect.h"
 
 namespace engine::platform {
 
@@ -15,5 +19,12 @@ bool ShowProblemOnPage(const std::string& message);
 bool TouchScreenDevice();
 // A pulse of the device's vibration motor where the browser has one.
 void Vibrate(int milliseconds);
+
+// Answers where a named element of the game's screen is, in drawing pixels from the bottom left,
+// or none when it is not shown.
+using ElementFinder = std::function<std::optional<Rect>(const std::string& name)>;
+// Lets scripts on the page (the browser test) ask `Module.quillmarch.findElement(name)`, so they
+// press buttons where the game draws them. The page keeps `find` for as long as it is open.
+void ExposeElementFinder(ElementFinder find);
 
 }  // namespace engine::platform

@@ -12,9 +12,11 @@ namespace {
 
 // Renames unless `to` exists, never replacing it.
 int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef RENAME_NOREPLACE
     const int result = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
     if (result == 0 || errno != EINVAL) return result;
-    // A filesystem without the flag: check first, as well as it can be done.
+#endif
+    // A filesystem or C library without the flag (the browser's): check first, as well as it can be done.
     std::error_code ec;
     if (std::filesystem::symlink_status(to, ec).type() != std::filesystem::file_type::not_found) {
         errno = EEXIST;
