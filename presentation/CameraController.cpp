@@ -1,5 +1,7 @@
 #include "presentation/CameraController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <system_error>
 
 #include "engine/Context.h"
@@ -44,7 +46,9 @@ void CameraController::UpdateCameraDistance(int width) {
     } else {
         cameraDistanceType = CameraDistance::Default;
     }
+    _levelWidth = width;
     OnCameraDistanceChanged();
+    FitFieldOfView();
 }
 
 void CameraController::OnCameraDistanceChanged() {
@@ -65,9 +69,26 @@ void CameraController::SetCameraDistance(float distance) {
     engine::GameObject* pivot = cameraParent.Get();
     engine::GameObject* camera = cameraTransform.Get();
     if (!pivot || !camera) return;
+    if (_shake) {
+        _shake.Kill();
+        camera->transform().setLocalPosition(_shakeHome);
+    }
     const engine::Vec3 from = pivot->transform().position();
     const engine::Vec3 direction = (camera->transform().position() - from).Normalized();
     camera->transform().setPosition(from + direction * distance);
+}
+
+void CameraController::FitFieldOfView() {
+    engine::GameObject* pivot = cameraParent.Get();
+    engine::GameObject* object = cameraTransform.Get();
+    engine::Camera* camera = object ? object->GetComponent<engine::Camera>() : nullptr;
+    if (!pivot || !camera || _levelWidth <= 0) return;
+    const float distance = engine::Vec3::Distance(object->transform().position(), pivot->transform().position());
+    if (distance <= 0) return;
+    const float seen = static_cast<float>(std::max(_levelWidth, minFittedWidth)) + fittedMargin;
+    const float halfTanAcross = seen * 0.5f / distance;
+    constexpr float kRadToDeg = 57.29578f;
+    camera->fieldOfView = 2.0f * std::atan(halfTanAcross / camera->referenceAspect) * kRadToDeg;
 }
 
 void CameraController::ShakeCamera() {
@@ -77,7 +98,15 @@ void CameraController::ShakeCamera() {
     } else if (engine::GameObject* own = cameraTransform.Get()) {
         camera = &own->transform();
     }
-    if (camera) engine::ShakePosition(*camera, 0.4f, 0.3f, 10, 90.0f, true);
+    if (!camera) return;
+    // A shake starts from where it finds the camera and ends there: one cut short by the next
+    // would leave the camera off its place for good.
+    if (_shake) {
+        _shake.Kill();
+        camera->setLocalPosition(_shakeHome);
+    }
+    _shakeHome = camera->localPosition();
+    _shake = engine::ShakePosition(*camera, 0.4f, 0.3f, 10, 90.0f, true);
 }
 
 void CameraController::SetTimescale() {

@@ -75,12 +75,14 @@ void BuildInGameScreen(engine::GameObject& canvas, UIController& ui) {
     label.gameObject().AddComponent<engine::LongPressTrigger>().onLongPress.AddListener(
         Call(ui, &UIController::OnDebugButtonPressed));
 
-    engine::RectTransform& restart =
-        Element(screen.gameObject(), "RestartSmallButton", {1, 1}, ui.restartSmallPosition, {120, 120});
+    engine::RectTransform& restart = Element(screen.gameObject(), "RestartSmallButton", {1, 1}, ui.restartSmallPosition,
+                                             {kMinTouchSize, kMinTouchSize});
     Paint(restart, {1, 1, 1, 0.9f}, engine::ImageShape::Circle);
     Paint(Fill(restart.gameObject(), "Icon", 26), palette::kNavy, engine::ImageShape::RestartIcon).raycastTarget =
         false;
-    restart.gameObject().AddComponent<engine::Button>().onClick.AddListener(Press(ui, "InGameRestart"));
+    auto& restartButton = restart.gameObject().AddComponent<engine::Button>();
+    AddTapSound(restartButton);
+    restartButton.onClick.AddListener(Press(ui, "InGameRestart"));
 
     ui.inGameScreen = &screen.gameObject();
     ui.currentLevelLabel = &text;
@@ -145,7 +147,7 @@ void BuildDebugScreen(engine::GameObject& canvas, UIController& ui) {
         const float x = static_cast<float>(i % 3 - 1) * 200;
         const float y = -400 - static_cast<float>(i / 3) * 130;
         const std::string key = keys[i];
-        MakeButton(p, "Key" + key, {0.5f, 1}, {x, y}, {180, 120}, {1, 1, 1, 0.14f}, key,
+        MakeButton(p, "Key" + key, {0.5f, 1}, {x, y}, {180, kMinTouchSize}, {1, 1, 1, 0.14f}, key,
                    [f = engine::Handle<engine::InputField>(&field), key] {
                        if (!f) return;
                        if (key == "<") {
