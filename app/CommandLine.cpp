@@ -36,6 +36,8 @@ int RunCommandLine(int argc, char** argv) {
                      "Seconds of game time at which to take the picture (default: the end)")
         ->check(CLI::NonNegativeNumber)
         ->needs(screenshot);
+    runCmd->add_option("--audio-out", run.audioOut,
+                       "Write the sounds the run would play to this 16-bit WAV file, as long as its game time");
     constexpr const char* levelsHelp = "Catalogue folder to play instead of the shipped one";
     runCmd->add_option("--levels", run.levelsDir, levelsHelp);
     cli.add_option("--levels", run.levelsDir, levelsHelp);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "app/HeadlessAudio.h"
 #include "app/HeadlessGame.h"
 #include "app/HeadlessScreenshot.h"
 #include "app/SwipeScript.h"
@@ -65,6 +66,8 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
         err << "quillmarch: --screenshot " << *options.screenshot << ": " << problem << '\n';
         return 1;
     }
+    HeadlessAudio audio;
+    if (options.audioOut) audio.Start(game.engine(), *options.audioOut);
     if (!game.LoadScene(problem) || !game.StartLevel(problem)) {
         err << "quillmarch: " << problem << '\n';
         return 1;
@@ -74,6 +77,7 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     }
     game.Play();
     if (options.screenshot && !screenshot.Finish(game.engine(), err)) return 1;
+    if (options.audioOut && !audio.Finish(game.engine(), err)) return 1;
 
     const HeadlessReport report = game.Report();
     if (options.report) {

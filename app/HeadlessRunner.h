@@ -27,6 +27,8 @@ struct HeadlessOptions {
     // passed (at the end of the run when unset).
     std::optional<std::string> screenshot;
     std::optional<float> screenshotAt;
+    // A 16-bit WAV file of the sounds the run would have played, as long as its game time.
+    std::optional<std::string> audioOut;
 };
 
 // Builds the game scene without a window and plays it at a fixed frame time as fast as the

@@ -32,7 +32,7 @@ struct EndScreenSizes {
     float caption = 150;
     engine::Vec2 button{650, 150};
     // Kept free at the top for the level label.
-    float top = 200;
+    float top = 180;
     float gap = 30;
 };
 

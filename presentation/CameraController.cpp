@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TransformTweens.h"
+#include "tilemap/TileBase.h"
 
 namespace Quillmarch {
 
@@ -87,8 +88,31 @@ void CameraController::FitFieldOfView() {
     if (distance <= 0) return;
     const float seen = static_cast<float>(std::max(_levelWidth, minFittedWidth)) + fittedMargin;
     const float halfTanAcross = seen * 0.5f / distance;
+    float halfTanUp = halfTanAcross / camera->referenceAspect;
+    // A deep level seen from the camera's height: its rows foreshortened, its walls standing up.
+    const engine::Vec3 toCamera = (object->transform().position() - pivot->transform().position()) / distance;
+    const float rise = std::clamp(toCamera.y, 0.0f, 1.0f);
+    const float deep = static_cast<float>(LevelRows()) * rise + 0.6f;
+    if (boardHeightShare > 0) halfTanUp = std::max(halfTanUp, deep * 0.5f / distance / boardHeightShare);
     constexpr float kRadToDeg = 57.29578f;
-    camera->fieldOfView = 2.0f * std::atan(halfTanAcross / camera->referenceAspect) * kRadToDeg;
+    camera->fieldOfView = 2.0f * std::atan(halfTanUp) * kRadToDeg;
+}
+
+int CameraController::LevelRows() const {
+    const EventManager* bus = eventManager.Get();
+    if (!bus) return 0;
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            const TileBase* tile = bus->GetTileEvent(x, y);
+            if (!tile || tile->Type() == TileType::None) continue;
+            if (first < 0) first = y;
+            last = y;
+            break;
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
 }
 
 void CameraController::ShakeCamera() {

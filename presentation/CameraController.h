@@ -34,6 +34,9 @@ public:
     // width at the pivot; narrow levels are framed as if they had `minFittedWidth` columns.
     float fittedMargin = 1.5f;
     int minFittedWidth = 5;
+    // At most this share of the screen's height goes to the board, leaving room above and below
+    // for the end screens.
+    float boardHeightShare = 0.46f;
 
     static constexpr const char* SCREENSHOT_COUNTER_KEY = "ScreenShToLast";
     static constexpr const char* SCREENSHOT_FOLDER = "Assets/Textures/Screenshots";
@@ -59,6 +62,8 @@ private:
     void OnCameraDistanceChanged();
     void SetCameraDistance(float distance);
     void FitFieldOfView();
+    // Rows from the first built row to the last; 0 with no tiles.
+    int LevelRows() const;
 
     int _levelWidth = 0;
     // Where the camera rests; every shake ends there, also one that cuts another short.

@@ -57,8 +57,8 @@ void DefineGameSounds(engine::Mixer& mixer) {
             {.wave = Wave::Sine, .startHz = 300, .endHz = 520, .seconds = 0.12f, .gain = 0.15f, .attack = 0.03f}},
            0.5f, 1, 7);
     Define(mixer, GameSound::Slide,
-           {{.wave = Wave::Noise, .seconds = 0.25f, .gain = 0.35f, .attack = 0.04f, .tail = 0.1f, .lowpassHz = 700}},
-           0.4f, 2, 3);
+           {{.wave = Wave::Noise, .seconds = 0.25f, .gain = 0.9f, .attack = 0.04f, .tail = 0.1f, .lowpassHz = 700}},
+           0.5f, 2, 3);
     // A soft wooden knock.
     Define(mixer, GameSound::Arrival,
            {{.wave = Wave::Sine, .startHz = 180, .endHz = 90, .seconds = 0.12f, .gain = 0.8f, .tail = 0.01f},

@@ -20,7 +20,7 @@ inline constexpr engine::Color kGun{0.2f, 0.21f, 0.25f, 1};
 inline constexpr engine::Color kTile{0.97f, 0.95f, 0.9f, 1};
 // Special tiles are deep enough to stand out on the floor and on every ground colour.
 inline constexpr engine::Color kWall{0.3f, 0.35f, 0.5f, 1};
-inline constexpr engine::Color kBooster{0.04f, 0.44f, 0.78f, 1};
+inline constexpr engine::Color kBooster{0.02f, 0.36f, 0.68f, 1};
 inline constexpr engine::Color kSticky{0.46f, 0.2f, 0.74f, 1};
 inline constexpr engine::Color kMine{0.26f, 0.28f, 0.33f, 1};
 inline constexpr engine::Color kMineLight{1.0f, 0.12f, 0.08f, 1};

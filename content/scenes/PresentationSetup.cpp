@@ -72,7 +72,7 @@ void AddPresentation(engine::Scene& scene) {
     BuildTutorialScreen(scene, tutorial);
     BuildGameScreens(scene, ui);
     auto& settings = scene.CreateObject("SettingsController").AddComponent<SettingsController>();
-    auto& pause = scene.CreateObject("PauseOverlay").AddComponent<PauseOverlay>();
+    auto& pause = scene.CreateObject("PauseController").AddComponent<PauseOverlay>();
     BuildSettingsScreens(scene, ui, settings, pause);
     BuildVendixScreens(scene, false);
     auto& curtain = scene.CreateObject("ScreenCurtain").AddComponent<ScreenCurtain>();

@@ -161,9 +161,9 @@ void BuildDebugScreen(engine::GameObject& canvas, UIController& ui) {
     }
     MakeButton(p, "LoadButton", {0.5f, 0}, {0, 470}, {640, 130}, palette::kGreen, "LOAD LEVEL",
                Call(ui, &UIController::OnDebugLoadLevel));
-    MakeButton(p, "ResetButton", {0.5f, 0}, {0, 320}, {640, 120}, palette::kRed, "RESET PROGRESS",
+    MakeButton(p, "ResetButton", {0.5f, 0}, {0, 320}, {640, 130}, palette::kRed, "RESET PROGRESS",
                Call(ui, &UIController::OnDebugResetData));
-    MakeButton(p, "CloseButton", {0.5f, 0}, {0, 175}, {640, 110}, palette::kNavy, "CLOSE",
+    MakeButton(p, "CloseButton", {0.5f, 0}, {0, 170}, {640, 130}, palette::kNavy, "CLOSE",
                Call(ui, &UIController::OnDebugButtonPressed));
 
     screen.gameObject().SetActive(false);

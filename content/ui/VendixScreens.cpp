@@ -28,7 +28,7 @@ engine::GameObject& BuildConsentPanel(engine::GameObject& canvas, engine::Vendix
     body.autoSize = true;
     MakeButton(card.gameObject(), "Accept", {0.5f, 0}, {0, 300}, {640, 140}, palette::kGreen, "Accept",
                [&overlay] { overlay.AcceptConsent(); });
-    MakeButton(card.gameObject(), "Decline", {0.5f, 0}, {0, 130}, {640, 120}, palette::kNavy, "Decline",
+    MakeButton(card.gameObject(), "Decline", {0.5f, 0}, {0, 130}, {640, 130}, palette::kNavy, "Decline",
                [&overlay] { overlay.DeclineConsent(); });
     return shade.gameObject();
 }
