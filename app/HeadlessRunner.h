@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+namespace Quillmarch::sim {
+class PlayTrace;
+}
+
 namespace Quillmarch::app {
 
 struct HeadlessOptions {
@@ -27,6 +31,8 @@ struct HeadlessOptions {
     // passed (at the end of the run when unset).
     std::optional<std::string> screenshot;
     std::optional<float> screenshotAt;
+    // When set, records the play frame by frame.
+    sim::PlayTrace* trace = nullptr;
     // A 16-bit WAV file of the sounds the run would have played, as long as its game time.
     std::optional<std::string> audioOut;
 };

@@ -7,7 +7,7 @@
 namespace Quillmarch {
 
 void PauseOverlay::Awake() {
-    _bus = EventManager::Instance();
+    _bus = EventManager::Instance(*this);
     Refresh();
 }
 

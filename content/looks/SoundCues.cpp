@@ -10,7 +10,7 @@
 namespace Quillmarch::content {
 
 void SoundCues::Awake() {
-    _bus = EventManager::Instance();
+    _bus = EventManager::Instance(*this);
     SubscribeToEvents();
 }
 
