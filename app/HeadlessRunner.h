@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Quillmarch::app {
 
@@ -27,6 +28,11 @@ struct HeadlessOptions {
     // passed (at the end of the run when unset).
     std::optional<std::string> screenshot;
     std::optional<float> screenshotAt;
+    // Draw every frame offscreen as fast as the machine allows and add the drawing times to the
+    // report.
+    bool timedemo = false;
+    // The screen's size in pixels, width and height; the game's own 540 × 960 when unset.
+    std::optional<std::pair<int, int>> size;
 };
 
 // Builds the game scene without a window and plays it at a fixed frame time as fast as the
