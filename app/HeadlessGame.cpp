@@ -13,10 +13,8 @@ namespace Quillmarch::app {
 
 namespace {
 
-EventManager* Bus() { return EventManager::Instance(); }
-
-GameState State() {
-    EventManager* bus = Bus();
+GameState State(const engine::Context& context) {
+    EventManager* bus = EventManager::Instance(context);
     return bus ? bus->GetGameStateEvent() : GameState::None;
 }
 
@@ -26,6 +24,14 @@ template <class Army>
 HeadlessReport::Army Entry(const Army& army) {
     const TileBase* tile = army.Tile();
     return {tile ? tile->X() : -1, tile ? tile->Y() : -1, army.GetSoldierCount()};
+}
+
+template <class Army>
+void Collect(Army& army, std::vector<HeadlessReport::Army>& entries, std::vector<engine::Vec3>& soldiers) {
+    entries.push_back(Entry(army));
+    for (const auto& soldier : army.GetSoldiers()) {
+        if (soldier) soldiers.push_back(soldier->GetPosition());
+    }
 }
 
 }  // namespace
@@ -48,7 +54,7 @@ bool HeadlessGame::LoadScene(std::string& problem) {
 }
 
 bool HeadlessGame::StartLevel(std::string& problem) {
-    EventManager* bus = Bus();
+    EventManager* bus = EventManager::Instance(_context);
     if (!bus) {
         problem = "the game scene has no event bus";
         return false;
@@ -73,7 +79,7 @@ bool HeadlessGame::StartLevel(std::string& problem) {
     // The title screen's "Play" button, pressed as a player would; after a jump, whose level has
     // started already, it only takes the title screen away.
     if (!PressPlayButton(_engine, _settings.frameSeconds, 5.0f, problem)) return false;
-    if (State() != GameState::Playing) {
+    if (State(_context) != GameState::Playing) {
         problem = "the level did not start";
         return false;
     }
@@ -91,7 +97,7 @@ void HeadlessGame::FeedSwipes() {
         _dragQueued = false;
         ++_swipesPerformed;
     }
-    if (_dragQueued || _nextSwipe >= _settings.swipes.size() || State() != GameState::Playing) return;
+    if (_dragQueued || _nextSwipe >= _settings.swipes.size() || State(_context) != GameState::Playing) return;
     if (const auto dir = SwipeDirection(_settings.swipes[_nextSwipe])) {
         QueueSwipe(_context.input, _context.screen, *dir);
         _dragQueued = true;
@@ -106,7 +112,7 @@ void HeadlessGame::Play() {
     std::optional<float> settleUntil;
     for (long frames = 0; frames < maxFrames; ++frames) {
         const float now = _context.clock.time();
-        if (!settleUntil && Decided(State())) settleUntil = now + _settings.settleSeconds;
+        if (!settleUntil && Decided(State(_context))) settleUntil = now + _settings.settleSeconds;
         if (settleUntil) {
             if (!ArmiesMoving() || now >= *settleUntil) return;
         } else if (now >= _settings.maxSeconds) {
@@ -114,6 +120,7 @@ void HeadlessGame::Play() {
         }
         FeedSwipes();
         _engine.Frame(frame);
+        if (_settings.trace) _settings.trace->Add(Observe());
     }
 }
 
@@ -121,30 +128,42 @@ HeadlessReport HeadlessGame::Report() {
     HeadlessReport report;
     report.gameTime = _context.clock.time();
     report.swipes = _swipesPerformed + (_dragQueued && _context.input.scriptedPointer.idle() ? 1 : 0);
-    const GameState state = State();
+    const GameState state = State(_context);
     report.outcome = state == GameState::GameEndedVictory ? "won"
                      : state == GameState::GameEndedLost  ? "lost"
                                                           : "unfinished";
     for (const auto& r : _context.vendix.reports()) report.analytics.push_back(r.json);
     const engine::Scene* scene = _engine.scenes().current();
-    EventManager* bus = Bus();
+    EventManager* bus = EventManager::Instance(_context);
     if (!scene || !bus) return report;
     if (const auto* levels = scene->FindComponent<LevelManager>(); levels && levels->currentLevel()) {
         report.level = levels->currentLevel()->id;
     }
+    PlayFrame now = Observe();
+    report.armies = std::move(now.armies);
+    report.enemies = std::move(now.enemies);
+    report.lastLevelFinished = bus->GetLastLevelFinishedEvent();
+    report.totalLevelsFinished = bus->GetTotalLevelsFinishedEvent();
+    return report;
+}
+
+PlayFrame HeadlessGame::Observe() {
+    PlayFrame frame;
+    frame.state = State(_context);
+    const engine::Scene* scene = _engine.scenes().current();
+    EventManager* bus = EventManager::Instance(_context);
+    if (!scene || !bus) return frame;
     if (const auto* armies = bus->GetPlayerObjectsEvent()) {
         for (const auto& army : *armies) {
-            if (army) report.armies.push_back(Entry(*army));
+            if (army) Collect(*army, frame.armies, frame.soldiers);
         }
     }
     if (const auto* enemies = scene->FindComponent<EnemyController>()) {
         for (const auto& enemy : enemies->Enemies()) {
-            if (enemy) report.enemies.push_back(Entry(*enemy));
+            if (enemy) Collect(*enemy, frame.enemies, frame.soldiers);
         }
     }
-    report.lastLevelFinished = bus->GetLastLevelFinishedEvent();
-    report.totalLevelsFinished = bus->GetTotalLevelsFinishedEvent();
-    return report;
+    return frame;
 }
 
 }  // namespace Quillmarch::app

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/HeadlessReport.h"
+#include "app/PlayTrace.h"
 #include "content/Game.h"
 #include "engine/Context.h"
 #include "engine/Engine.h"
@@ -27,6 +28,8 @@ public:
         float frameSeconds = 1.0f / 60.0f;
         // After a win or a loss, how long the armies may take to come to rest.
         float settleSeconds = 5.0f;
+        // When set, records the play after every frame of Play().
+        PlayTrace* trace = nullptr;
     };
 
     explicit HeadlessGame(const Settings& settings);
@@ -40,6 +43,8 @@ public:
     // Runs frames until the run is over.
     void Play();
     HeadlessReport Report();
+    // Where play stands now.
+    PlayFrame Observe();
 
     engine::Engine& engine() { return _engine; }
     engine::Context& context() { return _context; }

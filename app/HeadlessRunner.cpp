@@ -34,6 +34,7 @@ HeadlessGame::Settings ToSettings(const HeadlessOptions& options) {
     s.seed = options.seed;
     s.maxSeconds = options.maxSeconds;
     s.frameSeconds = options.frameSeconds;
+    s.trace = options.trace;
     return s;
 }
 

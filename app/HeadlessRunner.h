@@ -8,6 +8,8 @@
 
 namespace Quillmarch::app {
 
+class PlayTrace;
+
 struct HeadlessOptions {
     std::optional<std::string> dataDir;
     // Catalogue folder to play instead of the shipped one.
@@ -33,6 +35,8 @@ struct HeadlessOptions {
     bool timedemo = false;
     // The screen's size in pixels, width and height; the game's own 540 × 960 when unset.
     std::optional<std::pair<int, int>> size;
+    // When set, records the play frame by frame.
+    PlayTrace* trace = nullptr;
 };
 
 // Builds the game scene without a window and plays it at a fixed frame time as fast as the

@@ -19,8 +19,8 @@ bool PressPlayButton(engine::Engine& engine, float frameSeconds, float maxSecond
     }
     engine::Context& context = engine.context();
     const auto started = [&] {
-        return !title->activeSelf() && EventManager::Instance() &&
-               EventManager::Instance()->GetGameStateEvent() == GameState::Playing;
+        const EventManager* bus = EventManager::Instance(context);
+        return !title->activeSelf() && bus && bus->GetGameStateEvent() == GameState::Playing;
     };
     // Presses while the cover fades are ignored, as they are for a player.
     engine.RunFor(maxSeconds, frameSeconds, [&] { return !ui->isLoadingScreen(); });

@@ -38,7 +38,7 @@ public:
         return {};
     }
 
-    Quillmarch::EventManager& bus() { return *Quillmarch::EventManager::Instance(); }
+    Quillmarch::EventManager& bus() { return *Quillmarch::EventManager::Instance(context); }
     Quillmarch::GameState state() { return bus().GetGameStateEvent(); }
     template <class T>
     T& Find() {
