@@ -4,20 +4,23 @@
 #include <memory>
 #include <ostream>
 
-#include "app/HeadlessGame.h"
 #include "app/HeadlessScreenshot.h"
 #include "app/HeadlessTimedemo.h"
 #include "app/OffscreenView.h"
-#include "app/SwipeScript.h"
+#include "sim/HeadlessGame.h"
+#include "sim/SwipeScript.h"
 
 namespace Quillmarch::app {
+
+using sim::HeadlessGame;
+using sim::HeadlessReport;
 
 namespace {
 
 // What is wrong with the swipe letters, empty when all are known.
 std::string CheckSwipes(const std::string& swipes) {
     for (const char letter : swipes) {
-        if (!SwipeDirection(letter)) {
+        if (!sim::SwipeDirection(letter)) {
             return "--swipes " + swipes + ": '" + std::string(1, letter) + "' is not one of U, D, L, R";
         }
     }

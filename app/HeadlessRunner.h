@@ -6,9 +6,11 @@
 #include <string>
 #include <utility>
 
-namespace Quillmarch::app {
-
+namespace Quillmarch::sim {
 class PlayTrace;
+}
+
+namespace Quillmarch::app {
 
 struct HeadlessOptions {
     std::optional<std::string> dataDir;
@@ -36,7 +38,7 @@ struct HeadlessOptions {
     // The screen's size in pixels, width and height; the game's own 540 × 960 when unset.
     std::optional<std::pair<int, int>> size;
     // When set, records the play frame by frame.
-    PlayTrace* trace = nullptr;
+    sim::PlayTrace* trace = nullptr;
 };
 
 // Builds the game scene without a window and plays it at a fixed frame time as fast as the

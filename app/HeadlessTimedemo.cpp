@@ -43,8 +43,8 @@ void HeadlessTimedemo::Start(engine::Engine& engine, OffscreenView& view) {
 #endif
 }
 
-RenderSummary HeadlessTimedemo::Summary() const {
-    RenderSummary s;
+sim::RenderSummary HeadlessTimedemo::Summary() const {
+    sim::RenderSummary s;
     s.frames = static_cast<int>(_samples.size());
     std::vector<double> ms;
     std::vector<int> calls;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/HeadlessReport.h"
+#include "sim/HeadlessReport.h"
 
 namespace engine {
 class Engine;
@@ -22,7 +22,7 @@ public:
 
     // The view and this must outlive the engine's frames.
     void Start(engine::Engine& engine, OffscreenView& view);
-    RenderSummary Summary() const;
+    sim::RenderSummary Summary() const;
 
 private:
     struct Sample {

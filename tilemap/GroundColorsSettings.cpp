@@ -8,8 +8,8 @@ namespace Quillmarch {
 
 engine::Color GroundColorsSettings::GetColorAndIncrement() {
     if (groundColors.empty()) return {0.5f, 0.5f, 0.5f, 1.0f};
-    ++colorIndex;
-    if (colorIndex < 0 || colorIndex >= static_cast<std::int32_t>(groundColors.size())) colorIndex = 0;
+    const auto last = static_cast<std::int32_t>(groundColors.size()) - 1;
+    colorIndex = colorIndex < 0 || colorIndex >= last ? 0 : colorIndex + 1;
     return groundColors[static_cast<std::size_t>(colorIndex)];
 }
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/HeadlessRunner.h"
-#include "app/PlayTrace.h"
+#include "sim/PlayTrace.h"
 #include "support/ShippedSolutions.h"
 #include "support/TempDir.h"
 
@@ -35,7 +35,7 @@ std::string Normalised(const std::string& json) {
 // Plays the level with its solution and answers the golden text of the run.
 std::string Play(int id, const std::string& swipes) {
     testsupport::TempDir data;
-    app::PlayTrace trace;
+    sim::PlayTrace trace;
     app::HeadlessOptions options;
     options.dataDir = data.path().string();
     options.level = id;
@@ -91,13 +91,13 @@ TEST(GoldenPlay, EveryShippedLevelPlaysFrameForFrameAsStored) {
 
 TEST(GoldenPlay, TraceNamesTheFirstFrameThatDiffers) {
     const auto frame = [](int x) {
-        app::PlayFrame f;
+        sim::PlayFrame f;
         f.state = GameState::Moving;
         f.armies = {{x, 4, 3}};
         f.soldiers = {{static_cast<float>(x), 0.0f, 4.0f}};
         return f;
     };
-    app::PlayTrace a, b;
+    sim::PlayTrace a, b;
     for (int i = 0; i < 25; ++i) {
         a.Add(frame(i < 15 ? 1 : 2));
         b.Add(frame(i < 17 ? 1 : 2));
@@ -106,14 +106,14 @@ TEST(GoldenPlay, TraceNamesTheFirstFrameThatDiffers) {
     EXPECT_NE(diff.find("frame 15 Moving armies 2,4x3"), std::string::npos) << diff;
 
     // A soldier moved by less than the rounding keeps the digest; a real step changes it.
-    app::PlayTrace same, moved;
+    sim::PlayTrace same, moved;
     auto nudged = frame(1);
     nudged.soldiers[0].x += 0.0001f;
     same.Add(nudged);
     auto stepped = frame(1);
     stepped.soldiers[0].x += 0.05f;
     moved.Add(stepped);
-    app::PlayTrace base;
+    sim::PlayTrace base;
     base.Add(frame(1));
     EXPECT_EQ(base.Text(), same.Text());
     EXPECT_NE(base.Text(), moved.Text());

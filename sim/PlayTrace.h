@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessReport.h"
 #include "core/GameState.h"
 #include "engine/math/Vec3.h"
+#include "sim/HeadlessReport.h"
 
-namespace Quillmarch::app {
+namespace Quillmarch::sim {
 
 // Where play stands after one frame.
 struct PlayFrame {
@@ -40,4 +40,4 @@ private:
     std::string _text;
 };
 
-}  // namespace Quillmarch::app
+}  // namespace Quillmarch::sim

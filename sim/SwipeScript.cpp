@@ -1,9 +1,9 @@
-#include "app/SwipeScript.h"
+#include "sim/SwipeScript.h"
 
 #include "engine/input/InputSystem.h"
 #include "engine/services/Screen.h"
 
-namespace Quillmarch::app {
+namespace Quillmarch::sim {
 
 std::optional<engine::Vec2> SwipeDirection(char letter) {
     switch (letter) {
@@ -25,4 +25,4 @@ void QueueSwipe(engine::InputSystem& input, const engine::Screen& screen, engine
     input.scriptedPointer.Drag(centre, centre + dir * (screen.width * 0.25f), 1);
 }
 
-}  // namespace Quillmarch::app
+}  // namespace Quillmarch::sim

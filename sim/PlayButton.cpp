@@ -1,11 +1,11 @@
-#include "app/PlayButton.h"
+#include "sim/PlayButton.h"
 
 #include "engine/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEventSystem.h"
 #include "presentation/UIController.h"
 
-namespace Quillmarch::app {
+namespace Quillmarch::sim {
 
 bool PressPlayButton(engine::Engine& engine, float frameSeconds, float maxSeconds, std::string& problem) {
     engine::Scene* scene = engine.scene();
@@ -37,4 +37,4 @@ bool PressPlayButton(engine::Engine& engine, float frameSeconds, float maxSecond
     return true;
 }
 
-}  // namespace Quillmarch::app
+}  // namespace Quillmarch::sim

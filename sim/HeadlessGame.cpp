@@ -1,15 +1,15 @@
-#include "app/HeadlessGame.h"
+#include "sim/HeadlessGame.h"
 
-#include "app/PlayButton.h"
-#include "app/SwipeScript.h"
 #include "combat/EnemyController.h"
 #include "core/EventManager.h"
 #include "player/PlayerMovement.h"
 #include "player/PlayerObject.h"
+#include "sim/PlayButton.h"
+#include "sim/SwipeScript.h"
 #include "tilemap/LevelManager.h"
 #include "tilemap/TileBase.h"
 
-namespace Quillmarch::app {
+namespace Quillmarch::sim {
 
 namespace {
 
@@ -166,4 +166,4 @@ PlayFrame HeadlessGame::Observe() {
     return frame;
 }
 
-}  // namespace Quillmarch::app
+}  // namespace Quillmarch::sim

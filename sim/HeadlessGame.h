@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "app/HeadlessReport.h"
-#include "app/PlayTrace.h"
 #include "content/Game.h"
 #include "engine/Context.h"
 #include "engine/Engine.h"
+#include "sim/HeadlessReport.h"
+#include "sim/PlayTrace.h"
 
-namespace Quillmarch::app {
+namespace Quillmarch::sim {
 
 // The game played without a window at a fixed frame time: set up, a level started, swipes
 // performed as real drags through the input actions, frames run until the level is decided
@@ -62,4 +62,4 @@ private:
     int _swipesPerformed = 0;
 };
 
-}  // namespace Quillmarch::app
+}  // namespace Quillmarch::sim

@@ -9,7 +9,7 @@ class InputSystem;
 struct Screen;
 }  // namespace engine
 
-namespace Quillmarch::app {
+namespace Quillmarch::sim {
 
 // The direction of a swipe letter: U (0, 1), D (0, -1), L (-1, 0), R (1, 0); none for any other.
 std::optional<engine::Vec2> SwipeDirection(char letter);
@@ -19,4 +19,4 @@ std::optional<engine::Vec2> SwipeDirection(char letter);
 // released in the frame after. Screen y grows upward, as the pointer's does.
 void QueueSwipe(engine::InputSystem& input, const engine::Screen& screen, engine::Vec2 dir);
 
-}  // namespace Quillmarch::app
+}  // namespace Quillmarch::sim

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace Quillmarch::app {
+namespace Quillmarch::sim {
 
 // How fast a run's frames were drawn: times to the end of each drawing, and the median frame's
 // draw calls and triangles (into the picture and into the shadow map).
@@ -41,4 +41,4 @@ struct HeadlessReport {
 // render when the run drew every frame.
 std::string ReportToJson(const HeadlessReport& report);
 
-}  // namespace Quillmarch::app
+}  // namespace Quillmarch::sim

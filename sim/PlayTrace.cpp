@@ -1,9 +1,9 @@
-#include "app/PlayTrace.h"
+#include "sim/PlayTrace.h"
 
 #include <cmath>
 #include <cstdio>
 
-namespace Quillmarch::app {
+namespace Quillmarch::sim {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::string PlayTrace::Text() const {
     return out;
 }
 
-}  // namespace Quillmarch::app
+}  // namespace Quillmarch::sim

@@ -1,8 +1,8 @@
-#include "app/HeadlessReport.h"
+#include "sim/HeadlessReport.h"
 
 #include <nlohmann/json.hpp>
 
-namespace Quillmarch::app {
+namespace Quillmarch::sim {
 
 namespace {
 
@@ -40,4 +40,4 @@ std::string ReportToJson(const HeadlessReport& report) {
     return out.dump(2);
 }
 
-}  // namespace Quillmarch::app
+}  // namespace Quillmarch::sim
