@@ -29,7 +29,10 @@ std::string CheckSwipes(const std::string& swipes) {
 
 HeadlessGame::Settings ToSettings(const HeadlessOptions& options) {
     HeadlessGame::Settings s;
-    s.dataDir = options.dataDir;
+    // The runner plays in the player's folder unless told otherwise.
+    std::optional<std::filesystem::path> dir;
+    if (options.dataDir) dir = *options.dataDir;
+    s.dataDir = engine::StoragePaths::Resolve(dir).string();
     if (options.levelsDir) s.game.levelsDir = *options.levelsDir;
     if (options.levelFile) s.game.levelFile = *options.levelFile;
     s.level = options.level;

@@ -23,6 +23,7 @@ struct HeadlessReport {
         int x = 0;
         int y = 0;
         int soldiers = 0;
+        friend bool operator==(const Army&, const Army&) = default;
     };
 
     int level = 0;                       // id of the level played
