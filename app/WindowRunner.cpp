@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "content/Game.h"
+#include "content/looks/GameSounds.h"
 #include "engine/Engine.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/Page.h"
@@ -13,6 +14,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/render/ScreenRenderer.h"
+#include "engine/render/SdlAudio.h"
 #include "engine/render/SdlInput.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
@@ -57,6 +59,7 @@ struct WindowGame {
     engine::Engine engine{context};
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::ScreenRenderer> renderer;
+    std::unique_ptr<engine::SdlAudio> audio;
     engine::SdlInput input{context.input};
     bool shown = false;
 
@@ -69,6 +72,7 @@ struct WindowGame {
         }
         MatchScreen(context.screen, *window);
         engine.Frame(seconds);
+        if (audio) audio->Pump(context.audio);
         window->Present();
         if (!shown && renderer->framesDrawn() > 0) {
             engine::platform::NoteFirstFrameDrawn();
@@ -115,6 +119,11 @@ int RunWindow(const HeadlessOptions& options, std::ostream& out, std::ostream& e
         engine::platform::ShowProblemOnPage(std::string("could not build the ") + first + " scene");
         return 1;
     }
+
+    content::DefineGameSounds(context.audio);
+    std::string noSound;
+    game->audio = engine::SdlAudio::Open(context.audio.sampleRate(), noSound);
+    if (!game->audio) context.log.Warning("Playing without sound: " + noSound);
 
     engine::platform::ExposeElementFinder([game](const std::string& name) -> std::optional<engine::Rect> {
         engine::Scene* scene = game->engine.scene();

@@ -6,9 +6,9 @@
 
 namespace engine {
 
-// The device's vibration motor. Acts on phones and tablets only; every request is recorded,
-// so tests can read the pulses the game asked for; a motor, where the platform has one, makes the
-// pulses performed.
+// The device's vibration motor. Acts on phones and tablets only, and only while the player
+// allows it; every request is recorded, so tests can read the pulses the game asked for; a motor,
+// where the platform has one, makes the pulses performed.
 class Vibration {
 public:
     void Init(bool handheld) {
@@ -19,10 +19,12 @@ public:
     bool initialised() const { return _initialised; }
     void Vibrate(int milliseconds) {
         _requested.push_back(milliseconds);
-        if (!_handheld) return;
+        if (!_handheld || !_enabled) return;
         _performed.push_back(milliseconds);
         if (_motor) _motor(milliseconds);
     }
+    void setEnabled(bool enabled) { _enabled = enabled; }
+    bool enabled() const { return _enabled; }
     const std::vector<int>& requested() const { return _requested; }
     const std::vector<int>& performed() const { return _performed; }
     void Clear() {
@@ -33,6 +35,7 @@ public:
 private:
     bool _handheld = false;
     bool _initialised = false;
+    bool _enabled = true;
     std::vector<int> _requested;
     std::vector<int> _performed;
     std::function<void(int)> _motor;
