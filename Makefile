@@ -48,8 +48,9 @@ web:
 serve-web: web
 	node web/serve.mjs build-web --host $(WEB_HOST) --port $(WEB_PORT)
 
+# With a native build at hand, the browser's save is also compared with the native game's.
 test-web: web
-	node web/browser-test.mjs build-web
+	node web/browser-test.mjs build-web $(if $(wildcard $(BUILD)/quillmarch),--native $(BUILD)/quillmarch)
 
 # libFuzzer targets of fuzz/, one per reader, built with clang; each runs FUZZ_SECONDS.
 FUZZ_SECONDS ?= 60
