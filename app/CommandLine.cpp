@@ -27,7 +27,7 @@ int RunCommandLine(int argc, char** argv) {
     runCmd->add_option("--level-file", run.levelFile, "Play this level record file as the catalogue's test-mode level")
         ->excludes(level);
     runCmd->add_option("--swipes", run.swipes,
-                       "Swipes to perform, letters U, D, L and R, each once the game is Playing");
+                       "Moves to make, each once the game is Playing: U, D, L, R swipe; . waits 0.5 s of game time");
     runCmd->add_option("--report", run.report, "Write the JSON report of the run to this file (- for standard output)");
     auto* screenshot =
         runCmd->add_option("--screenshot", run.screenshot, "Save a PNG picture of the run, drawn offscreen");

@@ -204,6 +204,15 @@ std::shared_ptr<TilemapData> ParseLevel(const json& doc, std::string& problem) {
         }
     }
     if (!ReadObstacles(doc, *level, problem)) return nullptr;
+    if (doc.contains("par")) {
+        std::int32_t par = 0;
+        if (!ReadInt(doc, {}, "par", par, problem)) return nullptr;
+        if (par < 1) {
+            problem = "par: " + std::to_string(par) + " is below 1";
+            return nullptr;
+        }
+        level->par = par;
+    }
     level->EnsureInitialized();
     level->ClearDirty();
     return level;
@@ -405,6 +414,7 @@ std::string LevelToJson(const TilemapData& level) {
     out += line("realHeight", std::to_string(level.realHeight));
     out += line("hasBeenInitialized", boolText(level.hasBeenInitialized));
     out += line("isActive", boolText(level.isActive));
+    if (level.par) out += line("par", std::to_string(*level.par));
     if (!level.obstacles.empty()) {
         auto cell = [](std::int32_t x, std::int32_t y) {
             return "{\"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) + "}";

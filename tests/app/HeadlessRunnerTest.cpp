@@ -133,7 +133,7 @@ TEST_F(HeadlessRunnerTest, BadInputIsRefusedWithAMessageNamingIt) {
     damaged.levelFile = broken;
     level.level = 99;
     const Case cases[] = {
-        {"unknown swipe", swipes, 2, "--swipes RUX: 'X' is not one of U, D, L, R"},
+        {"unknown swipe", swipes, 2, "--swipes RUX: 'X' is not one of U, D, L, R or ."},
         {"missing level file", missing, 1, "nowhere.json"},
         {"damaged level file", damaged, 1, "broken.json: id"},
         {"unknown level", level, 1, "--level 99: the catalogue has no level with this id"},

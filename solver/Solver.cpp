@@ -1,0 +1,88 @@
+#include "solver/Solver.h"
+
+#include <unordered_set>
+
+namespace Quillmarch::solver {
+
+namespace {
+
+struct Played {
+    Stop stop = Stop::Stuck;
+    std::string key;
+    std::string problem;
+};
+
+// Plays `moves` from the level's start; the key only for a game that takes more moves.
+Played PlayMoves(const LevelRef& level, std::uint64_t seed, const std::string& moves, const SolveOptions& options) {
+    Played out;
+    SimGame game(level, seed, moves, options.dataDir);
+    if (!game.Start(out.problem)) return out;
+    out.stop = game.Play(options.moveSeconds * static_cast<float>(moves.size() + 1));
+    if (out.stop == Stop::Ready) out.key = game.Key();
+    return out;
+}
+
+}  // namespace
+
+std::string MoveAlphabet(const TilemapData& level) {
+    bool inMotion = !level.obstacles.empty();
+    for (const TileData& cell : level.tiles) inMotion = inMotion || cell.tileTypeData.tileType == TileType::Sawblade;
+    return inMotion ? "UDLR." : "UDLR";
+}
+
+std::vector<std::uint64_t> LosingSeeds(const LevelRef& level, const std::string& moves, const SolveOptions& options) {
+    std::vector<std::uint64_t> losing;
+    for (int seed = 1; seed <= options.seeds; ++seed) {
+        const auto s = static_cast<std::uint64_t>(seed);
+        if (PlayMoves(level, s, moves, options).stop != Stop::Won) losing.push_back(s);
+    }
+    return losing;
+}
+
+SolveResult Solve(const LevelRef& ref, const std::string& alphabet, const SolveOptions& options) {
+    SolveResult result;
+    LevelRef level = ref;
+    if (!level.assets && !LoadLevel(level, result.problem)) return result;
+    const Played start = PlayMoves(level, options.searchSeed, "", options);
+    if (!start.problem.empty()) {
+        result.problem = start.problem;
+        return result;
+    }
+    std::unordered_set<std::string> seen{start.key};
+    std::vector<std::string> layer{""};
+    for (int depth = 1; depth <= options.maxMoves && !layer.empty(); ++depth) {
+        std::vector<std::string> next;
+        for (const std::string& prefix : layer) {
+            for (const char move : alphabet) {
+                const std::string moves = prefix + move;
+                const Played played = PlayMoves(level, options.searchSeed, moves, options);
+                ++result.states;
+                if (played.stop == Stop::Won) {
+                    std::vector<std::uint64_t> losing = LosingSeeds(level, moves, options);
+                    if (losing.empty()) {
+                        result.solvable = true;
+                        result.moves = moves;
+                        // A fragile win of the same length does not make the shortest win depend on the seed.
+                        result.fragile = result.fragile && result.fragileMoves.size() < moves.size();
+                        if (!result.fragile) {
+                            result.fragileMoves.clear();
+                            result.losingSeeds.clear();
+                        }
+                        return result;
+                    }
+                    if (!result.fragile) {
+                        result.fragile = true;
+                        result.fragileMoves = moves;
+                        result.losingSeeds = std::move(losing);
+                    }
+                } else if (played.stop == Stop::Ready && seen.insert(played.key).second) {
+                    next.push_back(moves);
+                }
+            }
+        }
+        layer = std::move(next);
+    }
+    return result;
+}
+
+}  // namespace Quillmarch::solver
