@@ -46,7 +46,10 @@ int RunCommandLine(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        const int code = cli.exit(e);
+        // The solver's callers (CI, scripts) tell bad options from unsolvable levels by 2.
+        const CLI::App* solve = levelsCmd->get_subcommand("solve");
+        return code != 0 && solve->parsed() ? 2 : code;
     }
 
     if (*levelsCmd) {

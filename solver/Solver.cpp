@@ -39,6 +39,25 @@ std::vector<std::uint64_t> LosingSeeds(const LevelRef& level, const std::string&
     return losing;
 }
 
+namespace {
+
+// A sequence that lost in the search may still win with other seeds: then the level's shortest
+// win depends on the seed. Looks at the ones shorter than the win found (all without one).
+void FindFragileWin(const LevelRef& level, const std::vector<std::string>& lost, const SolveOptions& options,
+                    SolveResult& result) {
+    for (const std::string& moves : lost) {
+        if (result.fragile || (result.solvable && moves.size() >= result.moves.size())) return;
+        std::vector<std::uint64_t> losing = LosingSeeds(level, moves, options);
+        if (losing.size() < static_cast<std::size_t>(options.seeds)) {
+            result.fragile = true;
+            result.fragileMoves = moves;
+            result.losingSeeds = std::move(losing);
+        }
+    }
+}
+
+}  // namespace
+
 SolveResult Solve(const LevelRef& ref, const std::string& alphabet, const SolveOptions& options) {
     SolveResult result;
     LevelRef level = ref;
@@ -50,7 +69,8 @@ SolveResult Solve(const LevelRef& ref, const std::string& alphabet, const SolveO
     }
     std::unordered_set<std::string> seen{start.key};
     std::vector<std::string> layer{""};
-    for (int depth = 1; depth <= options.maxMoves && !layer.empty(); ++depth) {
+    std::vector<std::string> lost;
+    for (int depth = 1; depth <= options.maxMoves && !layer.empty() && !result.solvable; ++depth) {
         std::vector<std::string> next;
         for (const std::string& prefix : layer) {
             for (const char move : alphabet) {
@@ -62,26 +82,30 @@ SolveResult Solve(const LevelRef& ref, const std::string& alphabet, const SolveO
                     if (losing.empty()) {
                         result.solvable = true;
                         result.moves = moves;
-                        // A fragile win of the same length does not make the shortest win depend on the seed.
-                        result.fragile = result.fragile && result.fragileMoves.size() < moves.size();
-                        if (!result.fragile) {
-                            result.fragileMoves.clear();
-                            result.losingSeeds.clear();
-                        }
-                        return result;
+                        break;
                     }
                     if (!result.fragile) {
                         result.fragile = true;
                         result.fragileMoves = moves;
                         result.losingSeeds = std::move(losing);
                     }
+                } else if (played.stop == Stop::Lost) {
+                    lost.push_back(moves);
                 } else if (played.stop == Stop::Ready && seen.insert(played.key).second) {
                     next.push_back(moves);
                 }
             }
+            if (result.solvable) break;
         }
         layer = std::move(next);
     }
+    // A fragile win as long as the safe one does not make the shortest win depend on the seed.
+    if (result.fragile && result.solvable && result.fragileMoves.size() >= result.moves.size()) {
+        result.fragile = false;
+        result.fragileMoves.clear();
+        result.losingSeeds.clear();
+    }
+    FindFragileWin(level, lost, options, result);
     return result;
 }
 

@@ -15,7 +15,7 @@ namespace {
 // The solutions the levels' README gives designers, by level id.
 std::vector<std::pair<int, std::string>> DocumentedSolutions() {
     std::ifstream in(content::ShippedLevelsDir() / "README.md");
-    const std::regex row(R"(^\| (\d+) \| [^|]+ \| `([UDLR ]+)` \|)");
+    const std::regex row(R"(^\| (\d+) \| [^|]+ \| `([UDLR. ]+)` \|)");
     std::vector<std::pair<int, std::string>> out;
     for (std::string line; std::getline(in, line);) {
         std::smatch m;
@@ -27,7 +27,7 @@ std::vector<std::pair<int, std::string>> DocumentedSolutions() {
 
 TEST(ShippedLevels, EachIsWonWithItsDocumentedSolution) {
     const auto solutions = DocumentedSolutions();
-    ASSERT_GE(solutions.size(), 12u);
+    ASSERT_GE(solutions.size(), 18u);
     for (const auto& [id, swipes] : solutions) {
         testsupport::TempDir data;
         app::HeadlessOptions options;
