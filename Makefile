@@ -6,7 +6,7 @@ ifneq ($(CI),)
 CMAKE_FLAGS += -DQM_WERROR=ON
 endif
 
-.PHONY: deps build play test test-sanitize solve-check bench clean
+.PHONY: deps build play test test-sanitize solve-check bench clean golden
 
 deps:
 	@bash scripts/install-deps.sh
@@ -20,6 +20,11 @@ play: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Rewrites tests/golden/ from the current play. Only when play is meant to change (a level's
+# content, the rules of movement or combat); never to make a failing run of the golden test pass.
+golden: build
+	QM_UPDATE_GOLDEN=1 ./$(BUILD)/tests/quillmarch_tests --gtest_filter='GoldenPlay.*'
 
 # Leaks that belong to Mesa's GL driver are suppressed by tests/lsan.supp, set for every test.
 test-sanitize: deps

@@ -3,18 +3,21 @@
 #include <fstream>
 #include <ostream>
 
-#include "app/HeadlessGame.h"
 #include "app/HeadlessScreenshot.h"
-#include "app/SwipeScript.h"
+#include "sim/HeadlessGame.h"
+#include "sim/SwipeScript.h"
 
 namespace Quillmarch::app {
+
+using sim::HeadlessGame;
+using sim::HeadlessReport;
 
 namespace {
 
 // What is wrong with the swipe letters, empty when all are known.
 std::string CheckSwipes(const std::string& swipes) {
     for (const char letter : swipes) {
-        if (!SwipeDirection(letter) && letter != HeadlessGame::WAIT_TOKEN) {
+        if (!sim::SwipeDirection(letter) && letter != sim::HeadlessGame::WAIT_TOKEN) {
             return "--swipes " + swipes + ": '" + std::string(1, letter) + "' is not one of U, D, L, R or .";
         }
     }
@@ -31,6 +34,7 @@ HeadlessGame::Settings ToSettings(const HeadlessOptions& options) {
     s.seed = options.seed;
     s.maxSeconds = options.maxSeconds;
     s.frameSeconds = options.frameSeconds;
+    s.trace = options.trace;
     return s;
 }
 

@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+namespace Quillmarch::sim {
+class PlayTrace;
+}
+
 namespace Quillmarch::app {
 
 struct HeadlessOptions {
@@ -28,6 +32,8 @@ struct HeadlessOptions {
     // passed (at the end of the run when unset).
     std::optional<std::string> screenshot;
     std::optional<float> screenshotAt;
+    // When set, records the play frame by frame.
+    sim::PlayTrace* trace = nullptr;
 };
 
 // Builds the game scene without a window and plays it at a fixed frame time as fast as the

@@ -1,12 +1,9 @@
 #include "app/LevelSolve.h"
 
-#include <unistd.h>
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <thread>
@@ -29,28 +26,6 @@ struct LevelJob {
 struct Solved {
     solver::SolveResult result;
     double seconds = 0;
-};
-
-// A scratch folder of its own for the games' save files, removed at the end; in memory where
-// the system has a memory file system, since every game writes and syncs its save file.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::error_code ec;
-        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "quillmarch-solve-XXXXXX").string();
-        if (mkdtemp(pattern.data())) _path = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        if (!_path.empty()) fs::remove_all(_path, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const fs::path& path() const { return _path; }
-
-private:
-    fs::path _path;
 };
 
 std::optional<int> ParseID(const std::string& text) {
@@ -158,46 +133,27 @@ int SolveLevels(const fs::path& dir, const SolveCommand& command, std::ostream& 
     std::vector<LevelJob> jobs;
     if (const int code = FindLevels(dir, command, jobs, err)) return code;
 
-    // Games in one process still share the event bus, so they are played one at a time.
-    const std::size_t threads = 1;
-    std::vector<std::optional<Solved>> results(jobs.size());
-    std::vector<std::unique_ptr<ScratchDir>> scratch(threads);
-    std::atomic<std::size_t> nextJob{0};
-    std::mutex outputLock;
-    std::size_t nextOutput = 0;
+    // Each game has its own bus, clock and random numbers, so a level's games are played side by side.
+    solver::SolveOptions options;
+    options.maxMoves = command.maxMoves;
+    options.seeds = command.seeds;
+    options.jobs =
+        command.jobs > 0 ? static_cast<std::size_t>(command.jobs) : std::max(1u, std::thread::hardware_concurrency());
     bool allGood = true;
-    const auto worker = [&](std::size_t w) {
-        scratch[w] = std::make_unique<ScratchDir>();
-        solver::SolveOptions options;
-        options.maxMoves = command.maxMoves;
-        options.seeds = command.seeds;
-        options.dataDir = scratch[w]->path() / "data";
-        for (std::size_t i; (i = nextJob++) < jobs.size();) {
-            const auto started = std::chrono::steady_clock::now();
-            Solved solved{solver::Solve(jobs[i].ref, solver::MoveAlphabet(*jobs[i].level), options), 0.0};
-            solved.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            const std::lock_guard lock(outputLock);
-            results[i] = std::move(solved);
-            // Lines go out in catalogue order, as soon as the levels before are done.
-            for (; nextOutput < jobs.size() && results[nextOutput]; ++nextOutput) {
-                LevelJob& job = jobs[nextOutput];
-                const Solved& done = *results[nextOutput];
-                const solver::SolveResult& r = done.result;
-                if (!r.problem.empty()) {
-                    err << "quillmarch levels solve: " << job.file.string() << ": " << r.problem << "\n";
-                    allGood = false;
-                    continue;
-                }
-                out << (command.json ? JsonLine(job, done) : TextLine(job, done, command.maxMoves)) << std::endl;
-                if (command.writePar) allGood = WritePar(job, r, err) && allGood;
-                allGood = allGood && r.solvable && !r.fragile && (command.writePar || ParMatches(job, r));
-            }
+    for (LevelJob& job : jobs) {
+        const auto started = std::chrono::steady_clock::now();
+        Solved solved{solver::Solve(job.ref, solver::MoveAlphabet(*job.level), options), 0.0};
+        solved.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const solver::SolveResult& r = solved.result;
+        if (!r.problem.empty()) {
+            err << "quillmarch levels solve: " << job.file.string() << ": " << r.problem << "\n";
+            allGood = false;
+            continue;
         }
-    };
-    std::vector<std::thread> pool;
-    for (std::size_t w = 1; w < threads; ++w) pool.emplace_back(worker, w);
-    worker(0);
-    for (auto& t : pool) t.join();
+        out << (command.json ? JsonLine(job, solved) : TextLine(job, solved, command.maxMoves)) << std::endl;
+        if (command.writePar) allGood = WritePar(job, r, err) && allGood;
+        allGood = allGood && r.solvable && !r.fragile && (command.writePar || ParMatches(job, r));
+    }
     return allGood ? 0 : 1;
 }
 

@@ -1,12 +1,14 @@
 #include "app/LevelTools.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
-#include <fstream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
 #include "content/LevelAssets.h"
+#include "engine/services/AtomicFile.h"
 #include "tilemap/LevelFiles.h"
 #include "tilemap/LevelNotation.h"
 
@@ -15,6 +17,9 @@ namespace Quillmarch::app {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A grid of 10 rows of 10 tokens with comments fits many times over.
+constexpr std::size_t kMaxGridFileBytes = std::size_t{1} << 20;
 
 std::string Comment(const std::string& text) {
     std::string out;
@@ -43,7 +48,13 @@ void PrintLevel(const TilemapData& level, const std::string& fileName, std::ostr
 
 // The catalogue to add a record to: the folder's own, or a new one when it has none yet.
 bool OpenCatalogueForWriting(const fs::path& dir, CatalogueFile& file, LevelsDatabase& database, std::ostream& err) {
-    if (!fs::exists(dir / CATALOGUE_FILE_NAME)) return true;
+    std::error_code ec;
+    if (!fs::exists(dir / CATALOGUE_FILE_NAME, ec)) {
+        // A new catalogue replays all its levels until its author narrows the range.
+        file.minRestartLevel = 1;
+        file.maxRestartLevel = 1;
+        return true;
+    }
     LoadedCatalogue loaded = LoadCatalogue(dir);
     if (!loaded.database) {
         err << "quillmarch levels: fix the catalogue first: " << loaded.problems.front() << "\n";
@@ -72,6 +83,11 @@ int AddLevel(const fs::path& dir, TilemapData& level, CatalogueFile& catalogue, 
         return 1;
     }
     catalogue.levels.push_back(name);
+    // A replay range that runs to the last level keeps doing so.
+    if (std::int64_t{catalogue.maxRestartLevel} == std::int64_t{catalogue.highestID} + 1) {
+        catalogue.maxRestartLevel = static_cast<std::int32_t>(
+            std::min<std::int64_t>(std::int64_t{database.highestID} + 1, std::numeric_limits<std::int32_t>::max()));
+    }
     catalogue.highestID = database.highestID;
     if (!WriteCatalogueFile(dir, catalogue, error)) {
         err << "quillmarch levels: " << error << "\n";
@@ -160,12 +176,13 @@ int ShowLevel(const fs::path& dir, const std::string& target, std::ostream& out,
 }
 
 int ImportLevel(const fs::path& dir, const fs::path& gridFile, std::ostream& out, std::ostream& err) {
-    std::ifstream in(gridFile);
-    if (!in) {
-        err << "quillmarch levels: " << gridFile.string() << ": cannot be read\n";
+    std::string error;
+    const auto bytes = engine::ReadWholeFile(gridFile, error, kMaxGridFileBytes);
+    if (!bytes) {
+        err << "quillmarch levels: " << gridFile.string() << ": cannot be read: " << error << "\n";
         return 1;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text(bytes->begin(), bytes->end());
     CatalogueFile catalogue;
     LevelsDatabase database;
     if (!OpenCatalogueForWriting(dir, catalogue, database, err)) return 1;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "app/HeadlessGame.h"
 #include "bench/BenchLevels.h"
+#include "sim/HeadlessGame.h"
 #include "tilemap/LevelFiles.h"
 #include "tilemap/LevelNotation.h"
 #include "tilemap/TilemapData.h"
@@ -47,12 +47,12 @@ void BM_HeadlessBusyLevel(benchmark::State& state) {
     double gameSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Quillmarch::app::HeadlessGame::Settings settings;
+        Quillmarch::sim::HeadlessGame::Settings settings;
         settings.dataDir = (dir / "data").string();
         settings.game.levelFile = dir / "busy.json";
         settings.swipes = "DRURDLULDRDLUR";
         settings.maxSeconds = 30;
-        Quillmarch::app::HeadlessGame game(settings);
+        Quillmarch::sim::HeadlessGame game(settings);
         game.context().log.setEcho(false);
         std::string problem;
         if (!game.SetUp(problem) || !game.LoadScene(problem) || !game.StartLevel(problem)) {
@@ -79,10 +79,10 @@ void BM_HeadlessFrame(benchmark::State& state) {
         state.SkipWithError(problem.c_str());
         return;
     }
-    Quillmarch::app::HeadlessGame::Settings settings;
+    Quillmarch::sim::HeadlessGame::Settings settings;
     settings.dataDir = (dir / "data").string();
     settings.game.levelFile = dir / "level.json";
-    auto game = std::make_unique<Quillmarch::app::HeadlessGame>(settings);
+    auto game = std::make_unique<Quillmarch::sim::HeadlessGame>(settings);
     game->context().log.setEcho(false);
     if (!game->SetUp(problem) || !game->LoadScene(problem) || !game->StartLevel(problem)) {
         state.SkipWithError(problem.c_str());

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "app/HeadlessGame.h"
 #include "bench/BenchLevels.h"
 #include "engine/render/Gl.h"
 #include "engine/render/ScreenRenderer.h"
 #include "engine/render/Window.h"
+#include "sim/HeadlessGame.h"
 #include "tilemap/LevelFiles.h"
 #include "tilemap/LevelNotation.h"
 #include "tilemap/TilemapData.h"
@@ -33,10 +33,10 @@ struct DrawnGame {
         if (!Quillmarch::ReadLevelGrid(Quillmarch::bench::FieldWith(soldiers), level, problem)) return;
         level.id = 1;
         if (!Quillmarch::WriteLevelFile(dir / "level.json", level, problem)) return;
-        Quillmarch::app::HeadlessGame::Settings settings;
+        Quillmarch::sim::HeadlessGame::Settings settings;
         settings.dataDir = (dir / "data").string();
         settings.game.levelFile = dir / "level.json";
-        game = std::make_unique<Quillmarch::app::HeadlessGame>(settings);
+        game = std::make_unique<Quillmarch::sim::HeadlessGame>(settings);
         game->context().log.setEcho(false);
         if (!game->SetUp(problem) || !game->LoadScene(problem) || !game->StartLevel(problem)) {
             game.reset();
@@ -65,7 +65,7 @@ struct DrawnGame {
     std::filesystem::path dir;
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::ScreenRenderer> renderer;
-    std::unique_ptr<Quillmarch::app::HeadlessGame> game;
+    std::unique_ptr<Quillmarch::sim::HeadlessGame> game;
 };
 
 // One frame of a busy level on this machine's renderer (Mesa's llvmpipe without a GPU), for

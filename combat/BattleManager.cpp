@@ -9,7 +9,7 @@
 namespace Quillmarch {
 
 void BattleManager::Awake() {
-    eventManager = EventManager::Instance();
+    eventManager = EventManager::Instance(*this);
     SubscribeToEvents();
 }
 

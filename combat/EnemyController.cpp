@@ -12,7 +12,7 @@
 namespace Quillmarch {
 
 void EnemyController::Awake() {
-    eventManager = EventManager::Instance();
+    eventManager = EventManager::Instance(*this);
     _enemies.clear();
     SubscribeToEvents();
 }

@@ -6,7 +6,7 @@
 namespace Quillmarch {
 
 void EnemySoldier::Start() {
-    eventManager = EventManager::Instance();
+    eventManager = EventManager::Instance(*this);
     animator = gameObject().GetComponent<engine::Animator>();
     LookUpParts("RedDeathParticles");
     soldierTransform = gameObject().FindChild("RedSoldierModel");

@@ -12,7 +12,7 @@
 
 namespace Quillmarch {
 
-void PlayerSoldier::Awake() { eventManager = EventManager::Instance(); }
+void PlayerSoldier::Awake() { eventManager = EventManager::Instance(*this); }
 
 void PlayerSoldier::Start() {
     LookUpParts("BlueDeathParticles");

@@ -28,7 +28,7 @@ const SoldierSettings& SoldierBase::Settings() const {
     return settings ? *settings : defaults;
 }
 
-EventManager* SoldierBase::Bus() const { return eventManager ? eventManager.Get() : EventManager::Instance(); }
+EventManager* SoldierBase::Bus() const { return eventManager ? eventManager.Get() : EventManager::Instance(*this); }
 
 void SoldierBase::LookUpParts(std::string_view deathChild) {
     rb = gameObject().GetComponent<engine::Rigidbody>();

@@ -13,9 +13,13 @@ class Scene;
 
 namespace Quillmarch {
 
+// Far above any army that level files (at most 99 soldiers per army or power-up) and merges can build;
+// a larger request is cut to it, with a warning, so no request can exhaust the machine.
+inline constexpr int MAX_SPAWNED_SOLDIERS = 10000;
+
 // Creates `amount` soldiers of template `prefab` under `parent`, each at `around` moved by a
 // random offset in [-0.25, 0.25] along x, then one along z, and hands each to `adopt` as soon as
-// it exists. An unknown template creates nothing (the scene logs it).
+// it exists. An unknown template creates nothing (the scene logs it); neither does an amount below 1.
 void SpawnSoldiers(engine::Scene& scene, engine::Random& random, std::string_view prefab, engine::Vec3 around,
                    engine::GameObject* parent, int amount, const std::function<void(engine::GameObject&)>& adopt);
 

@@ -10,7 +10,7 @@
 namespace Quillmarch {
 
 void DataManager::Awake() {
-    eventManager = EventManager::Instance();
+    eventManager = EventManager::Instance(*this);
     filePath = FilePath();
     Load();
     SubscribeToEvents();
@@ -38,7 +38,10 @@ void DataManager::UnsubscribeToEvents() {
     bus->OnResetPlayerData.Unsubscribe(this, &DataManager::ResetPlayerData);
 }
 
-std::string DataManager::FilePath() const { return context().storage.persistentDataPath() + PLAYER_DATA_FILE_NAME; }
+std::string DataManager::FilePath() const {
+    const engine::StoragePaths& storage = context().storage;
+    return storage.inMemory() ? std::string() : storage.persistentDataPath() + PLAYER_DATA_FILE_NAME;
+}
 
 PlayerData& DataManager::Record() {
     if (!currentPlayerData) currentPlayerData.emplace();
@@ -67,6 +70,10 @@ void DataManager::ResetPlayerData() {
 }
 
 void DataManager::Load() {
+    if (filePath.empty()) {
+        Record();
+        return;
+    }
     std::error_code ec;
     const bool exists = std::filesystem::exists(filePath, ec);
     if (ec) return Recover("its folder cannot be searched: " + ec.message());
@@ -99,6 +106,7 @@ void DataManager::Recover(const std::string& reason) {
 }
 
 bool DataManager::Save() {
+    if (filePath.empty()) return true;
     const std::vector<std::uint8_t> bytes = PlayerDataFile::Encode(Record());
     std::string error;
     if (engine::WriteFileAtomically(filePath, bytes, error)) return true;

@@ -24,6 +24,7 @@ public:
     engine::Handle<EventManager> eventManager;
     // Present from the time the component wakes.
     std::optional<PlayerData> currentPlayerData;
+    // Empty when the game keeps its data in memory.
     std::string filePath;
 
     void SubscribeToEvents() override;

@@ -1,19 +1,22 @@
 #include "core/EventManager.h"
 
+#include "engine/Context.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 namespace Quillmarch {
 
-engine::Handle<EventManager> EventManager::_instance;
+EventManager* EventManager::Instance(const engine::Component& caller) { return Instance(caller.context()); }
+
+EventManager* EventManager::Instance(const engine::Context& game) { return game.registry.Find<EventManager>(); }
 
 void EventManager::Awake() {
-    EventManager* registered = _instance.Get();
+    EventManager* registered = Instance(*this);
     if (registered && registered != this && !registered->destroyPending()) {
         scene().Destroy(*this);
         return;
     }
-    _instance = engine::Handle<EventManager>(this);
+    context().registry.Register(this);
 }
 
 }  // namespace Quillmarch

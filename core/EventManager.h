@@ -12,8 +12,9 @@
 #include "engine/scene/Handle.h"
 
 namespace engine {
+class Context;
 class Transform;
-}
+}  // namespace engine
 
 namespace Quillmarch {
 
@@ -70,8 +71,10 @@ public:
     using StartBattle = void(PlayerObject* playerObject, EnemyObject* enemyObject);
     using TakeScreenshot = void();
 
-    // The registered bus, or null when there is none or it was destroyed.
-    static EventManager* Instance() { return _instance.Get(); }
+    // The bus of the game `caller` belongs to, or null when that game has none or it was
+    // destroyed. Each game has its own, so games side by side never share one.
+    static EventManager* Instance(const engine::Component& caller);
+    static EventManager* Instance(const engine::Context& game);
 
     // Events, in declaration order.
     Event<GameStates> OnStartGame;
@@ -176,11 +179,9 @@ public:
     void TakeScreenshotEvent() { OnTakeScreenshot.Raise(); }
 
 protected:
-    // A second bus removes itself while the first lives, so the scene's one bus stays the one.
+    // A second bus of the same game removes itself while the first lives, so the game's one bus
+    // stays the one.
     void Awake() override;
-
-private:
-    static engine::Handle<EventManager> _instance;
 };
 
 }  // namespace Quillmarch

@@ -6,7 +6,7 @@
 namespace Quillmarch {
 
 void GameController::Awake() {
-    eventManager = EventManager::Instance();
+    eventManager = EventManager::Instance(*this);
     SubscribeToEvents();
     SetGameState(GameState::Menu);
 }

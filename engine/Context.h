@@ -4,6 +4,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Registry.h"
 #include "engine/scene/Templates.h"
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
@@ -19,11 +20,12 @@ namespace engine {
 
 class SceneManager;
 
-// Everything the engine offers to the objects of a scene, passed down rather than global.
-// Outlives every scene made with it.
+// Everything the engine offers to the objects of a scene, passed down rather than global: one
+// game's whole world of mutable state. Games with contexts of their own share nothing mutable, so
+// each may run on its own thread. Outlives every scene made with it.
 class Context {
 public:
-    // Keeps prefs and reports in memory only, and points the storage at a scratch folder.
+    // Keeps prefs, reports and the save in memory only.
     Context() = default;
     // Keeps prefs and the service's reports in the given data folder.
     explicit Context(StoragePaths paths);
@@ -46,6 +48,8 @@ public:
     SceneManager* scenes = nullptr;
     // Pointer and keyboard, and the input actions they drive.
     InputSystem input{clock};
+    // The game's own single objects, such as its bus.
+    Registry registry;
 };
 
 }  // namespace engine

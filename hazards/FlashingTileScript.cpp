@@ -12,7 +12,7 @@
 namespace Quillmarch {
 
 void FlashingTileScript::Awake() {
-    eventManager = EventManager::Instance();
+    eventManager = EventManager::Instance(*this);
     graphicsRenderer = gameObject().GetComponent<engine::Renderer>();
     SubscribeToEvents();
 }

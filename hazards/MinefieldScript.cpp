@@ -14,12 +14,12 @@
 namespace Quillmarch {
 
 void MinefieldScript::Awake() {
-    if (!eventManager) eventManager = EventManager::Instance();
+    if (!eventManager) eventManager = EventManager::Instance(*this);
     explosionParticles = gameObject().GetComponentInChildren<engine::ParticleSystem>(true);
 }
 
 void MinefieldScript::Start() {
-    if (!eventManager) eventManager = EventManager::Instance();
+    if (!eventManager) eventManager = EventManager::Instance(*this);
     _lastBeepTime = context().clock.time();
 }
 

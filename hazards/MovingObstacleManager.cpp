@@ -10,7 +10,7 @@
 namespace Quillmarch {
 
 void MovingObstacleManager::Awake() {
-    eventManager = EventManager::Instance();
+    eventManager = EventManager::Instance(*this);
     SubscribeToEvents();
 }
 

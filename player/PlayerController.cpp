@@ -15,7 +15,7 @@
 namespace Quillmarch {
 
 void PlayerController::Awake() {
-    eventManager = EventManager::Instance();
+    eventManager = EventManager::Instance(*this);
     SubscribeToEvents();
 }
 
@@ -84,6 +84,13 @@ PlayerObject* PlayerController::GetPlayerFromTransform(engine::Transform* trans)
 
 void PlayerController::AddSoldiersToPlayer(PlayerObject* playerObject, int amount) {
     if (!playerObject) return;
+    // Doubling again and again must not exhaust the machine: an army stops growing at the spawner's cap.
+    const int room = std::max(0, MAX_SPAWNED_SOLDIERS - playerObject->GetSoldierCount());
+    if (amount > room) {
+        context().log.Warning("An army of " + std::to_string(playerObject->GetSoldierCount()) + " soldiers gets " +
+                              std::to_string(room) + " of the " + std::to_string(amount) + " more it was given");
+        amount = room;
+    }
     engine::Transform* center = playerObject->PlayerCenter();
     engine::Transform* container = playerObject->SoldiersParent();
     const engine::Vec3 around = center ? center->position() : playerObject->transform().position();

@@ -29,7 +29,7 @@ std::string ReadDefinition(const std::filesystem::path& file) {
 }  // namespace
 
 void PlayerInput::Awake() {
-    eventManager = EventManager::Instance();
+    eventManager = EventManager::Instance(*this);
     try {
         _playerControls =
             std::make_unique<PlayerControls>(context().input, ReadDefinition(controlsFile), controlsFile.string());

@@ -29,7 +29,7 @@ bool StopsOnIt(const TileBase* tile) { return IsTileKind<BoosterTile>(tile) || I
 }  // namespace
 
 void PlayerMovement::Start() {
-    eventManager = EventManager::Instance();
+    eventManager = EventManager::Instance(*this);
     SubscribeToEvents();
 }
 

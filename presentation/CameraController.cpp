@@ -11,7 +11,7 @@
 namespace Quillmarch {
 
 void CameraController::Awake() {
-    eventManager = EventManager::Instance();
+    eventManager = EventManager::Instance(*this);
     SubscribeToEvents();
     context().vibration.Init(context().screen.handheld);
 }

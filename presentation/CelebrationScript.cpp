@@ -14,7 +14,7 @@
 namespace Quillmarch {
 
 void CelebrationScript::Awake() {
-    eventManager = EventManager::Instance();
+    eventManager = EventManager::Instance(*this);
     _sequences.clear();
     SubscribeToEvents();
 }

@@ -39,7 +39,7 @@ engine::Vec2 ScreenSize(const engine::Screen& screen) {
 // The first level is loaded before this component's first frame, so the parts are taken
 // when it wakes already.
 void TutorialController::Awake() {
-    eventManager = EventManager::Instance();
+    eventManager = EventManager::Instance(*this);
     TakeParts();
     SubscribeToEvents();
 }

@@ -39,7 +39,7 @@ std::optional<std::int32_t> ParseLevelNumber(std::string_view text) {
 }  // namespace
 
 void UIController::Awake() {
-    eventManager = EventManager::Instance();
+    eventManager = EventManager::Instance(*this);
     context().screen.orientation = engine::ScreenOrientation::Portrait;
     context().screen.targetFrameRate = TARGET_FRAMERATE;
     SubscribeToEvents();

@@ -6,15 +6,9 @@ namespace Quillmarch::solver {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-app::HeadlessGame::Settings ToSettings(const LevelRef& level, std::uint64_t seed, std::string moves,
-                                       const fs::path& dataDir) {
-    std::error_code ec;
-    fs::remove_all(dataDir, ec);
-    fs::create_directories(dataDir, ec);
-    app::HeadlessGame::Settings s;
-    s.dataDir = dataDir.string();
+sim::HeadlessGame::Settings ToSettings(const LevelRef& level, std::uint64_t seed, std::string moves) {
+    sim::HeadlessGame::Settings s;
+    s.inMemory = true;
     if (level.levelsDir) s.game.levelsDir = *level.levelsDir;
     if (level.levelFile) s.game.levelFile = *level.levelFile;
     s.game.preloaded = level.assets;
@@ -34,24 +28,30 @@ bool LoadLevel(LevelRef& level, std::string& problem) {
     return level.assets != nullptr;
 }
 
-SimGame::SimGame(const LevelRef& level, std::uint64_t seed, std::string moves, const fs::path& dataDir)
-    : _game(ToSettings(level, seed, std::move(moves), dataDir)) {}
+SimGame::SimGame(const LevelRef& level, std::uint64_t seed, std::string moves)
+    : _game(ToSettings(level, seed, std::move(moves))) {}
 
 bool SimGame::Start(std::string& problem) {
     return _game.SetUp(problem) && _game.LoadScene(problem) && _game.StartLevel(problem);
 }
 
 Stop SimGame::Play(float maxSeconds) {
-    using Pause = app::HeadlessGame::Pause;
-    switch (_game.PlayMoves(maxSeconds)) {
-        case Pause::Ready:
-            return Stop::Ready;
-        case Pause::Decided:
-            return _game.Report().outcome == "won" ? Stop::Won : Stop::Lost;
-        case Pause::TimeUp:
-            break;
+    using Pause = sim::HeadlessGame::Pause;
+    const Pause pause = _game.PlayMoves(maxSeconds);
+    if (pause == Pause::TimeUp) return Stop::Stuck;
+    sim::HeadlessReport report = _game.Report();
+    // The last battle may be over a few frames before the game says the level is decided: play
+    // on as the runner does after the last move.
+    const float frame = sim::HeadlessGame::Settings{}.frameSeconds;
+    for (int frames = 0; report.outcome == "unfinished" && (report.enemies.empty() || report.armies.empty()) &&
+                         frames < static_cast<int>(DECISION_SECONDS / frame);
+         ++frames) {
+        _game.engine().Frame(frame);
+        report = _game.Report();
     }
-    return Stop::Stuck;
+    if (report.outcome == "won") return Stop::Won;
+    if (report.outcome == "lost") return Stop::Lost;
+    return Stop::Ready;
 }
 
 std::string SimGame::Key() {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/HeadlessGame.h"
+#include "sim/HeadlessGame.h"
 
 namespace Quillmarch::solver {
 
@@ -34,21 +34,24 @@ enum class Stop {
 // as `run --headless --swipes` plays it. A position is rebuilt by replaying its seed and moves.
 class SimGame {
 public:
-    // `dataDir` is emptied first, so that every game starts as on a fresh device.
-    SimGame(const LevelRef& level, std::uint64_t seed, std::string moves, const std::filesystem::path& dataDir);
+    // The game keeps its save in memory, so that every game starts as on a fresh device.
+    SimGame(const LevelRef& level, std::uint64_t seed, std::string moves);
 
     // Builds the game and starts the level. False with the reason.
     bool Start(std::string& problem);
+    // Game time the game may take to call a level with no enemy or no army left won or lost.
+    static constexpr float DECISION_SECONDS = 5.0f;
+
     // Makes the moves; stops once the game would take another, or the level is decided, or
-    // `maxSeconds` of game time have passed since the last move was made.
+    // `maxSeconds` of game time have passed.
     Stop Play(float maxSeconds);
     // What the outcome depends on at this point, as bytes equal for equal positions.
     std::string Key();
 
-    app::HeadlessGame& game() { return _game; }
+    sim::HeadlessGame& game() { return _game; }
 
 private:
-    app::HeadlessGame _game;
+    sim::HeadlessGame _game;
 };
 
 }  // namespace Quillmarch::solver

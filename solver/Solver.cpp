@@ -1,6 +1,9 @@
 #include "solver/Solver.h"
 
+#include <algorithm>
 #include <unordered_set>
+
+#include "solver/ParallelMap.h"
 
 namespace Quillmarch::solver {
 
@@ -15,7 +18,7 @@ struct Played {
 // Plays `moves` from the level's start; the key only for a game that takes more moves.
 Played PlayMoves(const LevelRef& level, std::uint64_t seed, const std::string& moves, const SolveOptions& options) {
     Played out;
-    SimGame game(level, seed, moves, options.dataDir);
+    SimGame game(level, seed, moves);
     if (!game.Start(out.problem)) return out;
     out.stop = game.Play(options.moveSeconds * static_cast<float>(moves.size() + 1));
     if (out.stop == Stop::Ready) out.key = game.Key();
@@ -31,10 +34,13 @@ std::string MoveAlphabet(const TilemapData& level) {
 }
 
 std::vector<std::uint64_t> LosingSeeds(const LevelRef& level, const std::string& moves, const SolveOptions& options) {
+    const auto seeds = static_cast<std::size_t>(std::max(options.seeds, 0));
+    const auto won = ParallelMap<char>(seeds, options.jobs, [&](std::size_t i) {
+        return PlayMoves(level, i + 1, moves, options).stop == Stop::Won ? 1 : 0;
+    });
     std::vector<std::uint64_t> losing;
-    for (int seed = 1; seed <= options.seeds; ++seed) {
-        const auto s = static_cast<std::uint64_t>(seed);
-        if (PlayMoves(level, s, moves, options).stop != Stop::Won) losing.push_back(s);
+    for (std::size_t i = 0; i < seeds; ++i) {
+        if (!won[i]) losing.push_back(i + 1);
     }
     return losing;
 }
@@ -71,20 +77,29 @@ SolveResult Solve(const LevelRef& ref, const std::string& alphabet, const SolveO
     std::vector<std::string> layer{""};
     std::vector<std::string> lost;
     for (int depth = 1; depth <= options.maxMoves && !layer.empty() && !result.solvable; ++depth) {
-        std::vector<std::string> next;
+        std::vector<std::string> children;
         for (const std::string& prefix : layer) {
-            for (const char move : alphabet) {
-                const std::string moves = prefix + move;
-                const Played played = PlayMoves(level, options.searchSeed, moves, options);
+            for (const char move : alphabet) children.push_back(prefix + move);
+        }
+        std::vector<std::string> next;
+        // Games are played side by side a batch at a time, then looked at in order, as one by one;
+        // the batch that holds the win is the last.
+        const std::size_t batch = std::max<std::size_t>(16, options.jobs * 8);
+        for (std::size_t from = 0; from < children.size() && !result.solvable; from += batch) {
+            const std::size_t count = std::min(batch, children.size() - from);
+            const auto outcomes = ParallelMap<Played>(count, options.jobs, [&](std::size_t i) {
+                return PlayMoves(level, options.searchSeed, children[from + i], options);
+            });
+            for (std::size_t i = 0; i < count && !result.solvable; ++i) {
+                const std::string& moves = children[from + i];
+                const Played& played = outcomes[i];
                 ++result.states;
                 if (played.stop == Stop::Won) {
                     std::vector<std::uint64_t> losing = LosingSeeds(level, moves, options);
                     if (losing.empty()) {
                         result.solvable = true;
                         result.moves = moves;
-                        break;
-                    }
-                    if (!result.fragile) {
+                    } else if (!result.fragile) {
                         result.fragile = true;
                         result.fragileMoves = moves;
                         result.losingSeeds = std::move(losing);
@@ -95,7 +110,6 @@ SolveResult Solve(const LevelRef& ref, const std::string& alphabet, const SolveO
                     next.push_back(moves);
                 }
             }
-            if (result.solvable) break;
         }
         layer = std::move(next);
     }

@@ -19,8 +19,8 @@ struct SolveOptions {
     std::uint64_t searchSeed = 1;
     // Game time a move may take before the game counts as stuck.
     float moveSeconds = 30.0f;
-    // A scratch folder for the games' data; emptied before each game.
-    std::filesystem::path dataDir;
+    // Games played side by side.
+    std::size_t jobs = 1;
 };
 
 struct SolveResult {

@@ -36,7 +36,7 @@ std::vector<T*> All(const engine::Scene& scene) {
     return out;
 }
 
-void Armies(std::vector<app::HeadlessReport::Army> armies, char mark, KeyWriter& key) {
+void Armies(std::vector<sim::HeadlessReport::Army> armies, char mark, KeyWriter& key) {
     std::sort(armies.begin(), armies.end(), [](const auto& a, const auto& b) {
         return std::tie(a.x, a.y, a.soldiers) < std::tie(b.x, b.y, b.soldiers);
     });
@@ -67,7 +67,7 @@ long Steps(double value, float step) { return std::lround(value / step); }
 
 }  // namespace
 
-std::string PositionKey(const app::HeadlessReport& report, const engine::Scene& scene) {
+std::string PositionKey(const sim::HeadlessReport& report, const engine::Scene& scene) {
     KeyWriter key;
     Armies(report.armies, 'P', key);
     Armies(report.enemies, 'E', key);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/HeadlessReport.h"
+#include "sim/HeadlessReport.h"
 
 namespace engine {
 class Scene;
@@ -19,6 +19,6 @@ inline constexpr float PHASE_UNITS = 0.1f;
 // soldiers, the spent mines, the power-ups still standing, and where each sawblade and moving
 // obstacle is on its way. Where exactly each soldier stands is left out, so positions that
 // differ only by the soldiers' random places read as one.
-std::string PositionKey(const app::HeadlessReport& report, const engine::Scene& scene);
+std::string PositionKey(const sim::HeadlessReport& report, const engine::Scene& scene);
 
 }  // namespace Quillmarch::solver

@@ -5,8 +5,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "tilemap/LevelCheck.h"
 #include "tilemap/LevelsDatabase.h"
 #include "tilemap/TilemapData.h"
 
@@ -39,10 +41,11 @@ LoadedCatalogue LoadCatalogue(const std::filesystem::path& dir);
 
 // Reads and checks one record file. Null with the first problem in `problem`.
 std::shared_ptr<TilemapData> ReadLevelFile(const std::filesystem::path& file, std::string& problem);
-
-// The first problem of a record in memory beyond its field types (ids, cells, player armies),
-// as "<field>: <what is wrong>"; empty when it is sound.
-std::string CheckLevel(const TilemapData& level);
+// The same with every problem found: a field of the wrong type stops the reading, the record's
+// rules are all checked (see LevelCheck.h).
+std::shared_ptr<TilemapData> ReadLevelFile(const std::filesystem::path& file, std::vector<std::string>& problems);
+// A record's text already read; the problems then start with the field, not the file.
+std::shared_ptr<TilemapData> ReadLevelText(std::string_view text, std::vector<std::string>& problems);
 
 std::string LevelToJson(const TilemapData& level);
 std::string CatalogueToJson(const CatalogueFile& catalogue);

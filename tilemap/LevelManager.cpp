@@ -5,7 +5,7 @@
 namespace Quillmarch {
 
 void LevelManager::Awake() {
-    eventManager = EventManager::Instance();
+    eventManager = EventManager::Instance(*this);
     SubscribeToEvents();
 }
 

@@ -21,7 +21,7 @@ bool TakeNumber(std::string_view& text, std::int32_t& value) {
     return true;
 }
 
-bool IsObjectLetter(char c) { return c == 'P' || c == 'E' || c == 'A'; }
+bool IsObjectLetter(char c) { return c == 'P' || c == 'E' || c == 'A' || c == 'D'; }
 
 std::vector<std::string_view> SplitTokens(std::string_view line) {
     std::vector<std::string_view> tokens;
@@ -93,10 +93,14 @@ std::string CellToken(const TileTypeData& tile, const TileObjectData& object) {
         case TileObjectType::Add:
             letter = 'A';
             break;
+        case TileObjectType::Double:
+            letter = 'D';
+            break;
         default:
             return token;
     }
-    const std::string objectToken = letter + std::to_string(object.objectValue);
+    const std::string objectToken =
+        letter == 'D' ? std::string(1, letter) : letter + std::to_string(object.objectValue);
     return tile.tileType == TileType::Tile ? objectToken : token + objectToken;
 }
 
@@ -135,6 +139,11 @@ bool ParseCellToken(std::string_view token, TileTypeData& tile, TileObjectData& 
     const char letter = token.front();
     if (!IsObjectLetter(letter)) return fail(std::string("unknown object '") + letter + "'");
     token.remove_prefix(1);
+    if (letter == 'D') {
+        object.objectType = TileObjectType::Double;
+        if (!token.empty()) return fail("'D' takes no number, unexpected \"" + std::string(token) + "\"");
+        return true;
+    }
     object.objectType = letter == 'P'   ? TileObjectType::Player
                         : letter == 'E' ? TileObjectType::Enemy
                                         : TileObjectType::Add;

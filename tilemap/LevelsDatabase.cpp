@@ -1,14 +1,15 @@
 #include "tilemap/LevelsDatabase.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/services/Random.h"
 
 namespace Quillmarch {
 
 namespace {
-// Draws from the replay range before giving up; only a range lying mostly beyond highestID
-// comes near it.
+// Draws from the replay range before giving up; only a record placed above highestID in a wide
+// range comes near it.
 constexpr int kMaxReplayDraws = 1000;
 }  // namespace
 
@@ -54,14 +55,31 @@ std::int32_t LevelsDatabase::MissingID() const {
     return id;
 }
 
+// A draw above the last active level up to highestID only climbs past highestID and draws again, so
+// the draw leaves those ids out: the same odds for each level, without a draw that leads nowhere. Only
+// a record placed above highestID, which a draw may hit directly, keeps the whole range.
+std::int32_t LevelsDatabase::ReplayDrawEnd() const {
+    std::int32_t lastActive = std::numeric_limits<std::int32_t>::min();
+    for (const auto& level : levels) {
+        if (!level || !level->isActive) continue;
+        if (level->id > highestID && level->id >= minRestartLevel && level->id < maxRestartLevel) {
+            return maxRestartLevel;
+        }
+        if (level->id <= highestID) lastActive = std::max(lastActive, level->id);
+    }
+    if (lastActive < minRestartLevel) return maxRestartLevel;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(maxRestartLevel, std::int64_t{lastActive} + 1));
+}
+
 std::int32_t LevelsDatabase::GetNextLevelID(std::int32_t lastID, engine::Random& random) const {
     if (!CanReachActiveLevel(lastID)) return MissingID();
     std::int64_t next = static_cast<std::int64_t>(lastID) + 1;
+    const std::int32_t drawEnd = ReplayDrawEnd();
     int draws = 0;
     while (true) {
         if (next > highestID) {
             if (++draws > kMaxReplayDraws) return MissingID();
-            next = random.Range(minRestartLevel, maxRestartLevel);
+            next = random.Range(minRestartLevel, drawEnd);
         }
         if (IsActiveLevel(next)) return static_cast<std::int32_t>(next);
         // The ids up to the next record name no level, so the walk steps straight over them.

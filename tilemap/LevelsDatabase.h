@@ -54,6 +54,7 @@ private:
     bool IsActiveLevel(std::int64_t id) const;
     std::int64_t NextRecordIDAbove(std::int64_t id) const;
     std::int32_t MissingID() const;
+    std::int32_t ReplayDrawEnd() const;
 
     bool _dirty = false;
 };

@@ -21,6 +21,7 @@ enum class TileObjectType : std::int32_t {
     Player = 1,  // value: soldiers in the army
     Enemy = 2,   // value: soldiers in the enemy army
     Add = 3,     // value: soldiers the power-up adds
+    Double = 4,  // a power-up doubling the army that collects it; value unused
 };
 
 }  // namespace Quillmarch

@@ -17,6 +17,12 @@ public:
     bool IsDirty() const { return _dirty; }
     void ClearDirty() { _dirty = false; }
 
+    // Authoring: recomputes offsetX, offsetY, realWidth and realHeight from the cells, as UpdateTile does.
+    void UpdateExtents() {
+        SetXOffset();
+        SetYOffset();
+    }
+
     bool UpdateTile(std::int32_t x, std::int32_t y, TileTypeData tileTypeData, TileObjectData tileObjectData) override;
     TileData GetTile(std::int32_t x, std::int32_t y, bool withOffset) const override;
     std::int32_t GetWidth() const override { return MAX_WIDTH; }

@@ -20,7 +20,7 @@ constexpr float kOutlineHeight = 0.03f;
 }  // namespace
 
 void TilemapManager::Awake() {
-    _eventManager = EventManager::Instance();
+    _eventManager = EventManager::Instance(*this);
     SubscribeToEvents();
 }
 
@@ -88,6 +88,9 @@ void TilemapManager::GenerateTilemap(TilemapBase* tilemapData) {
                     break;
                 case TileObjectType::Add:
                     if (bus) bus->SpawnPowerUpEvent(tile.get(), PowerUpType::Add, cell.tileObjectData.objectValue);
+                    break;
+                case TileObjectType::Double:
+                    if (bus) bus->SpawnPowerUpEvent(tile.get(), PowerUpType::Double, 0);
                     break;
                 default:
                     break;

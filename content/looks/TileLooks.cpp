@@ -34,8 +34,8 @@ engine::MeshRenderer& TileSlab(engine::Scene& scene, engine::GameObject& tile, e
 
 engine::Color Lighter(engine::Color c, float t) { return engine::Color::Lerp(c, engine::Color::White(), t); }
 
-// Drawn once and shared by every booster: the texture never changes, and each tile scrolls
-// its own material's offset.
+// Drawn once and shared by every booster of every game in the process: the texture never changes
+// (so threads may read it at once), and each tile scrolls its own material's offset.
 const std::shared_ptr<const engine::Texture>& BoosterChevrons() {
     static const std::shared_ptr<const engine::Texture> chevrons = engine::ChevronTexture();
     return chevrons;

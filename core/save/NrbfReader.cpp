@@ -1,5 +1,6 @@
 #include "core/save/NrbfReader.h"
 
+#include <bit>
 #include <limits>
 #include <map>
 #include <memory>
@@ -39,6 +40,32 @@ struct ClassMetadata {
 };
 
 bool IsPrimitiveValueType(std::uint8_t code) { return code >= 1 && code <= 16 && code != 4; }
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // Continuation bytes, the smallest code point of that length, and the lead's bits.
+        const std::size_t more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+        const std::uint32_t min = more == 3 ? 0x10000 : more == 2 ? 0x800 : 0x80;
+        std::uint32_t code = lead & (0x3Fu >> more);
+        if (lead < 0xC0 || lead > 0xF4) return false;
+        if (more >= text.size() - i) return false;
+        for (std::size_t k = 1; k <= more; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += more + 1;
+    }
+    return true;
+}
 
 class Parser {
 public:
@@ -95,12 +122,15 @@ private:
         return _bytes[_pos++];
     }
 
-    std::int32_t Int32(const char* field) {
-        Need(4, field);
-        std::uint32_t bits = 0;
-        for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(_bytes[_pos++]) << (8 * i);
-        return static_cast<std::int32_t>(bits);
+    // `count` bytes, least significant first.
+    std::uint64_t LittleEndian(std::size_t count, const char* field) {
+        Need(count, field);
+        std::uint64_t bits = 0;
+        for (std::size_t i = 0; i < count; ++i) bits |= static_cast<std::uint64_t>(_bytes[_pos++]) << (8 * i);
+        return bits;
     }
+
+    std::int32_t Int32(const char* field) { return static_cast<std::int32_t>(LittleEndian(4, field)); }
 
     // A count of things that each take at least one byte, so it cannot exceed the bytes left.
     std::int32_t Count(const char* field) {
@@ -127,6 +157,7 @@ private:
                          std::to_string(Remaining()) + " bytes left");
         }
         std::string text(reinterpret_cast<const char*>(_bytes.data() + _pos), length);
+        if (!IsUtf8(text)) Fail(_pos, std::string(field) + " is not valid UTF-8");
         _pos += length;
         return text;
     }
@@ -161,27 +192,44 @@ private:
 
     // Reads a primitive value written without a record around it.
     NrbfValue PrimitiveValue(PrimitiveType type) {
-        NrbfValue value{NrbfValue::Kind::Primitive, type, 0};
+        NrbfValue value{NrbfValue::Kind::Primitive, type, std::nullopt};
         switch (type) {
             case PrimitiveType::Boolean:
-            case PrimitiveType::Byte:
-            case PrimitiveType::SByte:
                 Skip(1, "primitive value");
                 break;
+            case PrimitiveType::Byte:
+                value.whole = static_cast<std::int32_t>(LittleEndian(1, "Byte value"));
+                break;
+            case PrimitiveType::SByte:
+                value.whole = static_cast<std::int8_t>(LittleEndian(1, "SByte value"));
+                break;
             case PrimitiveType::Int16:
+                value.whole = static_cast<std::int16_t>(LittleEndian(2, "Int16 value"));
+                break;
             case PrimitiveType::UInt16:
-                Skip(2, "primitive value");
+                value.whole = static_cast<std::int32_t>(LittleEndian(2, "UInt16 value"));
                 break;
             case PrimitiveType::Int32:
-                value.int32 = Int32("Int32 value");
+                value.whole = Int32("Int32 value");
                 break;
             case PrimitiveType::UInt32:
-            case PrimitiveType::Single:
-                Skip(4, "primitive value");
+                value.whole = Whole(static_cast<double>(LittleEndian(4, "UInt32 value")));
                 break;
             case PrimitiveType::Int64:
-            case PrimitiveType::UInt64:
+                value.whole = Whole(static_cast<std::int64_t>(LittleEndian(8, "Int64 value")));
+                break;
+            case PrimitiveType::UInt64: {
+                const std::uint64_t bits = LittleEndian(8, "UInt64 value");
+                if (bits <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+                    value.whole = static_cast<std::int32_t>(bits);
+                break;
+            }
+            case PrimitiveType::Single:
+                value.whole = Whole(std::bit_cast<float>(static_cast<std::uint32_t>(LittleEndian(4, "Single value"))));
+                break;
             case PrimitiveType::Double:
+                value.whole = Whole(std::bit_cast<double>(LittleEndian(8, "Double value")));
+                break;
             case PrimitiveType::TimeSpan:
             case PrimitiveType::DateTime:
                 Skip(8, "primitive value");
@@ -189,18 +237,39 @@ private:
             case PrimitiveType::Decimal:
                 String("Decimal value");
                 break;
-            case PrimitiveType::Char: {
-                // One UTF-8 encoded character: its lead byte gives its length.
-                const std::uint8_t lead = Byte("Char value");
-                const std::size_t more = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-                Skip(more, "Char value");
+            case PrimitiveType::Char:
+                Char();
                 break;
-            }
             case PrimitiveType::Null:
             case PrimitiveType::String:
                 Fail(_pos, "a primitive value cannot be of type Null or String");
         }
         return value;
+    }
+
+    // The value as an Int32 when it is whole and in range.
+    static std::optional<std::int32_t> Whole(double v) {
+        if (!(v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max()))
+            return std::nullopt;
+        const auto whole = static_cast<std::int32_t>(v);
+        return static_cast<double>(whole) == v ? std::optional(whole) : std::nullopt;
+    }
+
+    static std::optional<std::int32_t> Whole(std::int64_t v) {
+        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+            return std::nullopt;
+        return static_cast<std::int32_t>(v);
+    }
+
+    // One UTF-8 encoded character: its lead byte gives its length.
+    void Char() {
+        const std::size_t at = _pos;
+        const std::uint8_t lead = Byte("Char value");
+        const std::size_t more = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+        Need(more, "Char value");
+        const std::string text(reinterpret_cast<const char*>(_bytes.data() + at), more + 1);
+        if (!IsUtf8(text)) Fail(at, "Char value is not valid UTF-8");
+        _pos += more;
     }
 
     MemberType TypeInfo(BinaryType binary) {

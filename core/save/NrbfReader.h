@@ -16,12 +16,12 @@ struct NrbfValue {
     enum class Kind { Primitive, String, Null, Reference, Object, Array };
     Kind kind = Kind::Null;
     PrimitiveType primitive = PrimitiveType::Null;  // when kind is Primitive
-    std::int32_t int32 = 0;                         // when primitive is Int32
+    // When the primitive is a number of any integer or floating type that holds a whole
+    // value from -2^31 to 2^31 - 1.
+    std::optional<std::int32_t> whole;
 
-    std::optional<std::int32_t> AsInt32() const {
-        if (kind == Kind::Primitive && primitive == PrimitiveType::Int32) return int32;
-        return std::nullopt;
-    }
+    // The value as an Int32, when it is a number that converts to one without loss.
+    std::optional<std::int32_t> AsInt32() const { return kind == Kind::Primitive ? whole : std::nullopt; }
 };
 
 struct NrbfMember {
@@ -40,7 +40,7 @@ struct NrbfClass {
 
 // Reads an MS-NRBF stream as .NET's BinaryFormatter writes it. Checks the whole stream up to its
 // message end, with every count and length checked against the bytes left before anything is
-// allocated for it, and keeps only the root object's members.
+// allocated for it and every text checked to be UTF-8, and keeps only the root object's members.
 class NrbfReader {
 public:
     // The root object, or nothing with the byte offset and the field at fault in `error`.

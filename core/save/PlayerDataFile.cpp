@@ -32,21 +32,27 @@ std::optional<PlayerData> PlayerDataFile::Decode(std::span<const std::uint8_t> b
         error = "the saved object is a " + root->className + ", not a " + std::string(CLASS_NAME);
         return std::nullopt;
     }
+    // A member that is there must read as a whole number; a missing one starts from 0.
+    bool readable = true;
     const auto int32Member = [&](std::string_view name) -> std::optional<std::int32_t> {
         const nrbf::NrbfMember* member = root->Find(name);
-        if (!member) {
-            error = "member " + std::string(name) + " is missing";
-            return std::nullopt;
-        }
+        if (!member) return std::nullopt;
         const std::optional<std::int32_t> value = member->value.AsInt32();
-        if (!value) error = "member " + std::string(name) + " is not an Int32";
+        if (!value && readable) {
+            error = "member " + std::string(name) + " is not an Int32";
+            readable = false;
+        }
         return value;
     };
     const std::optional<std::int32_t> last = int32Member(LAST_LEVEL_MEMBER);
-    if (!last) return std::nullopt;
     const std::optional<std::int32_t> total = int32Member(TOTAL_LEVELS_MEMBER);
-    if (!total) return std::nullopt;
-    return PlayerData(*last, *total);
+    if (!readable) return std::nullopt;
+    if (!last && !total) {
+        error =
+            "members " + std::string(LAST_LEVEL_MEMBER) + " and " + std::string(TOTAL_LEVELS_MEMBER) + " are missing";
+        return std::nullopt;
+    }
+    return PlayerData(last.value_or(0), total.value_or(0));
 }
 
 }  // namespace Quillmarch

@@ -22,8 +22,10 @@ public:
     static constexpr std::string_view TOTAL_LEVELS_MEMBER = "_totalLevelsFinished";
 
     static std::vector<std::uint8_t> Encode(const PlayerData& data);
-    // Accepts any well-formed stream whose root is a `Quillmarch.PlayerData` object with both
-    // members as Int32, whatever library it names; otherwise nothing, with the reason in `error`.
+    // Accepts any well-formed stream whose root is a `Quillmarch.PlayerData` object, whatever
+    // library it names, whose members hold whole numbers that fit an Int32, of any numeric type
+    // (as .NET converts them on reading); one missing member starts from 0. Otherwise nothing,
+    // with the reason in `error`.
     static std::optional<PlayerData> Decode(std::span<const std::uint8_t> bytes, std::string& error);
 };
 

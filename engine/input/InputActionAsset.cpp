@@ -1,7 +1,6 @@
 #include "engine/input/InputActionAsset.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -9,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/InputSystem.h"
+#include "engine/services/AtomicFile.h"
+#include "engine/services/JsonFile.h"
 
 namespace engine {
 
@@ -189,12 +190,13 @@ private:
 
 std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(InputSystem& system, std::string_view text,
                                                              const std::string& source) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw InputDefinitionError(source + ": not valid JSON (" + e.what() + ")");
+    JsonFault fault;
+    const std::optional<json> parsed = ParseJson(text, fault);
+    if (!parsed) {
+        throw InputDefinitionError(source + ": " +
+                                   (fault.syntax ? "not valid JSON (" + fault.detail + ")" : fault.NumberText()));
     }
+    const json& root = *parsed;
     if (!root.is_object()) throw InputDefinitionError(source + ": must hold one JSON object");
     auto asset = std::make_unique<InputActionAsset>(system, "");
     DefinitionReader reader(*asset, source);
@@ -208,11 +210,10 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(InputSystem& system
 }
 
 std::unique_ptr<InputActionAsset> InputActionAsset::FromFile(InputSystem& system, const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw InputDefinitionError(path + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return FromJson(system, text.str(), path);
+    std::string error;
+    const auto bytes = ReadWholeFile(path, error, MAX_JSON_FILE_BYTES);
+    if (!bytes) throw InputDefinitionError(path + ": cannot be read");
+    return FromJson(system, {reinterpret_cast<const char*>(bytes->data()), bytes->size()}, path);
 }
 
 InputActionAsset::~InputActionAsset() { Disable(); }

@@ -23,7 +23,7 @@ void Log::Write(LogLevel level, const std::string& message) {
     constexpr std::size_t kMaxEntries = 10000;
     if (_entries.size() >= kMaxEntries) _entries.erase(_entries.begin(), _entries.begin() + kMaxEntries / 2);
     _entries.push_back({level, message});
-    if (_echo && level >= _minEcho) std::cerr << Prefix(level) << message << '\n';
+    if (_echo && level >= _minEcho) (_echoTo ? *_echoTo : std::cerr) << Prefix(level) << message << '\n';
 }
 
 bool Log::Contains(LogLevel level, const std::string& fragment) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ struct LogEntry {
     std::string message;
 };
 
-// The engine's log. Writes to standard error unless silenced; tests capture what was written.
+// One game's log. Echoes to standard error unless silenced or pointed elsewhere; tests capture
+// what was written.
 class Log {
 public:
     void Info(const std::string& message) { Write(LogLevel::Info, message); }
@@ -22,6 +24,8 @@ public:
     void Write(LogLevel level, const std::string& message);
 
     void setEcho(bool echo) { _echo = echo; }
+    // Where echoed entries go; must outlive the log.
+    void setEchoStream(std::ostream& out) { _echoTo = &out; }
     void setMinimumEchoLevel(LogLevel level) { _minEcho = level; }
     // Every entry since the start or the last Clear.
     const std::vector<LogEntry>& entries() const { return _entries; }
@@ -31,6 +35,7 @@ public:
 private:
     std::vector<LogEntry> _entries;
     bool _echo = true;
+    std::ostream* _echoTo = nullptr;  // standard error
     LogLevel _minEcho = LogLevel::Info;
 };
 

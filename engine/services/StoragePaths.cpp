@@ -1,7 +1,5 @@
 #include "engine/services/StoragePaths.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <system_error>
 
@@ -19,10 +17,8 @@ std::filesystem::path StoragePaths::Resolve(const std::optional<std::filesystem:
     return std::filesystem::path(".") / "quillmarch-data";
 }
 
-StoragePaths::StoragePaths()
-    : _dataDir(std::filesystem::temp_directory_path() / ("quillmarch-scratch-" + std::to_string(::getpid()))) {}
-
 std::string StoragePaths::persistentDataPath() const {
+    if (inMemory()) return {};
     std::error_code ec;
     std::filesystem::create_directories(_dataDir, ec);
     std::string s = _dataDir.string();

@@ -13,12 +13,15 @@ public:
     // $XDG_DATA_HOME/quillmarch, then ~/.local/share/quillmarch.
     static std::filesystem::path Resolve(const std::optional<std::filesystem::path>& explicitDir);
 
-    // A scratch folder of this process under the system's temporary directory, so that a
-    // context made without a data folder (as tests do) never touches the player's own.
-    StoragePaths();
+    // No folder: what the game keeps lives in memory only and ends with the game, so a game made
+    // without a data folder (tests, the solver's many games at once) never touches the player's
+    // own, nor another game's.
+    StoragePaths() = default;
     explicit StoragePaths(std::filesystem::path dataDir) : _dataDir(std::move(dataDir)) {}
 
-    // The persistent data folder, without a trailing separator; created on first use.
+    bool inMemory() const { return _dataDir.empty(); }
+    // The persistent data folder, without a trailing separator; created on first use. Empty in
+    // memory.
     std::string persistentDataPath() const;
     const std::filesystem::path& dataDir() const { return _dataDir; }
 

@@ -102,6 +102,55 @@ TEST_F(LevelToolsTest, ImportRefusesBrokenGridsAndNeverOverwritesARecord) {
     EXPECT_EQ(Read(dir / "Level_1.json"), "designer's draft");
 }
 
+TEST_F(LevelToolsTest, ImportRefusesSoldierCountsOutsideOneTo99) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"P0 E1", "tiles[0].tileObjectData.objectValue: a player army of 0 soldiers at (0, 0) is outside 1..99"},
+        {"P3 E100", "tiles[10].tileObjectData.objectValue: an enemy army of 100 soldiers at (1, 0) is outside 1..99"},
+        {"P3 E-2", "tiles[10].tileObjectData.objectValue: an enemy army of -2 soldiers"},
+        {"P3 A2147483647 E1", "tiles[10].tileObjectData.objectValue: a power-up of 2147483647 soldiers"},
+    };
+    for (const auto& [grid, expected] : cases) {
+        err.str("");
+        EXPECT_EQ(Import(grid), 1) << grid;
+        EXPECT_NE(err.str().find((dir / "grid.txt").string() + ": " + expected), std::string::npos) << err.str();
+    }
+    EXPECT_FALSE(fs::exists(dir / "catalogue.json"));
+    EXPECT_EQ(Import("P99 E1 A1"), 0) << err.str();
+}
+
+TEST_F(LevelToolsTest, ImportOfAFolderIsRefusedWithoutAnAbort) {
+    fs::create_directories(dir / "grids");
+    const auto result = testsupport::RunQuillmarch("levels import '" + (dir / "grids").string() + "' --levels '" +
+                                                   dir.path().string() + "'");
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_NE(result.output.find((dir / "grids").string() + ": cannot be read: not a regular file"), std::string::npos)
+        << result.output;
+}
+
+TEST_F(LevelToolsTest, CheckReportsSoldierCountsExtentsAndTheReplayRange) {
+    ASSERT_EQ(Import("# P2 E1 #"), 0) << err.str();
+    ASSERT_EQ(Import("# P2 E1 #"), 0) << err.str();
+    std::string one = Read(dir / "Level_1.json");
+    one.replace(one.find("\"objectValue\": 1"), 16, "\"objectValue\": 0");
+    Write(dir / "Level_1.json", one);
+    std::string two = Read(dir / "Level_2.json");
+    two.replace(two.find("\"offsetY\": 0"), 12, "\"offsetY\": 10000000");
+    Write(dir / "Level_2.json", two);
+    std::string catalogue = Read(dir / "catalogue.json");
+    catalogue.replace(catalogue.find("\"minRestartLevel\": 1"), 20, "\"minRestartLevel\": 7");
+    Write(dir / "catalogue.json", catalogue);
+
+    const auto result = testsupport::RunQuillmarch("levels check --levels '" + dir.path().string() + "'");
+    EXPECT_EQ(result.exitCode, 1);
+    for (const std::string& expected : {
+             (dir / "catalogue.json").string() + ": maxRestartLevel: the replay range 7 up to 3 is empty",
+             (dir / "Level_1.json").string() + ": tiles[20].tileObjectData.objectValue: an enemy army of 0 soldiers",
+             (dir / "Level_2.json").string() + ": offsetY: 10000000 is outside 0..9",
+         }) {
+        EXPECT_NE(result.output.find(expected), std::string::npos) << expected << "\n" << result.output;
+    }
+}
+
 TEST_F(LevelToolsTest, ImportRefusesToAddToABrokenCatalogue) {
     Write(dir / "catalogue.json", R"({"levels": [], "highestID": 0})");
     EXPECT_NE(Import("P3 E1"), 0);
@@ -153,7 +202,8 @@ TEST_F(LevelToolsTest, ShowDrawsTheGridWithExtentsAndLegend) {
 }
 
 TEST_F(LevelToolsTest, GameRefusesABrokenCatalogue) {
-    Write(dir / "catalogue.json", R"({"levels": ["Level_1.json"], "highestID": 1})");
+    Write(dir / "catalogue.json",
+          R"({"levels": ["Level_1.json"], "highestID": 1, "minRestartLevel": 1, "maxRestartLevel": 2})");
     Write(dir / "Level_1.json", "{");
     const auto result =
         testsupport::RunQuillmarch("run --headless --max-seconds 0.1 --levels '" + dir.path().string() + "'");

@@ -103,6 +103,22 @@ TEST_F(DataManagerTest, ProgressSurvivesARestartAndAStoppedStoreAnswersNothing) 
     EXPECT_EQ(Answers(), PlayerData(12, 1));
 }
 
+// Two games without a data folder, one after the other in one process: each keeps its progress
+// to itself, and neither writes a file.
+TEST(DataManagerInMemory, AGameWithoutADataFolderKeepsItsProgressToItself) {
+    testsupport::BusScene first;
+    DataManager& store = first.Add<DataManager>("DataManager");
+    EXPECT_EQ(store.filePath, "");
+    first.bus->SetLastLevelFinishedEvent(12);
+    EXPECT_EQ(first.bus->GetLastLevelFinishedEvent(), 12);
+    EXPECT_TRUE(first.context.log.entries().empty());
+
+    testsupport::BusScene second;
+    second.Add<DataManager>("DataManager");
+    EXPECT_EQ(second.bus->GetLastLevelFinishedEvent(), 0);
+    EXPECT_EQ(second.context.storage.persistentDataPath(), "");
+}
+
 Bytes Truncated(std::size_t size) {
     Bytes bytes = PlayerDataFile::Encode({7, 6});
     bytes.resize(size);
@@ -128,20 +144,20 @@ TEST_F(DataManagerTest, ADamagedSaveIsKeptAsideAndPlayGoesOnFromZero) {
         {"another record first", WithFirstByte(12)},
         {"another class", NrbfBytes().Start().U8(5).I32(1).Str("Quillmarch.Settings").I32(0).I32(2).U8(11).bytes},
         {"a huge length prefix", NrbfBytes().Start().U8(5).I32(1).U8s({0xFF, 0xFF, 0xFF, 0xFF, 0x07}).bytes},
-        {"an Int64 member", NrbfBytes()
-                                .Start()
-                                .U8(5)
-                                .I32(1)
-                                .Str("Quillmarch.PlayerData")
-                                .I32(2)
-                                .Str("_lastLevelFinished")
-                                .Str("_totalLevelsFinished")
-                                .U8s({0, 0, 9, 8})
-                                .I32(2)
-                                .U8s({7, 0, 0, 0, 0, 0, 0, 0})
-                                .I32(6)
-                                .U8(11)
-                                .bytes},
+        {"an Int64 member beyond Int32", NrbfBytes()
+                                             .Start()
+                                             .U8(5)
+                                             .I32(1)
+                                             .Str("Quillmarch.PlayerData")
+                                             .I32(2)
+                                             .Str("_lastLevelFinished")
+                                             .Str("_totalLevelsFinished")
+                                             .U8s({0, 0, 9, 8})
+                                             .I32(2)
+                                             .U8s({0, 0, 0, 0, 1, 0, 0, 0})
+                                             .I32(6)
+                                             .U8(11)
+                                             .bytes},
         {"far too big", oversized},
     };
     WriteBytes(AsideFile(), {1, 2, 3});  // an older damaged save, to be replaced

@@ -89,7 +89,7 @@ TEST_F(EventManagerTest, SecondBusRemovesItselfAndTheFirstKeepsItsSubscriptions)
     auto& second = scene().CreateObject("Bus2");
     second.AddComponent<EventManager>();
     engine.Frame(1.0f / 60.0f);
-    EXPECT_EQ(EventManager::Instance(), bus);
+    EXPECT_EQ(EventManager::Instance(context), bus);
     EXPECT_EQ(second.GetComponent<EventManager>(), nullptr);
     EXPECT_NE(scene().Find("Bus2"), nullptr);  // only the component goes
     bus->StartGameEvent();
@@ -99,9 +99,20 @@ TEST_F(EventManagerTest, SecondBusRemovesItselfAndTheFirstKeepsItsSubscriptions)
 TEST_F(EventManagerTest, DestroyedBusCountsAsAbsentForTheNextOne) {
     scene().Destroy(*bus);
     engine.Frame(1.0f / 60.0f);
-    EXPECT_EQ(EventManager::Instance(), nullptr);
+    EXPECT_EQ(EventManager::Instance(context), nullptr);
     auto& next = scene().CreateObject("Bus2").AddComponent<EventManager>();
-    EXPECT_EQ(EventManager::Instance(), &next);
+    EXPECT_EQ(EventManager::Instance(context), &next);
+}
+
+TEST(EventManagerGames, EachGameHasItsOwnBus) {
+    testsupport::BusScene first;
+    testsupport::BusScene second;
+    second.Step();
+    EXPECT_EQ(EventManager::Instance(first.context), first.bus);
+    EXPECT_EQ(EventManager::Instance(second.context), second.bus);
+    EXPECT_NE(second.scene().FindComponent<EventManager>(), nullptr);  // the second game's bus stays
+    auto& listener = second.Add<Listener>("Listener");
+    EXPECT_EQ(EventManager::Instance(listener), second.bus);
 }
 
 }  // namespace

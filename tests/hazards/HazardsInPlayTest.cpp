@@ -69,7 +69,7 @@ TEST_F(HazardsInPlayTest, ABladePassingAnArmyThatCrossesItsTrackKillsTheSoldiers
             }
         }
     };
-    app::QueueSwipe(context.input, context.screen, {0, 1});
+    sim::QueueSwipe(context.input, context.screen, {0, 1});
     for (int i = 0; i < 60; ++i) {
         measure();
         Step();

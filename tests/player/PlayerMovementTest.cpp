@@ -18,7 +18,7 @@ TEST_F(PlayerMovementTest, AnArmyAcceleratesToCruisingSpeedAndIsPlacedExactlyOnI
     ASSERT_EQ(Play("P1 - - - - - - - - #"), "");
     PlayerObject& army = FirstArmy();
     engine::Transform& center = *army.PlayerCenter();
-    app::QueueSwipe(context.input, context.screen, {1, 0});
+    sim::QueueSwipe(context.input, context.screen, {1, 0});
     Step();  // the press
     std::vector<float> speeds;
     float x = center.position().x;

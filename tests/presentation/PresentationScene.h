@@ -24,7 +24,7 @@ public:
     int Won() { return won; }
     void Load() {
         ++loads;
-        Quillmarch::EventManager::Instance()->LevelLoadedEvent(nextId);
+        Quillmarch::EventManager::Instance(*this)->LevelLoadedEvent(nextId);
     }
     void Restart() { ++restarts; }
     void Started() { ++starts; }

@@ -30,7 +30,6 @@ protected:
         SolveOptions options;
         options.seeds = seeds;
         options.maxMoves = 6;
-        options.dataDir = dir / "data";
         return Solve(ref, MoveAlphabet(level), options);
     }
     // The outcome of `run --headless --swipes` with the level and the moves.
@@ -102,7 +101,9 @@ TEST_F(SolverTest, AWinThatDependsOnTheSeedIsFragileAndALongerSafeOneIsReported)
     EXPECT_EQ(Replay(picture, "R", winning), "won");
     EXPECT_TRUE(r.solvable);
     EXPECT_EQ(r.moves.size(), 2u);
-    EXPECT_TRUE(LosingSeeds(Level(picture), r.moves, {.seeds = 8, .dataDir = dir / "data"}).empty());
+    SolveOptions eight;
+    eight.seeds = 8;
+    EXPECT_TRUE(LosingSeeds(Level(picture), r.moves, eight).empty());
 }
 
 TEST_F(SolverTest, WaitsAreTriedOnlyWhereSomethingMoves) {

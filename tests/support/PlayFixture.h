@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/SwipeScript.h"
 #include "combat/BattleManager.h"
 #include "combat/EnemyController.h"
 #include "player/PlayerController.h"
 #include "player/PlayerMovement.h"
+#include "sim/SwipeScript.h"
 #include "support/GameFixture.h"
 #include "tilemap/LevelFiles.h"
 #include "tilemap/LevelNotation.h"
@@ -38,7 +38,7 @@ public:
         return {};
     }
 
-    Quillmarch::EventManager& bus() { return *Quillmarch::EventManager::Instance(); }
+    Quillmarch::EventManager& bus() { return *Quillmarch::EventManager::Instance(context); }
     Quillmarch::GameState state() { return bus().GetGameStateEvent(); }
     template <class T>
     T& Find() {
@@ -47,7 +47,7 @@ public:
 
     // A real drag through the input actions; the swipe is recognised in the second frame.
     void Swipe(char letter) {
-        Quillmarch::app::QueueSwipe(context.input, context.screen, *Quillmarch::app::SwipeDirection(letter));
+        Quillmarch::sim::QueueSwipe(context.input, context.screen, *Quillmarch::sim::SwipeDirection(letter));
         Step(3);
     }
     // Steps until no army moves and no battle runs.

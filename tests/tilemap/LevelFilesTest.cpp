@@ -60,13 +60,26 @@ TEST(LevelFiles, BrokenRecordsNameTheFileAndTheField) {
         {Record(1, Cell(2, 2, 3, 4)), "tiles[1].tileTypeData.tileValue: booster direction 4 is outside 0..3"},
         {Record(1, Cell(2, 2, 3, -1)), "booster direction -1 is outside 0..3"},
         {Record(1, Cell(2, 2, 9, 0)), "tiles[1].tileTypeData.tileType: 9 is not a tile kind (0..6)"},
-        {Record(1, Cell(2, 2, 1, 0, 5, 1)), "tiles[1].tileObjectData.objectType: 5 is not an object kind (0..3)"},
+        {Record(1, Cell(2, 2, 1, 0, 5, 1)), "tiles[1].tileObjectData.objectType: 5 is not an object kind (0..4)"},
         {Record(1, Cell(2, 2, 0, 0, 1, 3)),
          "tiles[1].tileObjectData.objectType: a player army stands on the empty cell (2, 2)"},
         {Replace(Record(), R"("objectType": 1)", R"("objectType": 2)"),
          "tiles: an active level needs at least one player army"},
         {Replace(Record(), R"("hasBeenInitialized": true)", R"("hasBeenInitialized": false)"),
          "tiles: cells are given but hasBeenInitialized is false"},
+        {Replace(Record(), R"("x": 1)", R"("x": 1e999)"), "tiles[0].x: the number 1e999 is too large"},
+        {Replace(Record(), R"("objectValue": 3)", R"("objectValue": 0)"),
+         "tiles[0].tileObjectData.objectValue: a player army of 0 soldiers at (1, 1) is outside 1..99"},
+        {Record(1, Cell(2, 1, 1, 0, 2, 100)),
+         "tiles[1].tileObjectData.objectValue: an enemy army of 100 soldiers at (2, 1) is outside 1..99"},
+        {Record(1, Cell(2, 1, 1, 0, 2, 2147483647)), "an enemy army of 2147483647 soldiers"},
+        {Record(1, Cell(2, 1, 1, 0, 3, -4)), "a power-up of -4 soldiers at (2, 1) is outside 1..99"},
+        {Replace(Record(), R"("offsetX": 1)", R"("offsetX": 10000000)"), "offsetX: 10000000 is outside 0..9"},
+        {Replace(Record(), R"("realWidth": 1)", R"("realWidth": 99)"), "realWidth: 99 is outside 0..10"},
+        {Replace(Record(), R"("offsetX": 1)", R"("offsetX": 9)"), "offsetX: 9, but the cells give 1"},
+        {Replace(Replace(Record(), R"("offsetX": 1)", R"("offsetX": 8)"), R"("realWidth": 1)", R"("realWidth": 3)"),
+         "realWidth: 3 columns from offsetX 8 run past the grid's last column 9"},
+        {Replace(Record(), R"("realHeight": 0)", R"("realHeight": 2)"), "realHeight: 2, but the cells give 0"},
     };
     testsupport::TempDir dir;
     for (const auto& [text, expected] : cases) {
@@ -77,6 +90,25 @@ TEST(LevelFiles, BrokenRecordsNameTheFileAndTheField) {
         EXPECT_EQ(problem.rfind(file.string() + ": ", 0), 0u) << problem;
         EXPECT_NE(problem.find(expected), std::string::npos) << "expected \"" << expected << "\" in: " << problem;
     }
+}
+
+TEST(LevelFiles, ArmiesOfOneTo99SoldiersAndExtentsThatMatchTheCellsLoad) {
+    testsupport::TempDir dir;
+    Write(dir / "Level_1.json", Replace(Record(1, Cell(2, 1, 1, 0, 2, 99) + ", " + Cell(3, 1, 1, 0, 3, 1)),
+                                        R"("realWidth": 1)", R"("realWidth": 3)"));
+    std::string problem;
+    EXPECT_NE(ReadLevelFile(dir / "Level_1.json", problem), nullptr) << problem;
+}
+
+TEST(LevelFiles, EveryRuleBrokenInARecordIsReported) {
+    testsupport::TempDir dir;
+    Write(dir / "Level_1.json", Record(0, Cell(2, 1, 1, 0, 2, 0) + ", " + Cell(3, 3, 3, 5)));
+    std::vector<std::string> problems;
+    EXPECT_EQ(ReadLevelFile(dir / "Level_1.json", problems), nullptr);
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_NE(problems[0].find("id: 0 is below 1"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("tiles[1].tileObjectData.objectValue"), std::string::npos) << problems[1];
+    EXPECT_NE(problems[2].find("tiles[2].tileTypeData.tileValue"), std::string::npos) << problems[2];
 }
 
 TEST(LevelFiles, RecordNeverInitialisedGetsItsEmptyCells) {
@@ -96,7 +128,7 @@ TEST(LevelFiles, WrittenRecordReadsBackTheSame) {
     level.EnsureInitialized();
     level.id = 12;
     level.UpdateTile(3, 4, {TileType::Booster, 3}, {TileObjectType::Player, 6});
-    level.UpdateTile(5, 4, TileTypeData{}, {TileObjectType::Enemy, -2});
+    level.UpdateTile(5, 4, TileTypeData{}, {TileObjectType::Enemy, 2});
     level.tiles[7].tileTypeData.tileValue = 9;
     level.par = 4;
     testsupport::TempDir dir;
@@ -116,7 +148,12 @@ protected:
     CatalogueFiles() {
         for (int id = 1; id <= 3; ++id) Write(dir / ("Level_" + std::to_string(id) + ".json"), Record(id));
     }
-    void Catalogue(const std::string& fields) { Write(dir / "catalogue.json", "{" + fields + "}"); }
+    // A replay range over level 1 unless the fields give one.
+    void Catalogue(const std::string& fields) {
+        const bool range = fields.find("RestartLevel") != std::string::npos;
+        Write(dir / "catalogue.json",
+              "{" + fields + (range ? "" : R"(, "minRestartLevel": 1, "maxRestartLevel": 2)") + "}");
+    }
     std::string Problems() {
         std::string all;
         for (const auto& p : LoadCatalogue(dir.path()).problems) all += p + "\n";
@@ -139,7 +176,7 @@ TEST_F(CatalogueFiles, LoadsRecordsInCatalogueOrder) {
 }
 
 TEST_F(CatalogueFiles, ReplayRangeAndTestModeHaveDefaults) {
-    Catalogue(R"("levels": ["Level_1.json"], "highestID": 1)");
+    Write(dir / "catalogue.json", R"({"levels": ["Level_1.json"], "highestID": 8})");
     const LoadedCatalogue loaded = LoadCatalogue(dir.path());
     ASSERT_NE(loaded.database, nullptr) << Problems();
     EXPECT_EQ(std::tuple(loaded.database->minRestartLevel, loaded.database->maxRestartLevel), std::tuple(5, 8));
@@ -168,7 +205,18 @@ TEST_F(CatalogueFiles, BrokenCataloguesNameTheFileAndTheField) {
         {R"("levels": ["Level_1.json", "Broken.json"], "highestID": 3)", "Broken.json: id: 0 is below 1"},
         {R"("levels": ["Level_1.json"], "highestID": 3, "testModeLevel": "Broken.json")",
          "Broken.json: id: 0 is below 1"},
+        {R"("levels": ["Level_1.json"], "highestID": 1e999)",
+         "catalogue.json: highestID: the number 1e999 is too large"},
+        {R"("levels": ["Level_1.json"], "highestID": 3, "minRestartLevel": 3, "maxRestartLevel": 2)",
+         "catalogue.json: maxRestartLevel: the replay range 3 up to 2 is empty"},
+        {R"("levels": ["Level_1.json"], "highestID": 3, "minRestartLevel": 2, "maxRestartLevel": 2)",
+         "catalogue.json: maxRestartLevel: the replay range 2 up to 2 is empty"},
+        {R"("levels": ["Level_1.json"], "highestID": 3, "minRestartLevel": 4, "maxRestartLevel": 9)",
+         "catalogue.json: minRestartLevel: the replay range 4 up to 9 starts above highestID 3"},
+        {R"("levels": ["Level_1.json"], "highestID": 3, "minRestartLevel": 0, "maxRestartLevel": 9)",
+         "catalogue.json: minRestartLevel: the replay range 0 up to 9 starts below level id 1"},
     };
+
     for (const auto& [fields, expected] : cases) {
         Catalogue(fields);
         const LoadedCatalogue loaded = LoadCatalogue(dir.path());
@@ -179,6 +227,44 @@ TEST_F(CatalogueFiles, BrokenCataloguesNameTheFileAndTheField) {
     }
     Write(dir / "catalogue.json", "nonsense");
     EXPECT_NE(Problems().find("catalogue.json: not JSON"), std::string::npos);
+}
+
+TEST(CatalogueFolder, RecordsMustLieInsideTheCatalogueFolder) {
+    testsupport::TempDir root;
+    const auto dir = root / "levels";
+    std::filesystem::create_directories(dir / "sub");
+    Write(dir / "Level_1.json", Record(1));
+    Write(dir / "sub" / "Level_2.json", Record(2));
+    // A file beside the folder, which no message may quote.
+    Write(root / "outside.json", "SECRET");
+    std::filesystem::create_symlink(root / "outside.json", dir / "Link.json");
+    std::filesystem::create_symlink(dir / "Level_1.json", dir / "Inner.json");
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("levels": ["Level_1.json", "../outside.json"], "highestID": 3)",
+         "catalogue.json: levels[1]: \"../outside.json\" must be a file inside the catalogue's folder"},
+        {R"("levels": ["sub/../../outside.json"], "highestID": 3)", "must be a file inside the catalogue's folder"},
+        {R"("levels": ["/etc/passwd"], "highestID": 3)",
+         "catalogue.json: levels[0]: \"/etc/passwd\" must be a file inside the catalogue's folder"},
+        {R"("levels": ["Link.json"], "highestID": 3)",
+         "catalogue.json: levels[0]: \"Link.json\" leads out of the catalogue's folder"},
+        {R"("levels": ["Level_1.json"], "highestID": 3, "testModeLevel": "../outside.json")",
+         "catalogue.json: testModeLevel: \"../outside.json\" must be a file inside the catalogue's folder"},
+    };
+    for (const auto& [fields, expected] : cases) {
+        Write(dir / "catalogue.json", "{" + fields + R"(, "minRestartLevel": 1, "maxRestartLevel": 2})");
+        const LoadedCatalogue loaded = LoadCatalogue(dir);
+        EXPECT_EQ(loaded.database, nullptr) << fields;
+        std::string problems;
+        for (const auto& p : loaded.problems) problems += p + "\n";
+        EXPECT_NE(problems.find(expected), std::string::npos) << "expected \"" << expected << "\" in: " << problems;
+        EXPECT_EQ(problems.find("SECRET"), std::string::npos) << problems;
+    }
+    Write(
+        dir / "catalogue.json",
+        R"({"levels": ["Inner.json", "sub/Level_2.json"], "highestID": 2, "minRestartLevel": 1, "maxRestartLevel": 2})");
+    const LoadedCatalogue loaded = LoadCatalogue(dir);
+    ASSERT_NE(loaded.database, nullptr) << loaded.problems.front();
+    EXPECT_EQ(loaded.database->levels.size(), 2u);
 }
 
 TEST_F(CatalogueFiles, EveryBrokenRecordIsReportedNotOnlyTheFirst) {

@@ -34,6 +34,8 @@ TEST(LevelNotation, TokensReadAndWriteEveryCellKind) {
         {">E2", T(TileType::Booster, 1), {TileObjectType::Enemy, 2}, ">E2"},
         {"M2A4", T(TileType::Minefield, 2), {TileObjectType::Add, 4}, "M2A4"},
         {".E1", T(TileType::None, 0), {TileObjectType::Enemy, 1}, ".E1"},
+        {"D", T(TileType::Tile, 0), {TileObjectType::Double, 0}, "D"},
+        {"M3D", T(TileType::Minefield, 3), {TileObjectType::Double, 0}, "M3D"},
     };
     for (const auto& [token, tile, object, written] : cases) {
         TileTypeData readTile;
@@ -53,6 +55,7 @@ TEST(LevelNotation, BadTokensSayWhatIsWrong) {
         {"P", "'P' needs a soldier count"},
         {"E3x", "unexpected \"x\" at the end"},
         {"M99999999999", "unknown object '9'"},
+        {"D2", "'D' takes no number"},
     };
     for (const auto& [token, expected] : cases) {
         TileTypeData tile;

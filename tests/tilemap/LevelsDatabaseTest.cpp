@@ -80,6 +80,19 @@ TEST(LevelsDatabase, NoReachableLevelEndsWithAnIdThatNamesNoLevel) {
     EXPECT_EQ(allInactive.GetNextLevelID(-1, random), 1);
 }
 
+// Draws beyond the last active level would only lead back to another draw.
+TEST(LevelsDatabase, AWideReplayRangeFindsAReachableLevelOnEverySeed) {
+    LevelsDatabase db = Catalogue(18);
+    db.minRestartLevel = 10;
+    db.maxRestartLevel = 100000;
+    db.levels[17]->isActive = false;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        engine::Random random(seed);
+        const int id = db.GetNextLevelID(18, random);
+        EXPECT_TRUE(id >= 10 && id <= 17) << "seed " << seed << " answered " << id;
+    }
+}
+
 // A damaged save or a sparse catalogue must not make the walk crawl through billions of ids.
 TEST(LevelsDatabase, FarApartIdsAreFoundAtOnce) {
     LevelsDatabase db;

@@ -26,7 +26,7 @@ public:
         const auto* manager = engine.scene()->FindComponent<LevelManager>();
         return manager && manager->currentLevel() ? manager->currentLevel()->id : -1;
     }
-    EventManager& Bus() { return *EventManager::Instance(); }
+    EventManager& Bus() { return *EventManager::Instance(context); }
 
     engine::Context context;
     engine::Engine engine;

@@ -151,9 +151,9 @@ TEST_F(TilemapManagerTest, BoostersAreTurnedToTheirDirection) {
 }
 
 TEST_F(TilemapManagerTest, OccupiedCellsAskForTheirObjectsAndPlayerCellsGetAnOutline) {
-    Build("E3 A2 P4 .E1");
-    EXPECT_EQ(world->log,
-              (std::vector<std::string>{"enemy 0,0 3", "power-up 1,0 2 2", "enemy 3,0 1", "camera 3", "loaded 1"}));
+    Build("E3 A2 P4 .E1 D");
+    EXPECT_EQ(world->log, (std::vector<std::string>{"enemy 0,0 3", "power-up 1,0 2 2", "enemy 3,0 1",
+                                                    "power-up 4,0 1 0", "camera 4", "loaded 1"}));
     engine::GameObject* outline = Tile(2, 0).GameObject()->FindChild(content::kPlayerOutlineTemplate);
     ASSERT_NE(outline, nullptr);
     EXPECT_TRUE(outline->GetComponent<FlashingTileScript>()->isPlayer);

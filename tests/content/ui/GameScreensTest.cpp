@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/PlayButton.h"
 #include "core/EventManager.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Image.h"
@@ -17,6 +16,7 @@
 #include "player/PlayerObject.h"
 #include "presentation/TutorialController.h"
 #include "presentation/UIController.h"
+#include "sim/PlayButton.h"
 #include "support/GameFixture.h"
 #include "tilemap/TileBase.h"
 
@@ -33,13 +33,13 @@ struct Game : testsupport::GameFixture {
     // Plays level `n` (the first level waits behind the title screen already), as the debug
     // screen jumps to it, and presses "Play".
     void Play(int n) {
-        EventManager* bus = EventManager::Instance();
+        EventManager* bus = EventManager::Instance(context);
         if (n > 1) {
             bus->SetTotalLevelsFinishedEvent(n - 2);
             bus->ForceLoadLevelEvent(n);
         }
         std::string problem;
-        ASSERT_TRUE(app::PressPlayButton(engine, kFrame, 2.0f, problem)) << problem;
+        ASSERT_TRUE(sim::PressPlayButton(engine, kFrame, 2.0f, problem)) << problem;
     }
     UIController* ui = nullptr;
 };
@@ -69,12 +69,12 @@ TEST(GameScreens, PlayOnTheTitleScreenStartsTheFirstLevel) {
     ASSERT_NE(game.ui, nullptr);
     EXPECT_EQ(game.ui->currentLevelLabel->text, "Level 1");
     EXPECT_TRUE(game.ui->menuTitleScreen->activeSelf());
-    EXPECT_EQ(EventManager::Instance()->GetGameStateEvent(), GameState::Menu);
+    EXPECT_EQ(EventManager::Instance(game.context)->GetGameStateEvent(), GameState::Menu);
 
     std::string problem;
-    ASSERT_TRUE(app::PressPlayButton(game.engine, game.kFrame, 2.0f, problem)) << problem;
+    ASSERT_TRUE(sim::PressPlayButton(game.engine, game.kFrame, 2.0f, problem)) << problem;
     EXPECT_FALSE(game.ui->menuTitleScreen->activeSelf());
-    EXPECT_EQ(EventManager::Instance()->GetGameStateEvent(), GameState::Playing);
+    EXPECT_EQ(EventManager::Instance(game.context)->GetGameStateEvent(), GameState::Playing);
 }
 
 TEST(GameScreens, TheDebugJumpShowsTheChosenLevelNumber) {
@@ -82,7 +82,7 @@ TEST(GameScreens, TheDebugJumpShowsTheChosenLevelNumber) {
     game.ui->OnDebugButtonPressed();
     game.ui->levelInputField->text = " 12 ";
     game.ui->OnDebugLoadLevel();
-    EXPECT_EQ(EventManager::Instance()->GetTotalLevelsFinishedEvent(), 11);
+    EXPECT_EQ(EventManager::Instance(game.context)->GetTotalLevelsFinishedEvent(), 11);
     EXPECT_EQ(game.ui->currentLevelLabel->text, "Level 12");
     EXPECT_TRUE(game.StepUntil([&] { return !game.ui->menuTitleScreen->activeSelf(); }, 0.5f));
     game.StepUntil([&] { return !game.ui->isLoadingScreen(); }, 0.5f);
@@ -91,7 +91,7 @@ TEST(GameScreens, TheDebugJumpShowsTheChosenLevelNumber) {
     int started = 0;
     for (const auto& report : game.context.vendix.reports()) started += report.event == "level_started";
     EXPECT_EQ(started, 1);
-    auto* armies = EventManager::Instance()->GetPlayerObjectsEvent();
+    auto* armies = EventManager::Instance(game.context)->GetPlayerObjectsEvent();
     ASSERT_NE(armies, nullptr);
     std::size_t inScene = 0;
     for (engine::GameObject* root : game.scene().roots())
@@ -170,7 +170,7 @@ TEST(GameScreens, TheTutorialLineNeverCoversTheBoard) {
             for (int i = 0; i <= 20; ++i) {
                 for (int j = 0; j <= 4; ++j) {
                     const engine::Vec2 p{line.x + line.width * i / 20, line.y + line.height * j / 4};
-                    ASSERT_FALSE(ShowsBoard(*camera, *EventManager::Instance(), p)) << p.x << ", " << p.y;
+                    ASSERT_FALSE(ShowsBoard(*camera, *EventManager::Instance(game.context), p)) << p.x << ", " << p.y;
                 }
             }
         }

@@ -23,9 +23,32 @@ NrbfBytes TwoInts(std::string_view name, std::string_view first, std::string_vie
 
 std::vector<std::uint8_t> Ended(NrbfBytes s) { return s.U8(11).bytes; }
 
+// The PlayerData record with its two members of primitive types `typeA` and `typeB`, holding
+// the little-endian bytes `a` and `b`.
+std::vector<std::uint8_t> Typed(std::uint8_t typeA, std::initializer_list<std::uint8_t> a, std::uint8_t typeB,
+                                std::initializer_list<std::uint8_t> b) {
+    return Ended(NrbfBytes()
+                     .Start()
+                     .U8(5)
+                     .I32(1)
+                     .Str("Quillmarch.PlayerData")
+                     .I32(2)
+                     .Str("_lastLevelFinished")
+                     .Str("_totalLevelsFinished")
+                     .U8s({0, 0, typeA, typeB})
+                     .I32(2)
+                     .U8s(a)
+                     .U8s(b));
+}
+
+// Primitive type codes and values of the format.
+constexpr std::uint8_t kInt32 = 8, kInt64 = 9, kSingle = 11, kDouble = 6, kInt16 = 7, kUInt64 = 16;
+constexpr std::initializer_list<std::uint8_t> kSix = {6, 0, 0, 0};
+
 struct Accepted {
     const char* shape;
     std::vector<std::uint8_t> bytes;
+    PlayerData expected{7, 6};
 };
 
 TEST(NrbfReader, FindsThePlayerDataMembersInOtherShapesAWriterMayProduce) {
@@ -124,12 +147,22 @@ TEST(NrbfReader, FindsThePlayerDataMembersInOtherShapesAWriterMayProduce) {
                    .I32(1)
                    .I32(7)
                    .I32(6))},
+        // .NET converts a stored number to the Int32 field when no digit is lost.
+        {"an Int64 member", Typed(kInt64, {7, 0, 0, 0, 0, 0, 0, 0}, kInt32, kSix)},
+        {"a Single member", Typed(kSingle, {0, 0, 0xE0, 0x40}, kInt32, kSix)},
+        {"a Double and an Int16 member", Typed(kDouble, {0, 0, 0, 0, 0, 0, 0x1C, 0x40}, kInt16, {6, 0})},
+        {"a negative Int64 member", Typed(kInt64, {0xF9, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, kInt32, kSix),
+         PlayerData(-7, 6)},
+        {"a missing member", Ended(TwoInts("Quillmarch.PlayerData", "_lastLevelFinished", "_other", 7, 6)),
+         PlayerData(7, 0)},
+        {"the other member missing", Ended(TwoInts("Quillmarch.PlayerData", "_other", "_totalLevelsFinished", 7, 6)),
+         PlayerData(0, 6)},
     };
     for (const Accepted& c : cases) {
         std::string error;
         const auto data = PlayerDataFile::Decode(c.bytes, error);
         ASSERT_TRUE(data) << c.shape << ": " << error;
-        EXPECT_EQ(*data, PlayerData(7, 6)) << c.shape;
+        EXPECT_EQ(*data, c.expected) << c.shape;
     }
 }
 
@@ -159,7 +192,17 @@ TEST(NrbfReader, RejectsDamagedOrForeignStreamsNamingTheFault) {
         {"unknown record type", Ended(NrbfBytes().Start().U8(19)), "unknown record type 19"},
         {"a remoting call", Ended(NrbfBytes().Start().U8(21)), "cannot stand at the top level"},
         {"another class", Ended(TwoInts("Quillmarch.Settings", last, total, 7, 6)), "is a Quillmarch.Settings"},
-        {"a member of another type",
+        {"an Int64 beyond Int32", Typed(kInt64, {0, 0, 0, 0, 1, 0, 0, 0}, kInt32, kSix),
+         "member _lastLevelFinished is not an Int32"},
+        {"a UInt64 beyond Int32", Typed(kInt32, {7, 0, 0, 0}, kUInt64, {0, 0, 0, 0x80, 0, 0, 0, 0}),
+         "member _totalLevelsFinished is not an Int32"},
+        {"a Single with a fraction", Typed(kSingle, {0, 0, 0xF0, 0x40}, kInt32, kSix),
+         "member _lastLevelFinished is not an Int32"},
+        {"a Double that is not a number", Typed(kDouble, {0, 0, 0, 0, 0, 0, 0xF8, 0x7F}, kInt32, kSix),
+         "member _lastLevelFinished is not an Int32"},
+        {"a Single beyond Int32", Typed(kSingle, {0, 0, 0, 0x4F}, kInt32, kSix),
+         "member _lastLevelFinished is not an Int32"},
+        {"a text member",
          Ended(NrbfBytes()
                    .Start()
                    .U8(5)
@@ -168,12 +211,24 @@ TEST(NrbfReader, RejectsDamagedOrForeignStreamsNamingTheFault) {
                    .I32(2)
                    .Str(last)
                    .Str(total)
-                   .U8s({0, 0, 9, 8})
+                   .U8s({1, 0, 8})
                    .I32(2)
-                   .U8s({7, 0, 0, 0, 0, 0, 0, 0})
+                   .U8(6)
+                   .I32(3)
+                   .Str("7")
                    .I32(6)),
          "member _lastLevelFinished is not an Int32"},
-        {"a missing member", Ended(TwoInts(pd, last, "_other", 7, 6)), "member _totalLevelsFinished is missing"},
+        {"both members missing", Ended(TwoInts(pd, "_a", "_b", 7, 6)),
+         "members _lastLevelFinished and _totalLevelsFinished are missing"},
+        {"a library name that is not UTF-8",
+         Ended(NrbfBytes().U8(0).I32(1).I32(-1).I32(1).I32(0).U8(12).I32(2).Str("Quill\xFFmarch")),
+         "library name is not valid UTF-8"},
+        {"an overlong character in the class name", Ended(NrbfBytes().Start().U8(5).I32(1).Str("Quill\xC0\xAFmarch")),
+         "class name is not valid UTF-8"},
+        {"a surrogate in a member name", Ended(NrbfBytes().Start().U8(5).I32(1).Str(pd).I32(1).Str("_\xED\xA0\x80")),
+         "member name is not valid UTF-8"},
+        {"a text cut inside a character", Ended(NrbfBytes().Start().U8(6).I32(3).Str("caf\xC3")),
+         "string value is not valid UTF-8"},
         {"a member named twice", Ended(TwoInts(pd, last, last, 7, 6)), "appears twice"},
         {"a class name longer than the file",
          Ended(NrbfBytes().Start().U8(5).I32(1).U8s({0xFF, 0xFF, 0xFF, 0xFF, 0x07})), "is more than the"},

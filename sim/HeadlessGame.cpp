@@ -1,0 +1,196 @@
+#include "sim/HeadlessGame.h"
+
+#include "combat/EnemyController.h"
+#include "core/EventManager.h"
+#include "player/PlayerMovement.h"
+#include "player/PlayerObject.h"
+#include "sim/PlayButton.h"
+#include "sim/SwipeScript.h"
+#include "tilemap/LevelManager.h"
+#include "tilemap/TileBase.h"
+
+namespace Quillmarch::sim {
+
+namespace {
+
+GameState State(const engine::Context& context) {
+    EventManager* bus = EventManager::Instance(context);
+    return bus ? bus->GetGameStateEvent() : GameState::None;
+}
+
+bool Decided(GameState state) { return state == GameState::GameEndedVictory || state == GameState::GameEndedLost; }
+
+template <class Army>
+HeadlessReport::Army Entry(const Army& army) {
+    const TileBase* tile = army.Tile();
+    return {tile ? tile->X() : -1, tile ? tile->Y() : -1, army.GetSoldierCount()};
+}
+
+template <class Army>
+void Collect(Army& army, std::vector<HeadlessReport::Army>& entries, std::vector<engine::Vec3>& soldiers) {
+    entries.push_back(Entry(army));
+    for (const auto& soldier : army.GetSoldiers()) {
+        if (soldier) soldiers.push_back(soldier->GetPosition());
+    }
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(const Settings& settings)
+    : _settings(settings),
+      _context(settings.inMemory ? engine::StoragePaths()
+                                 : engine::StoragePaths(engine::StoragePaths::Resolve(settings.dataDir))) {
+    _context.random.Seed(settings.seed);
+}
+
+bool HeadlessGame::SetUp(std::string& problem) { return content::SetUpGame(_engine, _settings.game, problem); }
+
+bool HeadlessGame::LoadScene(std::string& problem) {
+    if (!_engine.scenes().LoadNow(content::kGameplayScene)) {
+        problem = "could not build the game scene";
+        return false;
+    }
+    // The state machine has the first level built before its first frame.
+    _engine.Frame(_settings.frameSeconds);
+    return true;
+}
+
+bool HeadlessGame::StartLevel(std::string& problem) {
+    EventManager* bus = EventManager::Instance(_context);
+    if (!bus) {
+        problem = "the game scene has no event bus";
+        return false;
+    }
+    if (_settings.level) {
+        const int id = *_settings.level;
+        const LevelManager* levels = _engine.scene()->FindComponent<LevelManager>();
+        if (!levels || !levels->levelsDatabase || !levels->levelsDatabase->GetLevelCustom(id)) {
+            problem = "--level " + std::to_string(id) + ": the catalogue has no level with this id";
+            return false;
+        }
+        // As the debug screen jumps: the label and the reports then say level `id`.
+        bus->SetTotalLevelsFinishedEvent(id - 2);
+        if (id == 1) {
+            // The catalogue's own jump to 1 goes to the replay range; this plays level 1 itself.
+            bus->SetLastLevelFinishedEvent(0);
+            bus->RestartGameEvent();
+        } else {
+            bus->ForceLoadLevelEvent(id);
+        }
+    }
+    // The title screen's "Play" button, pressed as a player would; after a jump, whose level has
+    // started already, it only takes the title screen away.
+    if (!PressPlayButton(_engine, _settings.frameSeconds, 5.0f, problem)) return false;
+    if (State(_context) != GameState::Playing) {
+        problem = "the level did not start";
+        return false;
+    }
+    return true;
+}
+
+bool HeadlessGame::ArmiesMoving() {
+    const engine::Scene* scene = _engine.scenes().current();
+    const PlayerMovement* movement = scene ? scene->FindComponent<PlayerMovement>() : nullptr;
+    return movement && !movement->movingPlayers().empty();
+}
+
+void HeadlessGame::FeedSwipes() {
+    if (_dragQueued && _context.input.scriptedPointer.idle()) {
+        _dragQueued = false;
+        ++_swipesPerformed;
+    }
+    if (_dragQueued || _nextSwipe >= _settings.swipes.size() || State(_context) != GameState::Playing ||
+        _context.clock.time() < _waitUntil) {
+        return;
+    }
+    const char move = _settings.swipes[_nextSwipe++];
+    if (move == WAIT_TOKEN) {
+        _waitUntil = _context.clock.time() + WAIT_SECONDS;
+    } else if (const auto dir = SwipeDirection(move)) {
+        QueueSwipe(_context.input, _context.screen, *dir);
+        _dragQueued = true;
+    }
+}
+
+bool HeadlessGame::Ready() {
+    return !_dragQueued && _nextSwipe >= _settings.swipes.size() && State(_context) == GameState::Playing &&
+           _context.clock.time() >= _waitUntil;
+}
+
+HeadlessGame::Pause HeadlessGame::PlayMoves(float maxSeconds) {
+    const float frame = _settings.frameSeconds;
+    const float until = _context.clock.time() + maxSeconds;
+    const long maxFrames = static_cast<long>(maxSeconds / frame) + 2;
+    for (long frames = 0; frames < maxFrames && _context.clock.time() < until; ++frames) {
+        FeedSwipes();
+        if (Decided(State(_context))) return Pause::Decided;
+        if (Ready()) return Pause::Ready;
+        _engine.Frame(frame);
+    }
+    FeedSwipes();
+    if (Decided(State(_context))) return Pause::Decided;
+    return Ready() ? Pause::Ready : Pause::TimeUp;
+}
+
+void HeadlessGame::Play() {
+    const float frame = _settings.frameSeconds;
+    // Bounded in frames too, should game time stand still.
+    const long maxFrames = static_cast<long>((_settings.maxSeconds + _settings.settleSeconds) / frame) + 2;
+    std::optional<float> settleUntil;
+    for (long frames = 0; frames < maxFrames; ++frames) {
+        const float now = _context.clock.time();
+        if (!settleUntil && Decided(State(_context))) settleUntil = now + _settings.settleSeconds;
+        if (settleUntil) {
+            if (!ArmiesMoving() || now >= *settleUntil) return;
+        } else if (now >= _settings.maxSeconds) {
+            return;
+        }
+        FeedSwipes();
+        _engine.Frame(frame);
+        if (_settings.trace) _settings.trace->Add(Observe());
+    }
+}
+
+HeadlessReport HeadlessGame::Report() {
+    HeadlessReport report;
+    report.gameTime = _context.clock.time();
+    report.swipes = _swipesPerformed + (_dragQueued && _context.input.scriptedPointer.idle() ? 1 : 0);
+    const GameState state = State(_context);
+    report.outcome = state == GameState::GameEndedVictory ? "won"
+                     : state == GameState::GameEndedLost  ? "lost"
+                                                          : "unfinished";
+    for (const auto& r : _context.vendix.reports()) report.analytics.push_back(r.json);
+    const engine::Scene* scene = _engine.scenes().current();
+    EventManager* bus = EventManager::Instance(_context);
+    if (!scene || !bus) return report;
+    if (const auto* levels = scene->FindComponent<LevelManager>(); levels && levels->currentLevel()) {
+        report.level = levels->currentLevel()->id;
+    }
+    PlayFrame now = Observe();
+    report.armies = std::move(now.armies);
+    report.enemies = std::move(now.enemies);
+    report.lastLevelFinished = bus->GetLastLevelFinishedEvent();
+    report.totalLevelsFinished = bus->GetTotalLevelsFinishedEvent();
+    return report;
+}
+
+PlayFrame HeadlessGame::Observe() {
+    PlayFrame frame;
+    frame.state = State(_context);
+    const engine::Scene* scene = _engine.scenes().current();
+    EventManager* bus = EventManager::Instance(_context);
+    if (!scene || !bus) return frame;
+    if (const auto* armies = bus->GetPlayerObjectsEvent()) {
+        for (const auto& army : *armies) {
+            if (army) Collect(*army, frame.armies, frame.soldiers);
+        }
+    }
+    if (const auto* enemies = scene->FindComponent<EnemyController>()) {
+        for (const auto& enemy : enemies->Enemies()) {
+            if (enemy) Collect(*enemy, frame.enemies, frame.soldiers);
+        }
+    }
+    return frame;
+}
+
+}  // namespace Quillmarch::sim
