@@ -23,6 +23,10 @@ std::shared_ptr<const GameAssets> LoadGameAssets(const GameOptions& options, std
         auto level = ReadLevelFile(*options.levelFile, problem);
         if (!level) return nullptr;
         assets->levelsDatabase->testModeLevel = std::move(level);
+    } else if (options.levelRecord) {
+        auto level = std::make_shared<TilemapData>(*options.levelRecord);
+        level->EnsureInitialized();
+        assets->levelsDatabase->testModeLevel = std::move(level);
     }
     return assets;
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "tilemap/TilemapData.h"
+
 namespace engine {
 class Engine;
 }
@@ -29,6 +31,8 @@ struct GameOptions {
     // The level catalogue and colours loaded already by LoadGameAssets with these options, so
     // that many games of one level load them once; none: each set-up loads its own.
     std::shared_ptr<const GameAssets> preloaded;
+    // A level record held in memory, played as `levelFile` would be; each game takes its own copy.
+    std::optional<TilemapData> levelRecord;
 };
 
 // The level catalogue (with the level file as its test-mode record) and the ground colours,

@@ -6,6 +6,7 @@
 #include "core/save/PlayerDataFile.h"
 #include "engine/Context.h"
 #include "engine/services/AtomicFile.h"
+#include "engine/services/SetAside.h"
 
 namespace Quillmarch {
 
@@ -90,23 +91,23 @@ void DataManager::Load() {
 }
 
 void DataManager::Recover(const std::string& reason) {
-    const std::string aside = filePath + CORRUPT_SUFFIX;
-    std::error_code ec;
-    std::filesystem::remove(aside, ec);
-    std::filesystem::rename(filePath, aside, ec);
-    if (ec) {
-        context().log.Warning("Player data " + filePath + " is unusable (" + reason + ") and could not be moved to " +
-                              aside + " (" + ec.message() + "); starting again from no levels won.");
-    } else {
-        context().log.Warning("Player data " + filePath + " is unusable (" + reason + "); moved it to " + aside +
-                              " and started again from no levels won.");
-    }
     currentPlayerData = PlayerData();
-    Save();
+    std::string error;
+    if (const auto aside = engine::SetAside(filePath, error)) {
+        context().log.Warning("Player data " + filePath + " is unusable (" + reason + "); moved it to " +
+                              aside->string() + " and started again from no levels won.");
+        Save();
+        return;
+    }
+    // Whatever it holds stays for the player to rescue: nothing is written over it.
+    _saving = false;
+    context().log.Warning("Player data " + filePath + " is unusable (" + reason + ") and could not be moved aside (" +
+                          error + "); playing from no levels won without saving, so the file is kept as it is.");
 }
 
 bool DataManager::Save() {
     if (filePath.empty()) return true;
+    if (!_saving) return false;
     const std::vector<std::uint8_t> bytes = PlayerDataFile::Encode(Record());
     std::string error;
     if (engine::WriteFileAtomically(filePath, bytes, error)) return true;

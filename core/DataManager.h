@@ -16,8 +16,6 @@ namespace Quillmarch {
 class DataManager final : public engine::Component, public IEventListener {
 public:
     static constexpr const char* PLAYER_DATA_FILE_NAME = "/player.data";
-    // A save that cannot be read is kept beside the file under this suffix, replacing an older one.
-    static constexpr const char* CORRUPT_SUFFIX = ".corrupt";
     // Far above any save the game writes; a bigger file is treated as damaged, not read.
     static constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
 
@@ -39,6 +37,7 @@ public:
     // Reads the save file; a missing or unreadable one gives a fresh record, written at once.
     void Load();
     // Writes the record, replacing the file atomically; on failure logs why and keeps the old file.
+    // Never writes over a damaged save that could not be set aside.
     bool Save();
 
 protected:
@@ -49,8 +48,11 @@ protected:
 private:
     std::string FilePath() const;
     PlayerData& Record();
-    // Moves the unreadable file aside and starts from a fresh record.
+    // Moves the unreadable file aside, numbered after any earlier copies, and starts from a fresh
+    // record; when it cannot be moved, plays on without saving.
     void Recover(const std::string& reason);
+
+    bool _saving = true;
 };
 
 }  // namespace Quillmarch

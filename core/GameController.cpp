@@ -1,6 +1,7 @@
 #include "core/GameController.h"
 
 #include "core/LogEvent.h"
+#include "core/PlayerData.h"
 #include "engine/Context.h"
 
 namespace Quillmarch {
@@ -48,7 +49,7 @@ void GameController::UnsubscribeToEvents() {
 
 int GameController::LevelNumber() const {
     const EventManager* bus = eventManager.Get();
-    return (bus ? bus->GetTotalLevelsFinishedEvent() : -1) + 1;
+    return LevelNumberAfter(bus ? bus->GetTotalLevelsFinishedEvent() : -1);
 }
 
 void GameController::StartGame() {

@@ -1,11 +1,13 @@
 #include "core/PlayerData.h"
 
+#include <limits>
+
 namespace Quillmarch {
 
 void PlayerData::SaveFinishedLevel(std::int32_t id) {
     _lastLevelFinished = id;
-    // Wraps instead of overflowing after 2^31 wins.
-    _totalLevelsFinished = static_cast<std::int32_t>(static_cast<std::uint32_t>(_totalLevelsFinished) + 1u);
+    // Stays at the largest count rather than overflowing.
+    if (_totalLevelsFinished < std::numeric_limits<std::int32_t>::max()) ++_totalLevelsFinished;
 }
 
 }  // namespace Quillmarch

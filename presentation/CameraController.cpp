@@ -1,5 +1,6 @@
 #include "presentation/CameraController.h"
 
+#include <limits>
 #include <system_error>
 
 #include "engine/Context.h"
@@ -104,7 +105,9 @@ std::filesystem::path CameraController::ScreenshotPath(const std::string& tag, i
 
 void CameraController::TakeScreenshot() {
     engine::Context& ctx = context();
-    const int n = ctx.prefs.GetInt(SCREENSHOT_COUNTER_KEY, 0) + 1;
+    const int last = ctx.prefs.GetInt(SCREENSHOT_COUNTER_KEY, 0);
+    // Numbering starts over rather than overflowing.
+    const int n = last < 0 || last == std::numeric_limits<int>::max() ? 1 : last + 1;
     ctx.prefs.SetInt(SCREENSHOT_COUNTER_KEY, n);
     const std::filesystem::path file = ScreenshotPath(DeviceTag(ctx.screen.width, ctx.screen.height), n);
     std::error_code ec;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/PlayerData.h"
 #include "core/VendixApp.h"
 #include "engine/Context.h"
 #include "engine/scene/GameObject.h"
@@ -126,7 +127,7 @@ void UIController::FadeLoadingScreen(float toAlpha, float duration, std::functio
 void UIController::LevelLoaded(int /*id*/) {
     const EventManager* bus = eventManager.Get();
     const int won = bus ? bus->GetTotalLevelsFinishedEvent() : -1;
-    if (engine::Text* label = currentLevelLabel.Get()) label->text = "Level " + std::to_string(won + 1);
+    if (engine::Text* label = currentLevelLabel.Get()) label->text = "Level " + std::to_string(LevelNumberAfter(won));
     for (engine::RectTransform* banner : {levelFinishedImage.Get(), levelFailedImage.Get()}) {
         if (banner) banner->sizeDelta = {0, 150};
     }

@@ -8,7 +8,6 @@ namespace {
 
 sim::HeadlessGame::Settings ToSettings(const LevelRef& level, std::uint64_t seed, std::string moves) {
     sim::HeadlessGame::Settings s;
-    s.inMemory = true;
     if (level.levelsDir) s.game.levelsDir = *level.levelsDir;
     if (level.levelFile) s.game.levelFile = *level.levelFile;
     s.game.preloaded = level.assets;

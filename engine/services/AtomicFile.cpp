@@ -5,50 +5,94 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <random>
+#include <system_error>
 
 namespace engine {
 
 namespace {
-std::string Reason() { return std::strerror(errno); }
-}  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error) {
-    const std::filesystem::path temp = path.string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = Reason();
-        return false;
-    }
+std::string Reason() { return std::strerror(errno); }
+
+constexpr const char* kTempMark = ".tmp-";
+constexpr int kNameAttempts = 64;
+
+std::string RandomSuffix() {
+    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::random_device entropy;
+    std::uniform_int_distribution<int> pick(0, 35);
+    std::string out(12, '0');
+    for (char& c : out) c = kDigits[pick(entropy)];
+    return out;
+}
+
+// Creates a new file for writing; never opens one that exists or follows a link.
+int CreateExclusive(const std::filesystem::path& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (n < 0) {
             if (errno == EINTR) continue;
-            error = Reason();
-            ::close(fd);
-            ::unlink(temp.c_str());
             return false;
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-        error = Reason();
-        ::close(fd);
-        ::unlink(temp.c_str());
+    return true;
+}
+
+// Removes the temporary files of `target` that a killed run left, once no write can still own them.
+void RemoveStaleTemps(const std::filesystem::path& dir, const std::string& target) {
+    const std::string prefix = target + kTempMark;
+    const auto cutoff = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        std::error_code statError;
+        const auto status = it->symlink_status(statError);
+        if (statError || std::filesystem::is_directory(status)) continue;
+        const auto written = std::filesystem::last_write_time(it->path(), statError);
+        // A link's own age is not at hand; a planted link is removed whatever its target's age.
+        if (!std::filesystem::is_symlink(status) && (statError || written > cutoff)) continue;
+        ::unlink(it->path().c_str());
+    }
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error) {
+    return WriteFileAtomically(path, bytes, error, RandomSuffix);
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error,
+                         const std::function<std::string()>& suffixes) {
+    std::filesystem::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
+        temp = path.string() + kTempMark + suffixes();
+        fd = CreateExclusive(temp);
+        if (fd < 0 && errno != EEXIST && errno != ELOOP) break;
+    }
+    if (fd < 0) {
+        error = errno == EEXIST || errno == ELOOP ? "no free temporary name beside it" : Reason();
         return false;
     }
-    if (::close(fd) != 0) {
+    const auto fail = [&](bool closed) {
         error = Reason();
+        if (!closed) ::close(fd);
         ::unlink(temp.c_str());
         return false;
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        error = Reason();
-        ::unlink(temp.c_str());
-        return false;
-    }
+    };
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) return fail(false);
+    if (::close(fd) != 0) return fail(true);
+    if (::rename(temp.c_str(), path.c_str()) != 0) return fail(true);
     // Make the rename itself durable.
     const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
     const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -56,6 +100,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
         ::fsync(dfd);
         ::close(dfd);
     }
+    RemoveStaleTemps(dir, path.filename().string());
     return true;
 }
 

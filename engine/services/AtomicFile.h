@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,8 +12,16 @@ namespace engine {
 
 // Replaces `path` with `bytes` so that a crash or a full disk leaves either the old file or the
 // new one, never a mix: write a temporary file beside it, flush and sync it, rename it over.
+// The temporary file gets a fresh, unguessable name and is created exclusively, so a link or a
+// file planted beside the target is never followed or written through. Temporary files that a
+// killed run left behind are removed once they are a minute old.
 // On failure answers false with the reason in `error`, and the old file is untouched.
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error);
+
+// As above, with the temporary file's name suffixes drawn from `suffixes` (tests plant files at
+// the names it will answer).
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error,
+                         const std::function<std::string()>& suffixes);
 
 // Whole file, or nothing with the reason in `error`: also when `path` is not a regular file or
 // holds more than `maxBytes`.

@@ -1,12 +1,30 @@
 #include "engine/services/Prefs.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
 
 #include "engine/services/AtomicFile.h"
 #include "engine/services/Log.h"
+#include "engine/services/SetAside.h"
 
 namespace engine {
+
+namespace {
+
+std::optional<int> InRange(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(v);
+    }
+    const auto v = value.get<std::int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+}  // namespace
 
 Prefs::Prefs(std::filesystem::path file, Log* log) : _file(std::move(file)), _log(log) {
     std::error_code ec;
@@ -19,17 +37,28 @@ Prefs::Prefs(std::filesystem::path file, Log* log) : _file(std::move(file)), _lo
         if (!json.is_object()) throw std::runtime_error("the top level is not an object");
         for (const auto& [key, value] : json.items()) {
             if (!value.is_number_integer()) throw std::runtime_error("value of \"" + key + "\" is not an integer");
-            _values[key] = value.get<int>();
+            if (const auto number = InRange(value)) {
+                _values[key] = *number;
+            } else {
+                Warn("Preferences " + _file.string() + ": \"" + key + "\" is " + value.dump() +
+                     ", outside the range of a whole-number setting; ignored");
+            }
         }
     } catch (const std::exception& e) {
         _values.clear();
-        const std::filesystem::path aside = _file.string() + ".corrupt";
-        std::filesystem::rename(_file, aside, ec);
-        if (_log) {
-            _log->Warning("Could not read preferences " + _file.string() + " (" + e.what() + "); moved it to " +
-                          aside.string());
+        const std::string reason = "Could not read preferences " + _file.string() + " (" + e.what() + ")";
+        if (const auto aside = SetAside(_file, error)) {
+            Warn(reason + "; moved it to " + aside->string());
+        } else {
+            // Kept as it is for the player: nothing is written over it.
+            _saving = false;
+            Warn(reason + " and could not move it aside (" + error + "); preferences are not saved this run");
         }
     }
+}
+
+void Prefs::Warn(const std::string& message) const {
+    if (_log) _log->Warning(message);
 }
 
 int Prefs::GetInt(const std::string& key, int fallback) const {
@@ -49,6 +78,7 @@ void Prefs::DeleteKey(const std::string& key) {
 
 bool Prefs::Save() {
     if (_file.empty()) return true;
+    if (!_saving) return false;
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [key, value] : _values) json[key] = value;
     const std::string text = json.dump(2) + "\n";

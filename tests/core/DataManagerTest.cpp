@@ -6,6 +6,7 @@
 
 #include "core/save/NrbfBytes.h"
 #include "core/save/PlayerDataFile.h"
+#include "engine/services/SetAside.h"
 #include "support/BusScene.h"
 #include "support/TempDir.h"
 
@@ -160,21 +161,50 @@ TEST_F(DataManagerTest, ADamagedSaveIsKeptAsideAndPlayGoesOnFromZero) {
                                              .bytes},
         {"far too big", oversized},
     };
-    WriteBytes(AsideFile(), {1, 2, 3});  // an older damaged save, to be replaced
+    WriteBytes(AsideFile(), {1, 2, 3});  // an older damaged save, kept beside the newer ones
+    int copy = 0;
     for (const auto& [fault, damaged] : cases) {
         SCOPED_TRACE(fault);
         context.log.Clear();
         WriteBytes(SaveFile(), damaged);
         DataManager& store = StartStore();
-        EXPECT_EQ(ReadBytes(AsideFile()), damaged);
+        const fs::path aside = AsideFile().string() + "." + std::to_string(++copy);
+        EXPECT_EQ(ReadBytes(aside), damaged);
         EXPECT_EQ(Answers(), PlayerData(0, 0));
         EXPECT_EQ(ReadBytes(SaveFile()), Saved({0, 0}));
         EXPECT_TRUE(context.log.Contains(LogLevel::Warning, SaveFile().string() + " is unusable"));
-        EXPECT_TRUE(context.log.Contains(LogLevel::Warning, "moved it to " + AsideFile().string()));
+        EXPECT_TRUE(context.log.Contains(LogLevel::Warning, "moved it to " + aside.string() + " "));
         bus->SetLastLevelFinishedEvent(4);
         EXPECT_EQ(ReadBytes(SaveFile()), Saved({4, 1}));
         StopStore(store);
     }
+    EXPECT_EQ(ReadBytes(AsideFile()), Bytes({1, 2, 3}));
+}
+
+TEST_F(DataManagerTest, ADamagedSaveThatCannotBeMovedAsideIsNeverWrittenOver) {
+    // Every name for a damaged copy is taken, by files and by folders that cannot be replaced.
+    for (int copy = 0; copy < engine::kMaxSetAsideCopies; ++copy) {
+        const fs::path aside = AsideFile().string() + (copy ? "." + std::to_string(copy) : "");
+        if (copy % 2) {
+            WriteBytes(aside, {9});
+        } else {
+            fs::create_directories(aside / "full");
+        }
+    }
+    const Bytes damaged = {0, 1, 2, 3, 4};
+    WriteBytes(SaveFile(), damaged);
+    DataManager& store = StartStore();
+    EXPECT_EQ(Answers(), PlayerData(0, 0));
+    bus->SetLastLevelFinishedEvent(4);
+    bus->ResetPlayerDataEvent();
+    bus->SetLastLevelFinishedEvent(2);
+    EXPECT_EQ(Answers(), PlayerData(2, 1));
+    EXPECT_EQ(ReadBytes(SaveFile()), damaged);
+    EXPECT_TRUE(context.log.Contains(LogLevel::Warning, "could not be moved aside"));
+    int warnings = 0;
+    for (const auto& entry : context.log.entries()) warnings += entry.level != LogLevel::Info;
+    EXPECT_EQ(warnings, 1);
+    StopStore(store);
 }
 
 TEST_F(DataManagerTest, ASaveThatCannotBeOpenedIsMovedAsideToo) {
@@ -189,15 +219,17 @@ TEST_F(DataManagerTest, ASaveThatCannotBeOpenedIsMovedAsideToo) {
 
 TEST_F(DataManagerTest, AFailedWriteLogsWhyAndKeepsThePreviousFile) {
     WriteSave({3, 5});
-    StartStore();
-    // The temporary file cannot be created where a folder stands in its way.
-    fs::create_directory(dir / "player.data.tmp");
+    DataManager& store = StartStore();
+    // The file cannot be written where a plain file stands in place of its folder.
+    WriteBytes(dir / "blocked", {1});
+    const std::string saveFile = store.filePath;
+    store.filePath = (dir / "blocked" / "player.data").string();
     bus->SetLastLevelFinishedEvent(7);
-    EXPECT_TRUE(context.log.Contains(LogLevel::Error, "Could not save player data to " + SaveFile().string() + ": "));
+    EXPECT_TRUE(context.log.Contains(LogLevel::Error, "Could not save player data to " + store.filePath + ": "));
     EXPECT_EQ(ReadBytes(SaveFile()), Saved({3, 5}));
     EXPECT_EQ(Answers(), PlayerData(7, 6));
 
-    fs::remove(dir / "player.data.tmp");
+    store.filePath = saveFile;
     bus->SetLastLevelFinishedEvent(8);
     EXPECT_EQ(ReadBytes(SaveFile()), Saved({8, 7}));
 }

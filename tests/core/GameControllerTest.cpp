@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "core/PlayerData.h"
 #include "support/BusScene.h"
 
 namespace Quillmarch {
@@ -122,6 +125,16 @@ TEST_F(GameControllerTest, ReportsLevelNumbersFromTheFinishedCount) {
     EXPECT_EQ(Reports(),
               (std::vector<std::string>{"level_started 5", "level_completed 5", "level_started 5", "level_failed 5"}));
     EXPECT_EQ(context.vendix.reports()[1].score, 0);
+}
+
+TEST_F(GameControllerTest, TheLargestWinCountKeepsItsLevelNumberAndCountsNoFurther) {
+    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+    world->totalFinished = most;
+    bus->StartGameEvent();
+    EXPECT_EQ(Reports(), (std::vector<std::string>{"level_started 2147483647"}));
+    PlayerData data(3, most);
+    data.SaveFinishedLevel(4);
+    EXPECT_EQ(data, PlayerData(4, most));
 }
 
 TEST_F(GameControllerTest, NobodyAnsweringTheCountReportsLevelZero) {

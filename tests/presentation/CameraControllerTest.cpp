@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <filesystem>
 
 #include "engine/Context.h"
@@ -116,6 +118,11 @@ TEST(CameraController, ScreenshotsAreNumberedFromTheStoredCounterIntoAFolderMade
         s.context.prefs.SetInt("ScreenShToLast", 41);
         s.bus->TakeScreenshotEvent();
         EXPECT_EQ(s.context.capture.requests().back().filename(), "SS_X_MAX_42.png");
+
+        // At the largest number the numbering starts over instead of overflowing.
+        s.context.prefs.SetInt("ScreenShToLast", std::numeric_limits<int>::max());
+        s.bus->TakeScreenshotEvent();
+        EXPECT_EQ(s.context.capture.requests().back().filename(), "SS_X_MAX_1.png");
     }
     std::filesystem::current_path(previous);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "content/templates/TileTemplates.h"
 #include "hazards/FlashingTileScript.h"
 #include "hazards/MinefieldScript.h"
@@ -194,6 +196,15 @@ TEST_F(TilemapManagerTest, GroundColourCyclesOnEveryBuild) {
     Build("P1");
     EXPECT_EQ(tilemap->GroundColor(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_EQ(tilemap->groundColors->colorIndex, 1);
+
+    tilemap->groundColors->groundColors = {a, b, c};
+    // An index from the settings file at either end of the int range starts the cycle again.
+    for (const std::int32_t index :
+         {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()}) {
+        tilemap->groundColors->colorIndex = index;
+        Build("P1");
+        EXPECT_EQ(tilemap->GroundColor(), a) << index;
+    }
 }
 
 TEST_F(TilemapManagerTest, ASecondBuildTearsTheFirstDownBeforeSpawning) {

@@ -6,6 +6,7 @@
 #include "engine/Context.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Random.h"
+#include "engine/services/SetAside.h"
 #include "engine/services/StoragePaths.h"
 #include "support/TempDir.h"
 
@@ -63,6 +64,42 @@ TEST(Prefs, IntegersSurviveARestartAndADamagedFileIsMovedAside) {
     EXPECT_FALSE(damaged.HasKey("ScreenShToLast"));
     EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json.corrupt"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "prefs.json"));
+}
+
+TEST(Prefs, NumbersOutsideTheIntRangeAreIgnoredAndNamed) {
+    testsupport::TempDir dir;
+    Log log;
+    log.setEcho(false);
+    std::ofstream(dir / "prefs.json")
+        << R"({"big": 4294967296, "low": -2147483649, "huge": 18446744073709551615, "max": 2147483647, "min": -2147483648})";
+    Prefs prefs(dir / "prefs.json", &log);
+    for (const char* key : {"big", "low", "huge"}) {
+        EXPECT_FALSE(prefs.HasKey(key)) << key;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("prefs.json: \"") + key + "\" is ")) << key;
+    }
+    EXPECT_EQ(prefs.GetInt("max"), 2147483647);
+    EXPECT_EQ(prefs.GetInt("min"), -2147483648);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.corrupt"));
+}
+
+TEST(Prefs, ADamagedFileThatCannotBeMovedIsNeitherSaidMovedNorWrittenOver) {
+    testsupport::TempDir dir;
+    Log log;
+    log.setEcho(false);
+    const auto file = dir / "prefs.json";
+    for (int copy = 0; copy < kMaxSetAsideCopies; ++copy) {
+        std::filesystem::create_directories(file.string() + ".corrupt" + (copy ? "." + std::to_string(copy) : "") +
+                                            "/full");
+    }
+    std::ofstream(file) << "{ not json";
+    Prefs prefs(file, &log);
+    prefs.SetInt("ScreenShToLast", 1);
+    EXPECT_EQ(prefs.GetInt("ScreenShToLast"), 1);
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{ not json");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "could not move it aside"));
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "moved it to"));
+    EXPECT_EQ(log.entries().size(), 1u);
 }
 
 TEST(Log, CapturesEveryLevel) {
