@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
 
 #include "app/HeadlessRunner.h"
@@ -8,6 +9,21 @@
 #include "app/WindowRunner.h"
 
 namespace Quillmarch::app {
+
+namespace {
+
+// "540x960": a width and a height of 1 to 8192 pixels.
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+    int width = 0, height = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || (x != 'x' && x != 'X')) {
+        return std::nullopt;
+    }
+    if (width < 1 || height < 1 || width > 8192 || height > 8192) return std::nullopt;
+    return std::pair{width, height};
+}
+
+}  // namespace
 
 int RunCommandLine(int argc, char** argv) {
     CLI::App cli{"Quillmarch: swipe your armies across the grid, merge them and win every battle."};
@@ -36,6 +52,14 @@ int RunCommandLine(int argc, char** argv) {
                      "Seconds of game time at which to take the picture (default: the end)")
         ->check(CLI::NonNegativeNumber)
         ->needs(screenshot);
+    runCmd->add_option("--audio-out", run.audioOut,
+                       "Write the sounds the run would play to this 16-bit WAV file, as long as its game time");
+    runCmd->add_flag("--timedemo", run.timedemo,
+                     "Draw every frame offscreen as fast as possible and report the drawing times");
+    std::string size;
+    runCmd->add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT (default 540x960)")
+        ->check(CLI::Validator(
+            [](std::string& value) { return ParseSize(value) ? std::string() : "not WIDTHxHEIGHT: " + value; }, "WxH"));
     constexpr const char* levelsHelp = "Catalogue folder to play instead of the shipped one";
     runCmd->add_option("--levels", run.levelsDir, levelsHelp);
     cli.add_option("--levels", run.levelsDir, levelsHelp);
@@ -61,6 +85,7 @@ int RunCommandLine(int argc, char** argv) {
             return 2;
         }
         run.frameSeconds = 1.0f / static_cast<float>(fps);
+        if (!size.empty()) run.size = ParseSize(size);
         return headless ? RunHeadless(run, std::cout, std::cerr) : RunWindow(run, std::cout, std::cerr);
     }
     return RunWindow(run, std::cout, std::cerr);

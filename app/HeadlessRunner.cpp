@@ -1,9 +1,13 @@
 #include "app/HeadlessRunner.h"
 
 #include <fstream>
+#include <memory>
 #include <ostream>
 
+#include "app/HeadlessAudio.h"
 #include "app/HeadlessScreenshot.h"
+#include "app/HeadlessTimedemo.h"
+#include "app/OffscreenView.h"
 #include "sim/HeadlessGame.h"
 #include "sim/SwipeScript.h"
 
@@ -62,16 +66,32 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     }
 
     HeadlessGame game(ToSettings(options));
+    if (options.size) {
+        game.context().screen.width = options.size->first;
+        game.context().screen.height = options.size->second;
+    }
     std::string problem;
     if (!game.SetUp(problem)) {
         err << "quillmarch: " << problem << '\n';
         return 1;
     }
-    HeadlessScreenshot screenshot;
-    if (options.screenshot && !screenshot.Start(game.engine(), *options.screenshot, options.screenshotAt, problem)) {
-        err << "quillmarch: --screenshot " << *options.screenshot << ": " << problem << '\n';
-        return 1;
+    std::unique_ptr<OffscreenView> view;
+    if (options.screenshot || options.timedemo) {
+        view = OffscreenView::Open(game.context(), problem);
+        if (!view) {
+            err << "quillmarch: " << (options.timedemo ? "--timedemo" : "--screenshot " + *options.screenshot) << ": "
+                << problem << '\n';
+            return 1;
+        }
     }
+    HeadlessTimedemo timedemo;
+    if (options.timedemo) timedemo.Start(game.engine(), *view);
+    HeadlessScreenshot screenshot;
+    if (options.screenshot) {
+        screenshot.Start(game.engine(), *view, *options.screenshot, options.screenshotAt, options.timedemo);
+    }
+    HeadlessAudio audio;
+    if (options.audioOut) audio.Start(game.engine(), *options.audioOut);
     if (!game.LoadScene(problem) || !game.StartLevel(problem)) {
         err << "quillmarch: " << problem << '\n';
         return 1;
@@ -81,8 +101,10 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     }
     game.Play();
     if (options.screenshot && !screenshot.Finish(game.engine(), err)) return 1;
+    if (options.audioOut && !audio.Finish(game.engine(), err)) return 1;
 
-    const HeadlessReport report = game.Report();
+    HeadlessReport report = game.Report();
+    if (options.timedemo) report.render = timedemo.Summary();
     if (options.report) {
         std::ostream& to = *options.report == "-" ? out : reportFile;
         to << ReportToJson(report) << '\n';

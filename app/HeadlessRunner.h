@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Quillmarch::sim {
 class PlayTrace;
@@ -31,8 +32,15 @@ struct HeadlessOptions {
     // passed (at the end of the run when unset).
     std::optional<std::string> screenshot;
     std::optional<float> screenshotAt;
+    // Draw every frame offscreen as fast as the machine allows and add the drawing times to the
+    // report.
+    bool timedemo = false;
+    // The screen's size in pixels, width and height; the game's own 540 × 960 when unset.
+    std::optional<std::pair<int, int>> size;
     // When set, records the play frame by frame.
     sim::PlayTrace* trace = nullptr;
+    // A 16-bit WAV file of the sounds the run would have played, as long as its game time.
+    std::optional<std::string> audioOut;
 };
 
 // Builds the game scene without a window and plays it at a fixed frame time as fast as the

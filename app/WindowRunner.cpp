@@ -4,12 +4,14 @@
 #include <ostream>
 
 #include "content/Game.h"
+#include "content/looks/GameSounds.h"
 #include "engine/Engine.h"
 
 #if QM_HAS_RENDER
 #include <SDL2/SDL.h>
 
 #include "engine/render/ScreenRenderer.h"
+#include "engine/render/SdlAudio.h"
 #include "engine/render/SdlInput.h"
 #include "engine/render/Window.h"
 #endif
@@ -68,6 +70,11 @@ int RunWindow(const HeadlessOptions& options, std::ostream& out, std::ostream& e
         return 1;
     }
 
+    content::DefineGameSounds(context.audio);
+    std::string noSound;
+    auto audio = engine::SdlAudio::Open(context.audio.sampleRate(), noSound);
+    if (!audio) context.log.Warning("Playing without sound: " + noSound);
+
     engine::SdlInput input(context.input);
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -81,6 +88,7 @@ int RunWindow(const HeadlessOptions& options, std::ostream& out, std::ostream& e
         }
         MatchScreen(context.screen, *window);
         engine.Frame(frameSeconds);
+        if (audio) audio->Pump(context.audio);
         window->Present();
         // Without vsync, hold the frame rate the game asks for.
         const double target = 1.0 / std::max(context.screen.targetFrameRate, 1);

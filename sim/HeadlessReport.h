@@ -1,9 +1,21 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Quillmarch::sim {
+
+// How fast a run's frames were drawn: times to the end of each drawing, and the median frame's
+// draw calls and triangles (into the picture and into the shadow map).
+struct RenderSummary {
+    int frames = 0;
+    double medianMs = 0;
+    double p95Ms = 0;
+    int drawCalls = 0;
+    long triangles = 0;
+    long shadowTriangles = 0;
+};
 
 // What a headless run ended with, as written by --report.
 struct HeadlessReport {
@@ -23,9 +35,11 @@ struct HeadlessReport {
     std::vector<std::string> analytics;  // the reports made in this run, one JSON object each
     int lastLevelFinished = 0;
     int totalLevelsFinished = 0;
+    std::optional<RenderSummary> render;  // runs that drew every frame
 };
 
-// One JSON object: level, outcome, swipes, gameTime, armies, enemies, analytics, progress.
+// One JSON object: level, outcome, swipes, gameTime, armies, enemies, analytics, progress, and
+// render when the run drew every frame.
 std::string ReportToJson(const HeadlessReport& report);
 
 }  // namespace Quillmarch::sim
