@@ -33,8 +33,9 @@ using Controller = std::shared_ptr<const engine::AnimatorController>;
 // Radius of the trigger that the movement's rays find on an army or power-up; the army ray
 // merges a moving army once it comes this close to the next one's centre (plus its ray length).
 constexpr float kArmyColliderRadius = 0.35f;
-// The floating counter, just above its army as seen from the camera.
-constexpr engine::Vec3 kCounterOffset{0, 0.9f, 0.0f};
+// The floating counter, above and a little behind its army as seen from the camera, so that it
+// hides no soldier's head.
+constexpr engine::Vec3 kCounterOffset{0, 1.0f, 0.3f};
 
 // An army's root: alive until "IsAlive" drops, then the death clip plays once. The wait of the
 // death routines is the length of "Alive".
