@@ -1,7 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when a file of the game includes a layer its own layer may not use. Run by ctest as
 # LayerIncludes: cmake -DROOT=<source dir> -P CheckLayers.cmake
-set(layers engine core tilemap armies player combat hazards presentation content sim app)
+set(layers engine core tilemap armies player combat hazards presentation content sim solver app)
 set(allowed_engine engine)
 set(allowed_core engine core)
 set(allowed_tilemap engine core tilemap)
@@ -12,7 +12,8 @@ set(allowed_hazards engine core tilemap armies hazards)
 set(allowed_presentation engine core tilemap armies presentation)
 set(allowed_content engine core tilemap armies player combat hazards presentation content)
 set(allowed_sim engine core tilemap armies player combat hazards presentation content sim)
-set(allowed_app engine core tilemap armies player combat hazards presentation content sim app)
+set(allowed_solver engine core tilemap armies player combat hazards presentation content sim solver)
+set(allowed_app engine core tilemap armies player combat hazards presentation content sim solver app)
 
 set(faults "")
 foreach(layer IN LISTS layers)
