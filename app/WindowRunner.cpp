@@ -6,6 +6,7 @@
 #include "content/Game.h"
 #include "content/looks/GameSounds.h"
 #include "engine/Engine.h"
+#include "presentation/SettingsController.h"
 
 #if QM_HAS_RENDER
 #include <SDL2/SDL.h>
@@ -71,6 +72,8 @@ int RunWindow(const HeadlessOptions& options, std::ostream& out, std::ostream& e
     }
 
     content::DefineGameSounds(context.audio);
+    // Before any scene: the boot scene's buttons tick too.
+    SettingsController::Apply(context);
     std::string noSound;
     auto audio = engine::SdlAudio::Open(context.audio.sampleRate(), noSound);
     if (!audio) context.log.Warning("Playing without sound: " + noSound);
