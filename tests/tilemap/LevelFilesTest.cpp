@@ -199,6 +199,8 @@ TEST_F(CatalogueFiles, BrokenCataloguesNameTheFileAndTheField) {
          "catalogue.json: testModeLevel: must be the name of a record file or null"},
         {R"("levels": ["Level_2.json", "Level_9.json"], "highestID": 3)",
          "catalogue.json: levels[1]: Level_9.json has id 2, as Level_2.json does"},
+        {R"("levels": ["Level_1.json", "Level_2.json", "Level_1.json"], "highestID": 3)",
+         "catalogue.json: levels[2]: Level_1.json has id 1, as Level_1.json does"},
         {R"("levels": ["Level_3.json"], "highestID": 2)",
          "catalogue.json: levels[0]: Level_3.json has id 3, above highestID 2"},
         {R"("levels": ["Level_4.json"], "highestID": 4)", "Level_4.json: cannot be read"},
