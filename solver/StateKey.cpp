@@ -5,12 +5,12 @@
 #include <tuple>
 #include <vector>
 
+#include "armies/PowerUpObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "hazards/MinefieldScript.h"
 #include "hazards/MovingObstacleScript.h"
 #include "hazards/SawbladeScript.h"
-#include "player/PowerUpObject.h"
 #include "tilemap/TileBase.h"
 
 namespace Quillmarch::solver {
