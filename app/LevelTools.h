@@ -19,6 +19,9 @@ struct LevelToolOptions {
     // `show`: a level id or a record file; `import`: the text grid file.
     std::string target;
     SolveCommand solve;
+    // `check`: also solve every active level and report the ones that cannot be won, or only
+    // with some seeds.
+    bool checkSolve = false;
 };
 
 // Adds `levels` with its subcommands check, show, import, new and solve; answers the `levels` command.
@@ -28,7 +31,7 @@ int RunLevelsCommand(const CLI::App& levelsCommand, const LevelToolOptions& opti
                      std::ostream& err);
 
 // The subcommands themselves, on a catalogue folder.
-int CheckLevels(const std::filesystem::path& dir, std::ostream& out);
+int CheckLevels(const std::filesystem::path& dir, std::ostream& out, bool solve = false);
 int ShowLevel(const std::filesystem::path& dir, const std::string& target, std::ostream& out, std::ostream& err);
 int ImportLevel(const std::filesystem::path& dir, const std::filesystem::path& gridFile, std::ostream& out,
                 std::ostream& err);
