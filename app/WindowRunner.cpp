@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/Page.h"
+#include "presentation/SettingsController.h"
 
 #if QM_HAS_RENDER
 #include <SDL2/SDL.h>
@@ -121,6 +122,8 @@ int RunWindow(const HeadlessOptions& options, std::ostream& out, std::ostream& e
     }
 
     content::DefineGameSounds(context.audio);
+    // Before any scene: the boot scene's buttons tick too.
+    SettingsController::Apply(context);
     std::string noSound;
     game->audio = engine::SdlAudio::Open(context.audio.sampleRate(), noSound);
     if (!game->audio) context.log.Warning("Playing without sound: " + noSound);

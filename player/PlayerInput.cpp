@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "armies/PlayerObject.h"
 #include "engine/Context.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/AtomicFile.h"
+#include "engine/services/JsonFile.h"
 #include "engine/ui/UiEventSystem.h"
-#include "player/PlayerObject.h"
 #include "tilemap/Tiles.h"
 
 namespace Quillmarch {
@@ -20,11 +20,10 @@ namespace {
 constexpr float kTrailDepth = 5.0f;
 
 std::string ReadDefinition(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw engine::InputDefinitionError(file.string() + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string error;
+    const auto bytes = engine::ReadWholeFile(file, error, engine::MAX_JSON_FILE_BYTES);
+    if (!bytes) throw engine::InputDefinitionError(file.string() + ": cannot be read");
+    return {bytes->begin(), bytes->end()};
 }
 
 }  // namespace
@@ -59,18 +58,13 @@ void PlayerInput::OnDisable() {
 }
 
 void PlayerInput::OnDestroy() {
-    UnsubscribeToEvents();
+    _subscriptions.clear();
     _playerControls.reset();
 }
 
 void PlayerInput::SubscribeToEvents() {
     if (EventManager* bus = eventManager.Get())
-        bus->OnMoveObjectToTile.Subscribe(this, &PlayerInput::MovedToStickyTile);
-}
-
-void PlayerInput::UnsubscribeToEvents() {
-    if (EventManager* bus = eventManager.Get())
-        bus->OnMoveObjectToTile.Unsubscribe(this, &PlayerInput::MovedToStickyTile);
+        _subscriptions.push_back(bus->OnMoveObjectToTile.Connect(this, &PlayerInput::MovedToStickyTile));
 }
 
 engine::Vec2 PlayerInput::PointerPosition() const {

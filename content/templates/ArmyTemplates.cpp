@@ -2,11 +2,12 @@
 
 #include <utility>
 
-#include "combat/CounterLabel.h"
-#include "combat/EnemySoldier.h"
-#include "combat/PlayerSoldier.h"
-#include "combat/SoldierSettings.h"
+#include "armies/CounterLabel.h"
+#include "armies/EnemySoldier.h"
+#include "armies/PlayerSoldier.h"
+#include "armies/SoldierSettings.h"
 #include "content/Game.h"
+#include "content/looks/CounterFlash.h"
 #include "content/looks/FadeOnDeath.h"
 #include "content/looks/GameSounds.h"
 #include "content/looks/HitFeedback.h"
@@ -33,8 +34,9 @@ using Controller = std::shared_ptr<const engine::AnimatorController>;
 // Radius of the trigger that the movement's rays find on an army or power-up; the army ray
 // merges a moving army once it comes this close to the next one's centre (plus its ray length).
 constexpr float kArmyColliderRadius = 0.35f;
-// The floating counter, just above its army as seen from the camera.
-constexpr engine::Vec3 kCounterOffset{0, 0.9f, 0.0f};
+// The floating counter, above and a little behind its army as seen from the camera, so that it
+// hides no soldier's head.
+constexpr engine::Vec3 kCounterOffset{0, 1.0f, 0.3f};
 
 // An army's root: alive until "IsAlive" drops, then the death clip plays once. The wait of the
 // death routines is the length of "Alive".
@@ -79,6 +81,7 @@ void Counter(Scene& scene, GameObject& parent, std::string text = {}) {
     auto& label = Child(scene, parent, "Counter", kCounterOffset).AddComponent<CounterLabel>();
     label.text = std::move(text);
     StyleCounter(label);
+    label.gameObject().AddComponent<CounterFlash>().label = &label;
 }
 
 engine::ParticleSystem& Burst(GameObject& object, int count, float speed, float lifetime, float size,

@@ -53,13 +53,14 @@ void BuildTitleScreen(engine::GameObject& canvas, UIController& ui) {
     // The level label stays within reach under the shade, for the debug screen's long press.
     Paint(screen, palette::kShade).raycastTarget = false;
     engine::Text& title =
-        Write(Element(screen.gameObject(), "Title", {0.5f, 0.74f}, {0, 0}, {920, 200}), "QUILLMARCH", 150);
+        Write(Element(screen.gameObject(), "Title", {0.5f, 0.86f}, {0, 0}, {920, 200}), "QUILLMARCH", 150);
     title.autoSize = true;
     Outline(title, 8);
-    Outline(Write(Element(screen.gameObject(), "Tagline", {0.5f, 0.74f}, {0, -150}, {1000, 80}),
+    // Above the board, which takes at most the middle half of the screen's height.
+    Outline(Write(Element(screen.gameObject(), "Tagline", {0.5f, 0.86f}, {0, -140}, {1000, 80}),
                   "Swipe. Merge. Win the battle.", 52, palette::kSoftWhite),
             4);
-    engine::Button& play = MakeButton(screen.gameObject(), "PlayButton", {0.5f, 0.2f}, {0, 0}, {560, 180},
+    engine::Button& play = MakeButton(screen.gameObject(), "PlayButton", {0.5f, 0.16f}, {0, 0}, {560, 180},
                                       palette::kGreen, "PLAY", Press(ui, "Play"));
     play.gameObject().transform().Find("Caption")->gameObject().GetComponent<engine::Text>()->fontSize = 90;
     ui.menuTitleScreen = &screen.gameObject();

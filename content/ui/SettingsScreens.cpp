@@ -72,8 +72,9 @@ void BuildSettingsPanel(engine::GameObject& canvas, SettingsController& settings
 
 void BuildPauseOverlay(engine::GameObject& canvas, PauseOverlay& pause, SettingsController& settings) {
     engine::RectTransform& shade = Fill(canvas, "PauseOverlay");
-    // Takes every press, so that nothing under it reacts and no swipe starts.
-    Paint(shade, palette::kShade);
+    // Takes every press, so that nothing under it reacts and no swipe starts; dark enough for
+    // its words to read over the board.
+    Paint(shade, palette::kShade.WithAlpha(0.78f));
     engine::GameObject& s = shade.gameObject();
     Write(Element(s, "Title", {0.5f, 0.5f}, {0, 330}, {900, 170}), "PAUSED", 140).outlineWidth = 8;
     MakeButton(s, "ResumeButton", {0.5f, 0.5f}, {0, 60}, {620, 170}, palette::kGreen, "RESUME",
