@@ -228,12 +228,29 @@ async function main() {
     const kept = progress(await storedFiles(page));
     check(kept && kept.last === 1 && kept.total === 1, 'the stored progress outlives a visit without storage');
 
+    // A browser without WebGL 2 gets a message, not a blank canvas.
+    const plain = await context.newPage();
+    await plain.addInitScript(() => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+      };
+    });
+    await plain.goto(url);
+    const message = await until('the WebGL 2 message', () => plain.evaluate(() => {
+      const panel = document.getElementById('problem-panel');
+      return panel && !panel.classList.contains('hidden') ? document.getElementById('problem').textContent : null;
+    }));
+    check(/WebGL 2/.test(message), 'without WebGL 2 the page says what is missing');
+    await plain.screenshot({ path: join(shots, '8-no-webgl2.png') });
+    await plain.close();
+
     // Offline, the service worker starts the game from its cache.
     await context.setOffline(true);
     await open(page, url);
     await until('the title screen offline', () => elementCentre(page, 'PlayButton'));
     check(true, 'offline, the game starts from the service worker\'s cache');
-    await shot('8-offline.png');
+    await shot('9-offline.png');
     await context.setOffline(false);
 
     check(problems.length === 0, `no errors on the page${problems.length ? ': ' + problems.join(' | ') : ''}`);
