@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/HeadlessRunner.h"
@@ -8,6 +10,28 @@
 #include "app/WindowRunner.h"
 
 namespace Quillmarch::app {
+
+namespace {
+
+// Game time a run may be given: a day, far beyond any level and well inside a float's range.
+constexpr double kMaxRunSeconds = 86400.0;
+
+// Seconds of game time from `min` (excluded when `minExcluded`) up to a day; refuses what is no
+// finite number before it becomes a float.
+CLI::Validator Seconds(double min, bool minExcluded) {
+    return CLI::Validator(
+        [=](const std::string& text) -> std::string {
+            char* end = nullptr;
+            const double v = std::strtod(text.c_str(), &end);
+            const bool number = !text.empty() && end && *end == '\0' && std::isfinite(v);
+            if (number && (minExcluded ? v > min : v >= min) && v <= kMaxRunSeconds) return {};
+            return text + " is not a number of seconds " + (minExcluded ? "above " : "from ") +
+                   std::to_string(static_cast<int>(min)) + " up to " + std::to_string(static_cast<int>(kMaxRunSeconds));
+        },
+        "SECONDS");
+}
+
+}  // namespace
 
 int RunCommandLine(int argc, char** argv) {
     CLI::App cli{"Quillmarch: swipe your armies across the grid, merge them and win every battle."};
@@ -20,7 +44,7 @@ int RunCommandLine(int argc, char** argv) {
     runCmd->add_flag("--headless", headless, "Run without a window at a fixed frame time");
     runCmd->add_option("--data-dir", run.dataDir, "Folder for the save file and reports");
     runCmd->add_option("--seed", run.seed, "Seed of the random numbers");
-    runCmd->add_option("--max-seconds", run.maxSeconds, "Seconds of game time to run")->check(CLI::PositiveNumber);
+    runCmd->add_option("--max-seconds", run.maxSeconds, "Seconds of game time to run")->check(Seconds(0, true));
     int fps = 60;
     runCmd->add_option("--fps", fps, "Frames per second of game time (default 60)")->check(CLI::Range(1, 1000));
     auto* level = runCmd->add_option("--level", run.level, "Play this catalogue level, through the debug jump");
@@ -34,7 +58,7 @@ int RunCommandLine(int argc, char** argv) {
     runCmd
         ->add_option("--screenshot-at", run.screenshotAt,
                      "Seconds of game time at which to take the picture (default: the end)")
-        ->check(CLI::NonNegativeNumber)
+        ->check(Seconds(0, false))
         ->needs(screenshot);
     constexpr const char* levelsHelp = "Catalogue folder to play instead of the shipped one";
     runCmd->add_option("--levels", run.levelsDir, levelsHelp);
@@ -46,7 +70,8 @@ int RunCommandLine(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        // Help and version answer 0; every mistake in the options is 2.
+        return cli.exit(e) == 0 ? 0 : 2;
     }
 
     if (*levelsCmd) {

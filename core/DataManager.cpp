@@ -24,6 +24,7 @@ void DataManager::SubscribeToEvents() {
     if (!bus) return;
     bus->OnSetLastLevelFinished.Subscribe(this, &DataManager::SetLevelFinished);
     bus->OnSetTotalLevelsFinished.Subscribe(this, &DataManager::SetTotalLevelsFinished);
+    bus->OnSetProgress.Subscribe(this, &DataManager::SetProgress);
     bus->OnGetLastLevelFinished.Subscribe(this, &DataManager::GetLastLevelFinished);
     bus->OnGetTotalLevelsFinished.Subscribe(this, &DataManager::GetTotalLevelsFinished);
     bus->OnResetPlayerData.Subscribe(this, &DataManager::ResetPlayerData);
@@ -34,6 +35,7 @@ void DataManager::UnsubscribeToEvents() {
     if (!bus) return;
     bus->OnSetLastLevelFinished.Unsubscribe(this, &DataManager::SetLevelFinished);
     bus->OnSetTotalLevelsFinished.Unsubscribe(this, &DataManager::SetTotalLevelsFinished);
+    bus->OnSetProgress.Unsubscribe(this, &DataManager::SetProgress);
     bus->OnGetLastLevelFinished.Unsubscribe(this, &DataManager::GetLastLevelFinished);
     bus->OnGetTotalLevelsFinished.Unsubscribe(this, &DataManager::GetTotalLevelsFinished);
     bus->OnResetPlayerData.Unsubscribe(this, &DataManager::ResetPlayerData);
@@ -56,6 +58,11 @@ void DataManager::SetLevelFinished(int id) {
 
 void DataManager::SetTotalLevelsFinished(int num) {
     Record().SetTotalLevelsFinished(num);
+    Save();
+}
+
+void DataManager::SetProgress(int last, int total) {
+    Record() = PlayerData(last, total);
     Save();
 }
 
@@ -88,6 +95,7 @@ void DataManager::Load() {
     std::optional<PlayerData> data = PlayerDataFile::Decode(*bytes, error);
     if (!data) return Recover(bytes->empty() ? std::string("it is empty") : error);
     currentPlayerData = *data;
+    storedPlayerData = *data;
 }
 
 void DataManager::Recover(const std::string& reason) {
@@ -110,7 +118,10 @@ bool DataManager::Save() {
     if (!_saving) return false;
     const std::vector<std::uint8_t> bytes = PlayerDataFile::Encode(Record());
     std::string error;
-    if (engine::WriteFileAtomically(filePath, bytes, error)) return true;
+    if (engine::WriteFileAtomically(filePath, bytes, error)) {
+        storedPlayerData = Record();
+        return true;
+    }
     context().log.Error("Could not save player data to " + filePath + ": " + error);
     return false;
 }

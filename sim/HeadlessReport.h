@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quillmarch::sim {
@@ -20,11 +22,17 @@ struct HeadlessReport {
     std::vector<Army> armies;            // player armies, on the cells they are registered on
     std::vector<Army> enemies;
     std::vector<std::string> analytics;  // the reports made in this run, one JSON object each
+    // The progress the save file holds at the end of the run.
     int lastLevelFinished = 0;
     int totalLevelsFinished = 0;
+    // The game's own progress when the save file could not be brought up to it.
+    std::optional<std::pair<int, int>> unsavedProgress;
+    // Analytics reports that could not be appended to analytics.jsonl.
+    int analyticsLost = 0;
 };
 
-// One JSON object: level, outcome, swipes, gameTime, armies, enemies, analytics, progress.
+// One JSON object: level, outcome, swipes, gameTime, armies, enemies, analytics, progress; and
+// unsavedProgress and analyticsLost when something could not be stored.
 std::string ReportToJson(const HeadlessReport& report);
 
 }  // namespace Quillmarch::sim
