@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -29,6 +30,17 @@ CLI::Validator Seconds(double min, bool minExcluded) {
                    std::to_string(static_cast<int>(min)) + " up to " + std::to_string(static_cast<int>(kMaxRunSeconds));
         },
         "SECONDS");
+}
+
+// "540x960": a width and a height of 1 to 8192 pixels.
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+    int width = 0, height = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || (x != 'x' && x != 'X')) {
+        return std::nullopt;
+    }
+    if (width < 1 || height < 1 || width > 8192 || height > 8192) return std::nullopt;
+    return std::pair{width, height};
 }
 
 }  // namespace
@@ -60,6 +72,12 @@ int RunCommandLine(int argc, char** argv) {
                      "Seconds of game time at which to take the picture (default: the end)")
         ->check(Seconds(0, false))
         ->needs(screenshot);
+    runCmd->add_flag("--timedemo", run.timedemo,
+                     "Draw every frame offscreen as fast as possible and report the drawing times");
+    std::string size;
+    runCmd->add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT (default 540x960)")
+        ->check(CLI::Validator(
+            [](std::string& value) { return ParseSize(value) ? std::string() : "not WIDTHxHEIGHT: " + value; }, "WxH"));
     constexpr const char* levelsHelp = "Catalogue folder to play instead of the shipped one";
     runCmd->add_option("--levels", run.levelsDir, levelsHelp);
     cli.add_option("--levels", run.levelsDir, levelsHelp);
@@ -86,6 +104,7 @@ int RunCommandLine(int argc, char** argv) {
             return 2;
         }
         run.frameSeconds = 1.0f / static_cast<float>(fps);
+        if (!size.empty()) run.size = ParseSize(size);
         return headless ? RunHeadless(run, std::cout, std::cerr) : RunWindow(run, std::cout, std::cerr);
     }
     return RunWindow(run, std::cout, std::cerr);

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <ostream>
 
 #include "app/HeadlessScreenshot.h"
+#include "app/HeadlessTimedemo.h"
+#include "app/OffscreenView.h"
 #include "app/RunDataFolder.h"
 #include "engine/services/StoragePaths.h"
 #include "sim/HeadlessGame.h"
@@ -85,14 +88,28 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
         return 1;
     }
     HeadlessGame game(ToSettings(options, options.dataDir ? *options.dataDir : copy.path().string()));
+    if (options.size) {
+        game.context().screen.width = options.size->first;
+        game.context().screen.height = options.size->second;
+    }
     if (!game.SetUp(problem)) {
         err << "quillmarch: " << problem << '\n';
         return 1;
     }
+    std::unique_ptr<OffscreenView> view;
+    if (options.screenshot || options.timedemo) {
+        view = OffscreenView::Open(game.context(), problem);
+        if (!view) {
+            err << "quillmarch: " << (options.timedemo ? "--timedemo" : "--screenshot " + *options.screenshot) << ": "
+                << problem << '\n';
+            return 1;
+        }
+    }
+    HeadlessTimedemo timedemo;
+    if (options.timedemo) timedemo.Start(game.engine(), *view);
     HeadlessScreenshot screenshot;
-    if (options.screenshot && !screenshot.Start(game.engine(), *options.screenshot, options.screenshotAt, problem)) {
-        err << "quillmarch: --screenshot " << *options.screenshot << ": " << problem << '\n';
-        return 1;
+    if (options.screenshot) {
+        screenshot.Start(game.engine(), *view, *options.screenshot, options.screenshotAt, options.timedemo);
     }
     if (!game.LoadScene(problem) || !game.StartLevel(problem)) {
         err << "quillmarch: " << problem << '\n';
@@ -105,7 +122,8 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     game.Play();
     if (options.screenshot && !screenshot.Finish(game.engine(), err)) return 1;
 
-    const HeadlessReport report = game.Report();
+    HeadlessReport report = game.Report();
+    if (options.timedemo) report.render = timedemo.Summary();
     if (options.report) {
         std::ostream& to = *options.report == "-" ? out : reportFile;
         to << ReportToJson(report) << '\n';

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Quillmarch::sim {
 class PlayTrace;
@@ -35,6 +36,11 @@ struct HeadlessOptions {
     // passed (at the end of the run when unset).
     std::optional<std::string> screenshot;
     std::optional<float> screenshotAt;
+    // Draw every frame offscreen as fast as the machine allows and add the drawing times to the
+    // report.
+    bool timedemo = false;
+    // The screen's size in pixels, width and height; the game's own 540 × 960 when unset.
+    std::optional<std::pair<int, int>> size;
     // When set, records the play frame by frame.
     sim::PlayTrace* trace = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "combat/SoldierSettings.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "engine/services/JsonFile.h"
@@ -13,9 +15,13 @@ using Json = nlohmann::json;
 // Reads one field into the settings; answers what is wrong with the value, empty when fine.
 using FieldReader = std::function<std::string(const Json&, SoldierSettings&)>;
 
+// A double beyond a float's range would turn into infinity.
+bool FitsFloat(const Json& v) { return std::abs(v.get<double>()) <= std::numeric_limits<float>::max(); }
+
 FieldReader Number(float SoldierSettings::*field, bool positive) {
     return [field, positive](const Json& v, SoldierSettings& s) -> std::string {
         if (!v.is_number()) return "must be a number";
+        if (!FitsFloat(v)) return "is too large";
         const float value = v.get<float>();
         if (positive && !(value > 0)) return "must be greater than 0";
         if (!positive && !(value >= 0)) return "must not be negative";
@@ -37,7 +43,7 @@ FieldReader Colour(engine::Color SoldierSettings::*field) {
         if (!v.is_array() || v.size() != 4) return "must be an array of 4 numbers (r, g, b, a)";
         float c[4];
         for (std::size_t i = 0; i < 4; ++i) {
-            if (!v[i].is_number()) return "must be an array of 4 numbers (r, g, b, a)";
+            if (!v[i].is_number() || !FitsFloat(v[i])) return "must be an array of 4 numbers (r, g, b, a)";
             c[i] = v[i].get<float>();
         }
         s.*field = engine::Color{c[0], c[1], c[2], c[3]};

@@ -23,6 +23,10 @@ bool SetUpGame(engine::Engine& engine, const GameOptions& options, std::string& 
         auto level = ReadLevelFile(*options.levelFile, problem);
         if (!level) return false;
         assets->levelsDatabase->testModeLevel = std::move(level);
+    } else if (options.levelRecord) {
+        auto level = std::make_shared<TilemapData>(*options.levelRecord);
+        level->EnsureInitialized();
+        assets->levelsDatabase->testModeLevel = std::move(level);
     }
     RegisterTileTemplates(engine.context().templates);
     if (!SetUpArmies(engine.context(), problem)) return false;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "tilemap/TilemapData.h"
+
 namespace engine {
 class Engine;
 }
@@ -23,6 +25,8 @@ struct GameOptions {
     // A level record file played instead of the catalogue's choice, as the catalogue's test-mode
     // record: every load yields it and a win records its own id.
     std::optional<std::filesystem::path> levelFile;
+    // A level record held in memory, played as `levelFile` would be; each game takes its own copy.
+    std::optional<TilemapData> levelRecord;
 };
 
 // Registers the game's layers, templates and scenes with the engine. Answers false with the

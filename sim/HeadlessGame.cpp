@@ -2,21 +2,26 @@
 
 #include <algorithm>
 
+#include "combat/BattleManager.h"
 #include "combat/EnemyController.h"
+#include "combat/EnemyObject.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "player/PlayerMovement.h"
 #include "player/PlayerObject.h"
+#include "player/PowerUpObject.h"
 #include "sim/PlayButton.h"
 #include "sim/SwipeScript.h"
 #include "tilemap/LevelManager.h"
 #include "tilemap/TileBase.h"
+#include "tilemap/TilemapManager.h"
+#include "tilemap/Tiles.h"
 
 namespace Quillmarch::sim {
 
 namespace {
 
-GameState State(const engine::Context& context) {
+GameState CurrentState(const engine::Context& context) {
     EventManager* bus = EventManager::Instance(context);
     return bus ? bus->GetGameStateEvent() : GameState::None;
 }
@@ -37,11 +42,34 @@ void Collect(Army& army, std::vector<HeadlessReport::Army>& entries, std::vector
     }
 }
 
+// The kind of a built tile, told by its class, and its kind's number.
+std::pair<TileType, int> KindOf(const TileBase* tile) {
+    if (IsTileKind<WallTile>(tile)) return {TileType::Wall, 0};
+    if (IsTileKind<StickyTile>(tile)) return {TileType::Sticky, 0};
+    if (IsTileKind<BoosterTile>(tile))
+        return {TileType::Booster, static_cast<const BoosterTile*>(tile)->DirectionIndex()};
+    if (IsTileKind<MinefieldTile>(tile))
+        return {TileType::Minefield, static_cast<const MinefieldTile*>(tile)->Damage()};
+    if (IsTileKind<SawbladeTile>(tile)) return {TileType::Sawblade, static_cast<const SawbladeTile*>(tile)->BladeID()};
+    if (IsTileKind<DefaultTile>(tile)) return {TileType::Tile, 0};
+    return {TileType::None, 0};
+}
+
+engine::StoragePaths Storage(const std::optional<std::string>& dataDir) {
+    return dataDir ? engine::StoragePaths(*dataDir) : engine::StoragePaths();
+}
+
 }  // namespace
 
-HeadlessGame::HeadlessGame(const Settings& settings)
-    : _settings(settings), _context(engine::StoragePaths(engine::StoragePaths::Resolve(settings.dataDir))) {
+HeadlessGame::HeadlessGame(const Settings& settings) : _settings(settings), _context(Storage(settings.dataDir)) {
     _context.random.Seed(settings.seed);
+    if (settings.quiet) _context.log.setEcho(false);
+}
+
+std::unique_ptr<HeadlessGame> HeadlessGame::Start(const Settings& settings, std::string& problem) {
+    auto game = std::make_unique<HeadlessGame>(settings);
+    if (!game->SetUp(problem) || !game->LoadScene(problem) || !game->StartLevel(problem)) return nullptr;
+    return game;
 }
 
 bool HeadlessGame::SetUp(std::string& problem) { return content::SetUpGame(_engine, _settings.game, problem); }
@@ -78,7 +106,7 @@ bool HeadlessGame::StartLevel(std::string& problem) {
     // The title screen's "Play" button, pressed as a player would; after a jump, whose level has
     // started already, it only takes the title screen away.
     if (!PressPlayButton(_engine, _settings.frameSeconds, 5.0f, problem)) return false;
-    if (State(_context) != GameState::Playing) {
+    if (CurrentState(_context) != GameState::Playing) {
         problem = "the level did not start";
         return false;
     }
@@ -96,7 +124,7 @@ void HeadlessGame::FeedSwipes() {
         _dragQueued = false;
         ++_swipesPerformed;
     }
-    if (_dragQueued || _nextSwipe >= _settings.swipes.size() || State(_context) != GameState::Playing) return;
+    if (_dragQueued || _nextSwipe >= _settings.swipes.size() || CurrentState(_context) != GameState::Playing) return;
     if (const auto dir = SwipeDirection(_settings.swipes[_nextSwipe])) {
         QueueSwipe(_context.input, _context.screen, *dir);
         _dragQueued = true;
@@ -114,23 +142,110 @@ void HeadlessGame::Play() {
     std::optional<float> settleUntil;
     for (long frames = 0; frames < maxFrames; ++frames) {
         const float now = _context.clock.time();
-        if (!settleUntil && Decided(State(_context))) settleUntil = now + _settings.settleSeconds;
+        if (!settleUntil && Decided(CurrentState(_context))) settleUntil = now + _settings.settleSeconds;
         if (settleUntil) {
             if (!ArmiesMoving() || now >= *settleUntil) return;
         } else if (now >= _settings.maxSeconds) {
             return;
         }
         FeedSwipes();
-        _engine.Frame(frame);
-        if (_settings.trace) _settings.trace->Add(Observe());
+        Frame();
     }
+}
+
+void HeadlessGame::Frame() {
+    _engine.Frame(_settings.frameSeconds);
+    if (_settings.trace) _settings.trace->Add(Observe());
+}
+
+bool HeadlessGame::RunUntil(const std::function<bool()>& done, float seconds) {
+    const float end = _context.clock.time() + seconds;
+    // Bounded in frames too, should game time stand still.
+    const long maxFrames = static_cast<long>(seconds / _settings.frameSeconds) + 2;
+    for (long frames = 0; frames < maxFrames && _context.clock.time() < end; ++frames) {
+        if (done()) return true;
+        Frame();
+    }
+    return done();
+}
+
+bool HeadlessGame::BattlesRunning() {
+    const engine::Scene* scene = _engine.scenes().current();
+    const BattleManager* battles = scene ? scene->FindComponent<BattleManager>() : nullptr;
+    return battles && !battles->battles().empty();
+}
+
+bool HeadlessGame::Move(char letter, float maxWaitSeconds) {
+    const auto dir = SwipeDirection(letter);
+    if (!dir) return false;
+    if (!RunUntil([this] { return CurrentState(_context) == GameState::Playing; }, maxWaitSeconds)) return false;
+    QueueSwipe(_context.input, _context.screen, *dir);
+    _dragQueued = true;
+    // The drag takes a few frames; it is done once the pointer is idle again.
+    RunUntil([this] { return _context.input.scriptedPointer.idle(); }, maxWaitSeconds);
+    _dragQueued = false;
+    ++_swipesPerformed;
+    return true;
+}
+
+void HeadlessGame::Wait(float seconds) {
+    const float end = _context.clock.time() + seconds;
+    RunUntil([&] { return _context.clock.time() + 1e-6f >= end; }, seconds);
+}
+
+bool HeadlessGame::StepUntilSettled(float maxSeconds) {
+    return RunUntil(
+        [this] {
+            const GameState state = CurrentState(_context);
+            if (Decided(state)) return !ArmiesMoving();
+            return state == GameState::Playing && !ArmiesMoving() && !BattlesRunning();
+        },
+        maxSeconds);
+}
+
+GameView HeadlessGame::State() {
+    GameView view;
+    PlayFrame now = Observe();
+    view.state = now.state;
+    view.armies = std::move(now.armies);
+    view.enemies = std::move(now.enemies);
+    view.time = _context.clock.time();
+    view.swipes = _swipesPerformed;
+    const engine::Scene* scene = _engine.scenes().current();
+    EventManager* bus = EventManager::Instance(_context);
+    if (!scene || !bus) return view;
+    view.playerCount = bus->GetPlayerCountEvent();
+    view.enemyCount = bus->GetEnemyCountEvent();
+    if (const auto* levels = scene->FindComponent<LevelManager>(); levels && levels->currentLevel()) {
+        view.level = levels->currentLevel()->id;
+    }
+    const auto* map = scene->FindComponent<TilemapManager>();
+    const auto* tiles = map ? map->Tiles() : nullptr;
+    if (!tiles) return view;
+    for (const auto& tile : *tiles) {
+        const auto [type, param] = KindOf(tile.get());
+        CellView cell{tile->X(), tile->Y(), type, param};
+        const TileObjectBase* on = tile->TileObject();
+        if (const auto* army = dynamic_cast<const PlayerObject*>(on)) {
+            cell.occupant = Occupant::Army;
+            cell.value = army->GetSoldierCount();
+        } else if (const auto* enemy = dynamic_cast<const EnemyObject*>(on)) {
+            cell.occupant = Occupant::Enemy;
+            cell.value = enemy->GetSoldierCount();
+        } else if (const auto* power = dynamic_cast<const PowerUpObject*>(on)) {
+            cell.occupant = Occupant::PowerUp;
+            cell.value = power->Add();
+        }
+        view.cells.push_back(cell);
+    }
+    return view;
 }
 
 HeadlessReport HeadlessGame::Report() {
     HeadlessReport report;
     report.gameTime = _context.clock.time();
     report.swipes = _swipesPerformed + (_dragQueued && _context.input.scriptedPointer.idle() ? 1 : 0);
-    const GameState state = State(_context);
+    const GameState state = CurrentState(_context);
     report.outcome = state == GameState::GameEndedVictory ? "won"
                      : state == GameState::GameEndedLost  ? "lost"
                                                           : "unfinished";
@@ -162,7 +277,7 @@ HeadlessReport HeadlessGame::Report() {
 
 PlayFrame HeadlessGame::Observe() {
     PlayFrame frame;
-    frame.state = State(_context);
+    frame.state = CurrentState(_context);
     const engine::Scene* scene = _engine.scenes().current();
     EventManager* bus = EventManager::Instance(_context);
     if (!scene || !bus) return frame;

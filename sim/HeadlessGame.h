@@ -1,23 +1,33 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "content/Game.h"
 #include "engine/Context.h"
 #include "engine/Engine.h"
+#include "sim/GameView.h"
 #include "sim/HeadlessReport.h"
 #include "sim/PlayTrace.h"
 
 namespace Quillmarch::sim {
 
-// The game played without a window at a fixed frame time: set up, a level started, swipes
+// One game played without a window at a fixed frame time: set up, a level started, swipes
 // performed as real drags through the input actions, frames run until the level is decided
-// and its armies have come to rest, or the time is up.
+// and its armies have come to rest, or the time is up. Either Play() runs a whole script of
+// swipes, or Move, Wait and StepUntilSettled drive the game a step at a time.
+//
+// A game owns its whole world of state (bus, clock, random numbers, prefs, services), so many
+// games may run side by side in one process, each on its own thread; one game is used by one
+// thread at a time.
 class HeadlessGame {
 public:
     struct Settings {
+        // Where the save, prefs and reports go; none: in memory only, never the player's folder.
         std::optional<std::string> dataDir;
+        // The catalogue, and a level record (a file or one in memory) to play instead of its levels.
         content::GameOptions game;
         // A catalogue level to jump to, as the debug screen does; none: the catalogue's choice.
         std::optional<int> level;
@@ -28,11 +38,17 @@ public:
         float frameSeconds = 1.0f / 60.0f;
         // After a win or a loss, how long the armies may take to come to rest.
         float settleSeconds = 5.0f;
-        // When set, records the play after every frame of Play().
+        // When set, records the play after every frame.
         PlayTrace* trace = nullptr;
+        // Keeps the log to the game instead of echoing it to standard error.
+        bool quiet = false;
     };
 
     explicit HeadlessGame(const Settings& settings);
+
+    // A game set up, its scene built and its level started, ready for moves; null with the
+    // reason in `problem`.
+    static std::unique_ptr<HeadlessGame> Start(const Settings& settings, std::string& problem);
 
     // Registers the game with the engine. False with the reason.
     bool SetUp(std::string& problem);
@@ -46,6 +62,19 @@ public:
     // Where play stands now.
     PlayFrame Observe();
 
+    // One swipe, 'U', 'D', 'L' or 'R', as a player makes it: frames run until the game takes
+    // swipes, then the drag is made and frames run until it is done. False, with no frame run,
+    // for another letter; false when the game takes no swipe within `maxWaitSeconds`. Moves one
+    // after the other play frame for frame as Play() plays the same script.
+    bool Move(char letter, float maxWaitSeconds = 30.0f);
+    // Runs frames for `seconds` of game time.
+    void Wait(float seconds);
+    // Runs frames until every army is at rest with no battle left and the game takes swipes again,
+    // or the level is decided and its armies are at rest (where Play() ends). False when that
+    // takes longer than `maxSeconds`. The game may take a swipe a frame or so before it settles.
+    bool StepUntilSettled(float maxSeconds = 30.0f);
+    GameView State();
+
     engine::Engine& engine() { return _engine; }
     engine::Context& context() { return _context; }
 
@@ -53,6 +82,11 @@ private:
     // Queues the next swipe's drag once the game accepts swipes again.
     void FeedSwipes();
     bool ArmiesMoving();
+    bool BattlesRunning();
+    // One frame, recorded in the trace when there is one.
+    void Frame();
+    // Frames until `done` holds, for at most `seconds` of game time; answers whether it held.
+    bool RunUntil(const std::function<bool()>& done, float seconds);
 
     Settings _settings;
     engine::Context _context;

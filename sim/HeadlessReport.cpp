@@ -36,6 +36,12 @@ std::string ReportToJson(const HeadlessReport& report) {
                                   {"totalLevelsFinished", report.unsavedProgress->second}};
     }
     if (report.analyticsLost > 0) out["analyticsLost"] = report.analyticsLost;
+    if (report.render) {
+        const RenderSummary& r = *report.render;
+        out["render"] = {{"frames", r.frames},       {"median_ms", r.medianMs},
+                         {"p95_ms", r.p95Ms},        {"drawCalls", r.drawCalls},
+                         {"triangles", r.triangles}, {"shadowTriangles", r.shadowTriangles}};
+    }
     return out.dump(2);
 }
 

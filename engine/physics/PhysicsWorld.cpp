@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <tuple>
 #include <typeinfo>
 #include <vector>
@@ -28,6 +29,23 @@ constexpr float kMaxRayLength = 1e4f;
 LayerMask LayerBit(int layer) { return (layer >= 0 && layer < 32) ? (1u << layer) : 0u; }
 
 Collider& ColliderOf(b2Fixture* fixture) { return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
+
+// Box2D fills its table of contact kinds on the first contact any world makes, without a lock.
+// Making that first contact once in the process, before any game's world exists, leaves the table
+// only ever read, so games may step their worlds on several threads.
+void FillContactTable() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        b2World world(b2Vec2(0.0f, 0.0f));
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        b2CircleShape circle;
+        circle.m_radius = 1.0f;
+        world.CreateBody(&def)->CreateFixture(&circle, 1.0f);
+        world.CreateBody(&def)->CreateFixture(&circle, 1.0f);
+        world.Step(0.02f, 1, 1);
+    });
+}
 
 // Box2D's angle of the object's local X axis on the ground plane (world X is Box2D x, world Z is y).
 float GroundAngle(const Transform& t) {
@@ -124,7 +142,8 @@ struct PhysicsWorld::Impl {
     bool refilter = false;
 };
 
-PhysicsWorld::PhysicsWorld(Context& context) : _context(context), _impl(std::make_unique<Impl>(*this)) {
+PhysicsWorld::PhysicsWorld(Context& context)
+    : _context(context), _impl((FillContactTable(), std::make_unique<Impl>(*this))) {
     _collisionMatrix.fill(Layers::kAll);
 }
 

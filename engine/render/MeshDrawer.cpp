@@ -171,6 +171,7 @@ void MeshDrawer::DrawShadow(Key key, const std::vector<MeshInstance>& instances,
     Upload(instances);
     glBindVertexArray(mesh->vao.get());
     glDrawArraysInstanced(GL_TRIANGLES, 0, mesh->count, static_cast<GLsizei>(instances.size()));
+    _shadowTriangles += mesh->count / 3 * static_cast<long>(instances.size());
     glBindVertexArray(0);
     ++_drawCalls;
 }
@@ -226,6 +227,7 @@ void MeshDrawer::Draw(Key key, const std::shared_ptr<const Texture>& texture,
     Upload(instances);
     glBindVertexArray(mesh->vao.get());
     glDrawArraysInstanced(GL_TRIANGLES, 0, mesh->count, static_cast<GLsizei>(instances.size()));
+    _triangles += mesh->count / 3 * static_cast<long>(instances.size());
     glBindVertexArray(0);
     ++_drawCalls;
 }

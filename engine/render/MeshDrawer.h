@@ -68,7 +68,14 @@ public:
     void Draw(Key key, const std::shared_ptr<const Texture>& texture, const std::vector<MeshInstance>& instances);
 
     int drawCalls() const { return _drawCalls; }
-    void ResetStats() { _drawCalls = 0; }
+    // Triangles drawn into the picture and into the shadow map.
+    long triangles() const { return _triangles; }
+    long shadowTriangles() const { return _shadowTriangles; }
+    void ResetStats() {
+        _drawCalls = 0;
+        _triangles = 0;
+        _shadowTriangles = 0;
+    }
 
 private:
     struct GpuMesh {
@@ -103,6 +110,8 @@ private:
     gl::Texture _dummyShadow;
     bool _hasShadow = false;
     int _drawCalls = 0;
+    long _triangles = 0;
+    long _shadowTriangles = 0;
 };
 
 }  // namespace engine

@@ -293,6 +293,8 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     _stats.labels = static_cast<int>(frame.labels.size());
     for (const auto& p : frame.particles) _stats.particles += p.system->particleCount();
     _stats.drawCalls = _meshes.drawCalls() + _shapes.drawCalls() + _text.drawCalls() + 1;
+    _stats.triangles = _meshes.triangles() + _shapes.triangles() + _text.triangles() + 2;
+    _stats.shadowTriangles = _meshes.shadowTriangles();
 }
 
 void SceneRenderer::DrawShadows(Frame& frame) {

@@ -25,6 +25,8 @@ struct RenderStats {
     int labels = 0;
     int uiItems = 0;
     int drawCalls = 0;
+    long triangles = 0;        // into the picture
+    long shadowTriangles = 0;  // into the shadow map
 };
 
 // Draws a scene into the current framebuffer: the background, the lit 3D view from the main
