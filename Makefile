@@ -6,7 +6,7 @@ ifneq ($(CI),)
 CMAKE_FLAGS += -DQM_WERROR=ON
 endif
 
-.PHONY: deps build play test test-sanitize bench fuzz clean golden
+.PHONY: deps build play test test-sanitize bench fuzz clean golden pictures
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,6 +25,10 @@ test: build
 # content, the rules of movement or combat); never to make a failing run of the golden test pass.
 golden: build
 	QM_UPDATE_GOLDEN=1 ./$(BUILD)/tests/quillmarch_tests --gtest_filter='GoldenPlay.*'
+
+# The README's pictures in docs/pictures/, drawn by the game offscreen.
+pictures: build
+	bash scripts/pictures.sh $(BUILD)
 
 # Leaks that belong to Mesa's GL driver are suppressed by tests/lsan.supp, set for every test.
 test-sanitize: deps

@@ -72,6 +72,8 @@ int RunCommandLine(int argc, char** argv) {
                      "Seconds of game time at which to take the picture (default: the end)")
         ->check(Seconds(0, false))
         ->needs(screenshot);
+    runCmd->add_option("--audio-out", run.audioOut,
+                       "Write the sounds the run would play to this 16-bit WAV file, as long as its game time");
     runCmd->add_flag("--timedemo", run.timedemo,
                      "Draw every frame offscreen as fast as possible and report the drawing times");
     std::string size;

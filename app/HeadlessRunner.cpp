@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 
+#include "app/HeadlessAudio.h"
 #include "app/HeadlessScreenshot.h"
 #include "app/HeadlessTimedemo.h"
 #include "app/OffscreenView.h"
@@ -111,6 +112,8 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     if (options.screenshot) {
         screenshot.Start(game.engine(), *view, *options.screenshot, options.screenshotAt, options.timedemo);
     }
+    HeadlessAudio audio;
+    if (options.audioOut) audio.Start(game.engine(), *options.audioOut);
     if (!game.LoadScene(problem) || !game.StartLevel(problem)) {
         err << "quillmarch: " << problem << '\n';
         return 1;
@@ -121,6 +124,7 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     }
     game.Play();
     if (options.screenshot && !screenshot.Finish(game.engine(), err)) return 1;
+    if (options.audioOut && !audio.Finish(game.engine(), err)) return 1;
 
     HeadlessReport report = game.Report();
     if (options.timedemo) report.render = timedemo.Summary();

@@ -43,6 +43,8 @@ struct HeadlessOptions {
     std::optional<std::pair<int, int>> size;
     // When set, records the play frame by frame.
     sim::PlayTrace* trace = nullptr;
+    // A 16-bit WAV file of the sounds the run would have played, as long as its game time.
+    std::optional<std::string> audioOut;
 };
 
 // Builds the game scene without a window and plays it at a fixed frame time as fast as the

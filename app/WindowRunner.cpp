@@ -5,6 +5,7 @@
 
 #include "app/RunDataFolder.h"
 #include "content/Game.h"
+#include "content/looks/GameSounds.h"
 #include "engine/Engine.h"
 #include "engine/services/Random.h"
 
@@ -12,6 +13,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/render/ScreenRenderer.h"
+#include "engine/render/SdlAudio.h"
 #include "engine/render/SdlInput.h"
 #include "engine/render/Window.h"
 #endif
@@ -83,6 +85,11 @@ int RunWindow(const HeadlessOptions& given, std::ostream& out, std::ostream& err
         return 1;
     }
 
+    content::DefineGameSounds(context.audio);
+    std::string noSound;
+    auto audio = engine::SdlAudio::Open(context.audio.sampleRate(), noSound);
+    if (!audio) context.log.Warning("Playing without sound: " + noSound);
+
     engine::SdlInput input(context.input);
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -96,6 +103,7 @@ int RunWindow(const HeadlessOptions& given, std::ostream& out, std::ostream& err
         }
         MatchScreen(context.screen, *window);
         engine.Frame(frameSeconds);
+        if (audio) audio->Pump(context.audio);
         window->Present();
         // Without vsync, hold the frame rate the game asks for.
         const double target = 1.0 / std::max(context.screen.targetFrameRate, 1);

@@ -5,8 +5,10 @@
 
 #include "core/EventManager.h"
 #include "core/IEventListener.h"
+#include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/tween/TweenHandle.h"
 #include "presentation/CameraDistance.h"
 
 namespace engine {
@@ -28,6 +30,13 @@ public:
     float defaultCameraDistance = 17;
     float closeCameraDistance = 14;
     float farCameraDistance = 20;
+    // The view narrows so that a level this many tiles wider than the level fills the screen's
+    // width at the pivot; narrow levels are framed as if they had `minFittedWidth` columns.
+    float fittedMargin = 1.5f;
+    int minFittedWidth = 5;
+    // At most this share of the screen's height goes to the board, leaving room above and below
+    // for the end screens.
+    float boardHeightShare = 0.46f;
 
     static constexpr const char* SCREENSHOT_COUNTER_KEY = "ScreenShToLast";
     static constexpr const char* SCREENSHOT_FOLDER = "Assets/Textures/Screenshots";
@@ -52,6 +61,14 @@ protected:
 private:
     void OnCameraDistanceChanged();
     void SetCameraDistance(float distance);
+    void FitFieldOfView();
+    // Rows from the first built row to the last; 0 with no tiles.
+    int LevelRows() const;
+
+    int _levelWidth = 0;
+    // Where the camera rests; every shake ends there, also one that cuts another short.
+    engine::Vec3 _shakeHome;
+    engine::TweenHandle _shake;
 };
 
 }  // namespace Quillmarch

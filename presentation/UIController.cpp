@@ -9,14 +9,17 @@
 #include "core/PlayerData.h"
 #include "core/VendixApp.h"
 #include "engine/Context.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "presentation/BoardFrame.h"
 
 namespace Quillmarch {
 
@@ -152,6 +155,7 @@ void UIController::DoGameEndedScreen(engine::RectTransform* banner, engine::Rect
                                      engine::RectTransform* secondaryButton) {
     engine::TweenEngine& tweens = scene().tweens();
     const float d = finishedAnimationDuration;
+    PlaceAroundBoard(banner, mainButton);
     if (secondaryButton) secondaryButton->gameObject().SetActive(false);
     if (banner) {
         tweens.KillTarget(*banner);
@@ -166,6 +170,22 @@ void UIController::DoGameEndedScreen(engine::RectTransform* banner, engine::Rect
         tweens.KillTarget(*restart);
         engine::AnchorPosTo(*restart, restartEndPosition, d).SetEase(engine::Ease::InBack);
     }
+}
+
+void UIController::PlaceAroundBoard(engine::RectTransform* banner, engine::RectTransform* mainButton) {
+    const EventManager* bus = eventManager.Get();
+    const engine::Camera* camera = engine::Camera::Main(scene());
+    engine::RectTransform* any = banner ? banner : mainButton;
+    const engine::Canvas* canvas = any ? any->canvas() : nullptr;
+    if (!bus || !camera || !canvas) return;
+    const std::optional<engine::Rect> board = BoardOnCanvas(*bus, *camera, *canvas);
+    if (!board) return;
+    EndScreenSizes sizes;
+    sizes.icon = statusEndSize.y;
+    sizes.button = mainButtonEndSize;
+    const EndScreenPlaces places = PlaceEndScreens(*board, canvas->size(), sizes);
+    if (banner) banner->anchoredPosition = places.banner;
+    if (mainButton) mainButton->anchoredPosition = places.mainButton;
 }
 
 void UIController::OnDebugButtonPressed() {

@@ -77,6 +77,8 @@ protected:
 
 private:
     void ShowInterstitial(const char* placement);
+    // Moves the banner above the board and the button below it (or beside it), as they fit.
+    void PlaceAroundBoard(engine::RectTransform* banner, engine::RectTransform* mainButton);
 
     bool _isLoadingScreen = false;
     bool _isDebugMode = false;
