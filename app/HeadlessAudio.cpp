@@ -7,6 +7,7 @@
 #include "content/looks/GameSounds.h"
 #include "engine/Engine.h"
 #include "engine/audio/WavFile.h"
+#include "presentation/SettingsController.h"
 
 namespace Quillmarch::app {
 
@@ -25,6 +26,7 @@ void MixUntil(engine::Mixer& mixer, std::vector<float>& samples, double seconds)
 void HeadlessAudio::Start(engine::Engine& engine, std::string file) {
     engine::Context& context = engine.context();
     content::DefineGameSounds(context.audio);
+    SettingsController::Apply(context);
     _recording = std::make_shared<Recording>();
     _recording->file = std::move(file);
     // At the input step the clock has already moved on: what the last frame played is mixed now.

@@ -8,6 +8,7 @@
 #include "content/looks/GameSounds.h"
 #include "engine/Engine.h"
 #include "engine/services/Random.h"
+#include "presentation/SettingsController.h"
 
 #if QM_HAS_RENDER
 #include <SDL2/SDL.h>
@@ -86,6 +87,8 @@ int RunWindow(const HeadlessOptions& given, std::ostream& out, std::ostream& err
     }
 
     content::DefineGameSounds(context.audio);
+    // Before any scene: the boot scene's buttons tick too.
+    SettingsController::Apply(context);
     std::string noSound;
     auto audio = engine::SdlAudio::Open(context.audio.sampleRate(), noSound);
     if (!audio) context.log.Warning("Playing without sound: " + noSound);

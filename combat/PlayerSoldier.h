@@ -1,7 +1,6 @@
 #pragma once
 
 #include "combat/SoldierBase.h"
-#include "core/IEventListener.h"
 
 namespace Quillmarch {
 
@@ -9,7 +8,7 @@ class PlayerObject;
 
 // A soldier of a player army, or a grey one waiting at an `Add` power-up until an army collects
 // it. It walks after its centre by physics and plays its walking animation from its speed.
-class PlayerSoldier final : public SoldierBase, public IEventListener {
+class PlayerSoldier final : public SoldierBase {
 public:
     static constexpr float MIN_WALKING_SPEED = 0.5f;
 
@@ -21,10 +20,6 @@ public:
     // template sets both, since InitUnassigned runs before the start-up lookup.
     engine::Handle<engine::GameObject> blueSoldierModel;
     engine::Handle<engine::GameObject> unassignedSoldierModel;
-
-    // A soldier hears nothing on the bus.
-    void SubscribeToEvents() override {}
-    void UnsubscribeToEvents() override {}
 
     // Adopted by an army: bound to it and its centre; an unassigned soldier turns blue.
     void Init(PlayerObject* obj, engine::Transform* center);

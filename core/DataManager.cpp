@@ -17,28 +17,17 @@ void DataManager::Awake() {
     SubscribeToEvents();
 }
 
-void DataManager::OnDestroy() { UnsubscribeToEvents(); }
+void DataManager::OnDestroy() { _subscriptions.clear(); }
 
 void DataManager::SubscribeToEvents() {
     EventManager* bus = eventManager.Get();
     if (!bus) return;
-    bus->OnSetLastLevelFinished.Subscribe(this, &DataManager::SetLevelFinished);
-    bus->OnSetTotalLevelsFinished.Subscribe(this, &DataManager::SetTotalLevelsFinished);
-    bus->OnSetProgress.Subscribe(this, &DataManager::SetProgress);
-    bus->OnGetLastLevelFinished.Subscribe(this, &DataManager::GetLastLevelFinished);
-    bus->OnGetTotalLevelsFinished.Subscribe(this, &DataManager::GetTotalLevelsFinished);
-    bus->OnResetPlayerData.Subscribe(this, &DataManager::ResetPlayerData);
-}
-
-void DataManager::UnsubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    bus->OnSetLastLevelFinished.Unsubscribe(this, &DataManager::SetLevelFinished);
-    bus->OnSetTotalLevelsFinished.Unsubscribe(this, &DataManager::SetTotalLevelsFinished);
-    bus->OnSetProgress.Unsubscribe(this, &DataManager::SetProgress);
-    bus->OnGetLastLevelFinished.Unsubscribe(this, &DataManager::GetLastLevelFinished);
-    bus->OnGetTotalLevelsFinished.Unsubscribe(this, &DataManager::GetTotalLevelsFinished);
-    bus->OnResetPlayerData.Unsubscribe(this, &DataManager::ResetPlayerData);
+    _subscriptions.push_back(bus->OnSetLastLevelFinished.Connect(this, &DataManager::SetLevelFinished));
+    _subscriptions.push_back(bus->OnSetTotalLevelsFinished.Connect(this, &DataManager::SetTotalLevelsFinished));
+    _subscriptions.push_back(bus->OnSetProgress.Connect(this, &DataManager::SetProgress));
+    _subscriptions.push_back(bus->OnGetLastLevelFinished.Connect(this, &DataManager::GetLastLevelFinished));
+    _subscriptions.push_back(bus->OnGetTotalLevelsFinished.Connect(this, &DataManager::GetTotalLevelsFinished));
+    _subscriptions.push_back(bus->OnResetPlayerData.Connect(this, &DataManager::ResetPlayerData));
 }
 
 std::string DataManager::FilePath() const {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/EventManager.h"
-#include "core/IEventListener.h"
 #include "core/PlayerData.h"
 #include "engine/scene/Component.h"
 
@@ -13,7 +12,7 @@ namespace Quillmarch {
 
 // Keeps the player's progress and writes it to the save file after every change, so a win is
 // on disk before the raise that reported it returns. Nothing is batched or saved on quit.
-class DataManager final : public engine::Component, public IEventListener {
+class DataManager final : public engine::Component {
 public:
     static constexpr const char* PLAYER_DATA_FILE_NAME = "/player.data";
     // Far above any save the game writes; a bigger file is treated as damaged, not read.
@@ -27,9 +26,6 @@ public:
     std::optional<PlayerData> storedPlayerData;
     // Empty when the game keeps its data in memory.
     std::string filePath;
-
-    void SubscribeToEvents() override;
-    void UnsubscribeToEvents() override;
 
     void SetLevelFinished(int id);
     void SetTotalLevelsFinished(int num);
@@ -57,6 +53,9 @@ private:
     void Recover(const std::string& reason);
 
     bool _saving = true;
+    // Subscribes each handler once; the subscriptions end in OnDestroy.
+    void SubscribeToEvents();
+    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

@@ -58,18 +58,13 @@ void PlayerInput::OnDisable() {
 }
 
 void PlayerInput::OnDestroy() {
-    UnsubscribeToEvents();
+    _subscriptions.clear();
     _playerControls.reset();
 }
 
 void PlayerInput::SubscribeToEvents() {
     if (EventManager* bus = eventManager.Get())
-        bus->OnMoveObjectToTile.Subscribe(this, &PlayerInput::MovedToStickyTile);
-}
-
-void PlayerInput::UnsubscribeToEvents() {
-    if (EventManager* bus = eventManager.Get())
-        bus->OnMoveObjectToTile.Unsubscribe(this, &PlayerInput::MovedToStickyTile);
+        _subscriptions.push_back(bus->OnMoveObjectToTile.Connect(this, &PlayerInput::MovedToStickyTile));
 }
 
 engine::Vec2 PlayerInput::PointerPosition() const {

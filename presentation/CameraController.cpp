@@ -20,24 +20,15 @@ void CameraController::Awake() {
     context().vibration.Init(context().screen.handheld);
 }
 
-void CameraController::OnDestroy() { UnsubscribeToEvents(); }
+void CameraController::OnDestroy() { _subscriptions.clear(); }
 
 void CameraController::SubscribeToEvents() {
     EventManager* bus = eventManager.Get();
     if (!bus) return;
-    bus->OnUpdateCameraDistance.Subscribe(this, &CameraController::UpdateCameraDistance);
-    bus->OnShakeCamera.Subscribe(this, &CameraController::ShakeCamera);
-    bus->OnTakeScreenshot.Subscribe(this, &CameraController::TakeScreenshot);
-    bus->OnSetTimescale.Subscribe(this, &CameraController::SetTimescale);
-}
-
-void CameraController::UnsubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    bus->OnUpdateCameraDistance.Unsubscribe(this, &CameraController::UpdateCameraDistance);
-    bus->OnShakeCamera.Unsubscribe(this, &CameraController::ShakeCamera);
-    bus->OnTakeScreenshot.Unsubscribe(this, &CameraController::TakeScreenshot);
-    bus->OnSetTimescale.Unsubscribe(this, &CameraController::SetTimescale);
+    _subscriptions.push_back(bus->OnUpdateCameraDistance.Connect(this, &CameraController::UpdateCameraDistance));
+    _subscriptions.push_back(bus->OnShakeCamera.Connect(this, &CameraController::ShakeCamera));
+    _subscriptions.push_back(bus->OnTakeScreenshot.Connect(this, &CameraController::TakeScreenshot));
+    _subscriptions.push_back(bus->OnSetTimescale.Connect(this, &CameraController::SetTimescale));
 }
 
 void CameraController::UpdateCameraDistance(int width) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/EventManager.h"
-#include "core/IEventListener.h"
 #include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -20,7 +19,7 @@ namespace Quillmarch {
 // The view of the playing grid: the camera's distance by the level's width, the shake when
 // something explodes, and two development keys, pausing game time and saving a screenshot.
 // Being in the game scene from the start, it also starts the vibration facility.
-class CameraController final : public engine::Component, public IEventListener {
+class CameraController final : public engine::Component {
 public:
     engine::Handle<EventManager> eventManager;
     // The pivot above the grid, and the camera that stands on a line through it.
@@ -40,9 +39,6 @@ public:
 
     static constexpr const char* SCREENSHOT_COUNTER_KEY = "ScreenShToLast";
     static constexpr const char* SCREENSHOT_FOLDER = "Assets/Textures/Screenshots";
-
-    void SubscribeToEvents() override;
-    void UnsubscribeToEvents() override;
 
     void UpdateCameraDistance(int width);
     void ShakeCamera();
@@ -69,6 +65,9 @@ private:
     // Where the camera rests; every shake ends there, also one that cuts another short.
     engine::Vec3 _shakeHome;
     engine::TweenHandle _shake;
+    // Subscribes each handler once; the subscriptions end in OnDestroy.
+    void SubscribeToEvents();
+    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

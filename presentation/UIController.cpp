@@ -51,22 +51,14 @@ void UIController::Awake() {
 
 void UIController::Start() { FadeLoadingScreen(0, LOADING_FADE_DURATION, {}); }
 
-void UIController::OnDestroy() { UnsubscribeToEvents(); }
+void UIController::OnDestroy() { _subscriptions.clear(); }
 
 void UIController::SubscribeToEvents() {
     EventManager* bus = eventManager.Get();
     if (!bus) return;
-    bus->OnLevelLoaded.Subscribe(this, &UIController::LevelLoaded);
-    bus->OnLevelFinished.Subscribe(this, &UIController::OnLevelFinished);
-    bus->OnLevelFailed.Subscribe(this, &UIController::OnLevelFailed);
-}
-
-void UIController::UnsubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    bus->OnLevelLoaded.Unsubscribe(this, &UIController::LevelLoaded);
-    bus->OnLevelFinished.Unsubscribe(this, &UIController::OnLevelFinished);
-    bus->OnLevelFailed.Unsubscribe(this, &UIController::OnLevelFailed);
+    _subscriptions.push_back(bus->OnLevelLoaded.Connect(this, &UIController::LevelLoaded));
+    _subscriptions.push_back(bus->OnLevelFinished.Connect(this, &UIController::OnLevelFinished));
+    _subscriptions.push_back(bus->OnLevelFailed.Connect(this, &UIController::OnLevelFailed));
 }
 
 void UIController::ShowInterstitial(const char* placement) {

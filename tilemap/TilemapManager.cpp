@@ -24,26 +24,16 @@ void TilemapManager::Awake() {
     SubscribeToEvents();
 }
 
-void TilemapManager::OnDestroy() { UnsubscribeToEvents(); }
+void TilemapManager::OnDestroy() { _subscriptions.clear(); }
 
 void TilemapManager::SubscribeToEvents() {
     EventManager* bus = _eventManager.Get();
     if (!bus) return;
-    bus->OnGenerateTileMap.Subscribe(this, &TilemapManager::GenerateTilemap);
-    bus->OnMoveObjectToTile.Subscribe(this, &TilemapManager::MoveObjectToTile);
-    bus->OnRemoveObjectFromTile.Subscribe(this, &TilemapManager::RemoveObjectFromTile);
-    bus->OnGetTileFromWorldPosition.Subscribe(this, &TilemapManager::GetTileFromWorldPosition);
-    bus->OnGetTile.Subscribe(this, &TilemapManager::GetTile);
-}
-
-void TilemapManager::UnsubscribeToEvents() {
-    EventManager* bus = _eventManager.Get();
-    if (!bus) return;
-    bus->OnGenerateTileMap.Unsubscribe(this, &TilemapManager::GenerateTilemap);
-    bus->OnMoveObjectToTile.Unsubscribe(this, &TilemapManager::MoveObjectToTile);
-    bus->OnRemoveObjectFromTile.Unsubscribe(this, &TilemapManager::RemoveObjectFromTile);
-    bus->OnGetTileFromWorldPosition.Unsubscribe(this, &TilemapManager::GetTileFromWorldPosition);
-    bus->OnGetTile.Unsubscribe(this, &TilemapManager::GetTile);
+    _subscriptions.push_back(bus->OnGenerateTileMap.Connect(this, &TilemapManager::GenerateTilemap));
+    _subscriptions.push_back(bus->OnMoveObjectToTile.Connect(this, &TilemapManager::MoveObjectToTile));
+    _subscriptions.push_back(bus->OnRemoveObjectFromTile.Connect(this, &TilemapManager::RemoveObjectFromTile));
+    _subscriptions.push_back(bus->OnGetTileFromWorldPosition.Connect(this, &TilemapManager::GetTileFromWorldPosition));
+    _subscriptions.push_back(bus->OnGetTile.Connect(this, &TilemapManager::GetTile));
 }
 
 engine::Vec3 TilemapManager::GetWorldPosition(int x, int y, const std::optional<std::array<float, 2>>& offset) {

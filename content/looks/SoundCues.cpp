@@ -14,30 +14,18 @@ void SoundCues::Awake() {
     SubscribeToEvents();
 }
 
-void SoundCues::OnDestroy() { UnsubscribeToEvents(); }
+void SoundCues::OnDestroy() { _subscriptions.clear(); }
 
 void SoundCues::SubscribeToEvents() {
     EventManager* bus = _bus.Get();
     if (!bus) return;
-    bus->OnMoveAllInDirection.Subscribe(this, &SoundCues::Swipe);
-    bus->OnMovePlayer.Subscribe(this, &SoundCues::Slide);
-    bus->OnMoveObjectToTile.Subscribe(this, &SoundCues::Arrival);
-    bus->OnJoinPlayers.Subscribe(this, &SoundCues::Merge);
-    bus->OnPickUpPowerUp.Subscribe(this, &SoundCues::PowerUp);
-    bus->OnLevelFinished.Subscribe(this, &SoundCues::Win);
-    bus->OnLevelFailed.Subscribe(this, &SoundCues::Loss);
-}
-
-void SoundCues::UnsubscribeToEvents() {
-    EventManager* bus = _bus.Get();
-    if (!bus) return;
-    bus->OnMoveAllInDirection.Unsubscribe(this, &SoundCues::Swipe);
-    bus->OnMovePlayer.Unsubscribe(this, &SoundCues::Slide);
-    bus->OnMoveObjectToTile.Unsubscribe(this, &SoundCues::Arrival);
-    bus->OnJoinPlayers.Unsubscribe(this, &SoundCues::Merge);
-    bus->OnPickUpPowerUp.Unsubscribe(this, &SoundCues::PowerUp);
-    bus->OnLevelFinished.Unsubscribe(this, &SoundCues::Win);
-    bus->OnLevelFailed.Unsubscribe(this, &SoundCues::Loss);
+    _subscriptions.push_back(bus->OnMoveAllInDirection.Connect(this, &SoundCues::Swipe));
+    _subscriptions.push_back(bus->OnMovePlayer.Connect(this, &SoundCues::Slide));
+    _subscriptions.push_back(bus->OnMoveObjectToTile.Connect(this, &SoundCues::Arrival));
+    _subscriptions.push_back(bus->OnJoinPlayers.Connect(this, &SoundCues::Merge));
+    _subscriptions.push_back(bus->OnPickUpPowerUp.Connect(this, &SoundCues::PowerUp));
+    _subscriptions.push_back(bus->OnLevelFinished.Connect(this, &SoundCues::Win));
+    _subscriptions.push_back(bus->OnLevelFailed.Connect(this, &SoundCues::Loss));
 }
 
 void SoundCues::Swipe(engine::Vec2) { PlaySound(context(), GameSound::Swipe); }

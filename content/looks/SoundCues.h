@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IEventListener.h"
+#include "core/Event.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -23,11 +23,8 @@ enum class GameSound;
 
 // Plays the sounds of what the bus tells: a swipe, armies setting off and arriving, merges,
 // power-ups, and the end of a level won or lost.
-class SoundCues final : public engine::Component, public IEventListener {
+class SoundCues final : public engine::Component {
 public:
-    void SubscribeToEvents() override;
-    void UnsubscribeToEvents() override;
-
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -42,6 +39,9 @@ private:
     void Loss();
 
     engine::Handle<EventManager> _bus;
+    // Subscribes each handler once; the subscriptions end in OnDestroy.
+    void SubscribeToEvents();
+    Connections _subscriptions;
 };
 
 // Plays `sound` each time `effect` starts emitting: a rifle's muzzle flash, a blade's sparks.

@@ -7,6 +7,7 @@
 #include "combat/PlayerSoldier.h"
 #include "combat/SoldierSettings.h"
 #include "content/Game.h"
+#include "content/looks/CounterFlash.h"
 #include "content/looks/FadeOnDeath.h"
 #include "content/looks/GameSounds.h"
 #include "content/looks/HitFeedback.h"
@@ -80,6 +81,7 @@ void Counter(Scene& scene, GameObject& parent, std::string text = {}) {
     auto& label = Child(scene, parent, "Counter", kCounterOffset).AddComponent<CounterLabel>();
     label.text = std::move(text);
     StyleCounter(label);
+    label.gameObject().AddComponent<CounterFlash>().label = &label;
 }
 
 engine::ParticleSystem& Burst(GameObject& object, int count, float speed, float lifetime, float size,
