@@ -63,7 +63,7 @@ int RunCommandLine(int argc, char** argv) {
     runCmd->add_option("--level-file", run.levelFile, "Play this level record file as the catalogue's test-mode level")
         ->excludes(level);
     runCmd->add_option("--swipes", run.swipes,
-                       "Swipes to perform, letters U, D, L and R, each once the game is Playing");
+                       "Moves to make, each once the game is Playing: U, D, L, R swipe; . waits 0.5 s of game time");
     runCmd->add_option("--report", run.report, "Write the JSON report of the run to this file (- for standard output)");
     auto* screenshot =
         runCmd->add_option("--screenshot", run.screenshot, "Save a PNG picture of the run, drawn offscreen");
@@ -90,7 +90,8 @@ int RunCommandLine(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        // Help and version answer 0; every mistake in the options is 2.
+        // Help and version answer 0; every mistake in the options is 2 (the solver's callers, CI and
+        // scripts, tell bad options from unsolvable levels by it).
         return cli.exit(e) == 0 ? 0 : 2;
     }
 

@@ -111,7 +111,19 @@ CLI::App* AddLevelsCommand(CLI::App& cli, LevelToolOptions& options) {
     auto* import = levels->add_subcommand("import", "Add a level drawn as a text grid, under the next free id");
     import->add_option("file", options.target, "The text grid file")->required();
     auto* fresh = levels->add_subcommand("new", "Add an empty, inactive level under the next free id");
-    for (CLI::App* sub : {check, show, import, fresh}) sub->fallthrough();
+    auto* solve = levels->add_subcommand("solve", "Find the shortest sequence of moves that wins, with every seed");
+    SolveCommand& s = options.solve;
+    auto* target = solve->add_option("level", s.target, "A level id, or a record file");
+    solve->add_flag("--all", s.all, "Every active level of the catalogue")->excludes(target);
+    solve->add_option("--max-moves", s.maxMoves, "Longest sequence tried, waits included (default 12)")
+        ->check(CLI::Range(1, 40));
+    solve->add_option("--jobs", s.jobs, "Levels solved side by side (default: one per core)")
+        ->check(CLI::Range(1, 256));
+    solve->add_option("--seeds", s.seeds, "A win counts when it wins with every seed 1..N (default 32)")
+        ->check(CLI::Range(1, 1000));
+    solve->add_flag("--json", s.json, "One JSON object per level instead of a line of text");
+    solve->add_flag("--write-par", s.writePar, "Store each par found in its level record");
+    for (CLI::App* sub : {check, show, import, fresh, solve}) sub->fallthrough();
     return levels;
 }
 
@@ -121,6 +133,7 @@ int RunLevelsCommand(const CLI::App& levelsCommand, const LevelToolOptions& opti
     if (levelsCommand.got_subcommand("check")) return CheckLevels(dir, out);
     if (levelsCommand.got_subcommand("show")) return ShowLevel(dir, options.target, out, err);
     if (levelsCommand.got_subcommand("import")) return ImportLevel(dir, options.target, out, err);
+    if (levelsCommand.got_subcommand("solve")) return SolveLevels(dir, options.solve, out, err);
     return NewLevel(dir, out, err);
 }
 

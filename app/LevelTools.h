@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/LevelSolve.h"
+
 namespace CLI {
 class App;
 }
@@ -16,9 +18,10 @@ struct LevelToolOptions {
     std::optional<std::string> levelsDir;
     // `show`: a level id or a record file; `import`: the text grid file.
     std::string target;
+    SolveCommand solve;
 };
 
-// Adds `levels` with its subcommands check, show, import and new; answers the `levels` command.
+// Adds `levels` with its subcommands check, show, import, new and solve; answers the `levels` command.
 CLI::App* AddLevelsCommand(CLI::App& cli, LevelToolOptions& options);
 // Runs the subcommand that was parsed; answers the exit code.
 int RunLevelsCommand(const CLI::App& levelsCommand, const LevelToolOptions& options, std::ostream& out,
