@@ -6,7 +6,7 @@ ifneq ($(CI),)
 CMAKE_FLAGS += -DQM_WERROR=ON
 endif
 
-.PHONY: deps build play test test-sanitize bench fuzz clean golden pictures
+.PHONY: deps build play test test-sanitize solve-check bench fuzz clean golden pictures
 
 deps:
 	@bash scripts/install-deps.sh
@@ -35,6 +35,10 @@ test-sanitize: deps
 	cmake -S . -B build-asan -DQM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# Every shipped level must be winnable with every seed, at the par its record keeps.
+solve-check: build
+	./$(BUILD)/quillmarch levels solve --all
 
 bench: deps
 	cmake -S . -B build-bench -DQM_BENCH=ON -DQM_TESTS=OFF -DCMAKE_BUILD_TYPE=Release

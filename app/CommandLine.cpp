@@ -43,7 +43,7 @@ int RunCommandLine(int argc, char** argv) {
     runCmd->add_option("--level-file", run.levelFile, "Play this level record file as the catalogue's test-mode level")
         ->excludes(level);
     runCmd->add_option("--swipes", run.swipes,
-                       "Swipes to perform, letters U, D, L and R, each once the game is Playing");
+                       "Moves to make, each once the game is Playing: U, D, L, R swipe; . waits 0.5 s of game time");
     runCmd->add_option("--report", run.report, "Write the JSON report of the run to this file (- for standard output)");
     auto* screenshot =
         runCmd->add_option("--screenshot", run.screenshot, "Save a PNG picture of the run, drawn offscreen");
@@ -70,7 +70,10 @@ int RunCommandLine(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        const int code = cli.exit(e);
+        // The solver's callers (CI, scripts) tell bad options from unsolvable levels by 2.
+        const CLI::App* solve = levelsCmd->get_subcommand("solve");
+        return code != 0 && solve->parsed() ? 2 : code;
     }
 
     if (*levelsCmd) {

@@ -20,7 +20,8 @@ struct HeadlessOptions {
     std::optional<int> level;
     // A level record file to play as the catalogue's test-mode record.
     std::optional<std::string> levelFile;
-    // Swipes to perform, letters U, D, L and R, each once the game accepts swipes again.
+    // Moves to make, each once the game accepts swipes again: letters U, D, L and R, and '.' for a
+    // pause of half a second of game time before the next move.
     std::string swipes;
     // Where the JSON report goes; "-" for standard output.
     std::optional<std::string> report;

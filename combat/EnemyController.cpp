@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "combat/ArmyCounter.h"
-#include "combat/EnemySoldier.h"
-#include "combat/SoldierSpawner.h"
+#include "armies/ArmyCounter.h"
+#include "armies/EnemySoldier.h"
+#include "armies/SoldierSpawner.h"
 #include "engine/Context.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/EnemyObject.h"
+#include "armies/EnemyObject.h"
 #include "core/EventManager.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"

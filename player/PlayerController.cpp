@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "combat/ArmyCounter.h"
-#include "combat/CounterLabel.h"
-#include "combat/PlayerSoldier.h"
-#include "combat/SoldierSpawner.h"
+#include "armies/ArmyCounter.h"
+#include "armies/CounterLabel.h"
+#include "armies/PlayerSoldier.h"
+#include "armies/PowerUpObject.h"
+#include "armies/SoldierSpawner.h"
 #include "engine/Context.h"
 #include "engine/scene/Scene.h"
-#include "player/PowerUpObject.h"
 #include "tilemap/TileBase.h"
 #include "tilemap/TileData.h"
 

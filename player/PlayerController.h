@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "armies/PlayerObject.h"
 #include "core/EventManager.h"
+#include "core/PowerUpType.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "player/PlayerObject.h"
-#include "player/PowerUpType.h"
 
 namespace Quillmarch {
 

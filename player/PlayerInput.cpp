@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "armies/PlayerObject.h"
 #include "engine/Context.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -10,7 +11,6 @@
 #include "engine/services/AtomicFile.h"
 #include "engine/services/JsonFile.h"
 #include "engine/ui/UiEventSystem.h"
-#include "player/PlayerObject.h"
 #include "tilemap/Tiles.h"
 
 namespace Quillmarch {

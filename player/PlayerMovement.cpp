@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/EnemyObject.h"
-#include "combat/PlayerSoldier.h"
+#include "armies/EnemyObject.h"
+#include "armies/PlayerObject.h"
+#include "armies/PlayerSoldier.h"
+#include "armies/PowerUpObject.h"
 #include "engine/Context.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "player/PlayerObject.h"
-#include "player/PowerUpObject.h"
 #include "tilemap/Tiles.h"
 
 namespace Quillmarch {

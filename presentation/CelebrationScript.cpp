@@ -2,13 +2,13 @@
 
 #include <typeinfo>
 
-#include "combat/PlayerSoldier.h"
+#include "armies/PlayerObject.h"
+#include "armies/PlayerSoldier.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenEngine.h"
-#include "player/PlayerObject.h"
 #include "tilemap/Tiles.h"
 
 namespace Quillmarch {

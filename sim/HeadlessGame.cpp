@@ -1,12 +1,12 @@
 #include "sim/HeadlessGame.h"
 
+#include "armies/EnemyObject.h"
+#include "armies/PlayerObject.h"
+#include "armies/PowerUpObject.h"
 #include "combat/BattleManager.h"
 #include "combat/EnemyController.h"
-#include "combat/EnemyObject.h"
 #include "core/EventManager.h"
 #include "player/PlayerMovement.h"
-#include "player/PlayerObject.h"
-#include "player/PowerUpObject.h"
 #include "sim/PlayButton.h"
 #include "sim/SwipeScript.h"
 #include "tilemap/LevelManager.h"
@@ -125,12 +125,37 @@ void HeadlessGame::FeedSwipes() {
         _dragQueued = false;
         ++_swipesPerformed;
     }
-    if (_dragQueued || _nextSwipe >= _settings.swipes.size() || CurrentState(_context) != GameState::Playing) return;
-    if (const auto dir = SwipeDirection(_settings.swipes[_nextSwipe])) {
+    if (_dragQueued || _nextSwipe >= _settings.swipes.size() || CurrentState(_context) != GameState::Playing ||
+        _context.clock.time() < _waitUntil) {
+        return;
+    }
+    const char move = _settings.swipes[_nextSwipe++];
+    if (move == WAIT_TOKEN) {
+        _waitUntil = _context.clock.time() + WAIT_SECONDS;
+    } else if (const auto dir = SwipeDirection(move)) {
         QueueSwipe(_context.input, _context.screen, *dir);
         _dragQueued = true;
     }
-    ++_nextSwipe;
+}
+
+bool HeadlessGame::Ready() {
+    return !_dragQueued && _nextSwipe >= _settings.swipes.size() && CurrentState(_context) == GameState::Playing &&
+           _context.clock.time() >= _waitUntil;
+}
+
+HeadlessGame::Pause HeadlessGame::PlayMoves(float maxSeconds) {
+    const float frame = _settings.frameSeconds;
+    const float until = _context.clock.time() + maxSeconds;
+    const long maxFrames = static_cast<long>(maxSeconds / frame) + 2;
+    for (long frames = 0; frames < maxFrames && _context.clock.time() < until; ++frames) {
+        FeedSwipes();
+        if (Decided(CurrentState(_context))) return Pause::Decided;
+        if (Ready()) return Pause::Ready;
+        Frame();
+    }
+    FeedSwipes();
+    if (Decided(CurrentState(_context))) return Pause::Decided;
+    return Ready() ? Pause::Ready : Pause::TimeUp;
 }
 
 void HeadlessGame::Play() {

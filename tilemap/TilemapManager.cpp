@@ -1,14 +1,13 @@
 #include "tilemap/TilemapManager.h"
 
+#include "tilemap/TileParts.h"
+
 #include <algorithm>
 
+#include "core/PowerUpType.h"
 #include "engine/Context.h"
 #include "engine/math/Quat.h"
 #include "engine/scene/Scene.h"
-#include "hazards/MinefieldScript.h"
-#include "hazards/SawbladeScript.h"
-#include "player/PlayerObject.h"
-#include "player/PowerUpType.h"
 #include "tilemap/TilemapBase.h"
 #include "tilemap/Tiles.h"
 
@@ -137,7 +136,7 @@ std::unique_ptr<TileBase> TilemapManager::CreateTile(const TileData& cell, int x
     if (cell.tileTypeData.tileType == TileType::Booster) {
         go->transform().setLocalRotation(engine::Quat::Euler(0.0f, static_cast<float>(value) * 90.0f, 0.0f));
     } else if (cell.tileTypeData.tileType == TileType::Minefield) {
-        if (auto* mine = go->GetComponent<MinefieldScript>()) mine->Init(static_cast<MinefieldTile*>(tile.get()));
+        if (auto* mine = go->GetComponent<MinefieldPart>()) mine->Init(static_cast<MinefieldTile*>(tile.get()));
     }
     return tile;
 }
@@ -169,7 +168,7 @@ void TilemapManager::PairSawblades(const std::vector<SawbladeTile*>& sawblades) 
         engine::GameObject* blade = scene().Instantiate(sawbladeTilePrefab, first->WorldPosition(),
                                                         engine::Quat::Identity(), first->GameObject());
         if (blade) {
-            if (auto* script = blade->GetComponentInChildren<SawbladeScript>(true)) {
+            if (auto* script = blade->GetComponentInChildren<SawbladePart>(true)) {
                 script->Init(first->WorldPosition(), (*partner)->WorldPosition());
             }
         }
@@ -200,7 +199,7 @@ void TilemapManager::MoveObjectToTile(TileObjectBase* obj, TileBase* nextTile) {
 
 void TilemapManager::BoosterEffect(const BoosterTile& booster, TileObjectBase* obj) {
     // Only a player army is launched; anything else stays on the booster.
-    auto* player = dynamic_cast<PlayerObject*>(obj);
+    PlayerObject* player = obj->AsPlayerArmy();
     if (!player) return;
     if (EventManager* bus = _eventManager.Get()) bus->MovePlayerEvent(booster.GetDirection(), player);
 }

@@ -1,6 +1,6 @@
 #include "content/looks/HitFeedback.h"
 
-#include "combat/SoldierBase.h"
+#include "armies/SoldierBase.h"
 #include "content/looks/GameSounds.h"
 #include "engine/Context.h"
 #include "engine/graphics/Renderer.h"

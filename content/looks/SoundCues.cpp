@@ -2,10 +2,10 @@
 
 #include <typeinfo>
 
+#include "armies/PlayerObject.h"
 #include "content/looks/GameSounds.h"
 #include "core/EventManager.h"
 #include "engine/particles/ParticleSystem.h"
-#include "player/PlayerObject.h"
 
 namespace Quillmarch::content {
 

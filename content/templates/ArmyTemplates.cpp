@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "combat/CounterLabel.h"
-#include "combat/EnemySoldier.h"
-#include "combat/PlayerSoldier.h"
-#include "combat/SoldierSettings.h"
+#include "armies/CounterLabel.h"
+#include "armies/EnemySoldier.h"
+#include "armies/PlayerSoldier.h"
+#include "armies/SoldierSettings.h"
 #include "content/Game.h"
 #include "content/looks/CounterFlash.h"
 #include "content/looks/FadeOnDeath.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <functional>
 
-#include "combat/SoldierSettings.h"
+#include "armies/SoldierSettings.h"
 #include "core/VendixApp.h"
 #include "engine/Context.h"
 #include "engine/input/InputActionAsset.h"

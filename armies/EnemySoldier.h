@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "combat/SoldierBase.h"
+#include "armies/SoldierBase.h"
 
 namespace Quillmarch {
 

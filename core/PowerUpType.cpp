@@ -1,4 +1,4 @@
-#include "player/PowerUpType.h"
+#include "core/PowerUpType.h"
 
 namespace Quillmarch {
 

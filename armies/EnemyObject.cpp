@@ -1,6 +1,6 @@
-#include "combat/EnemyObject.h"
+#include "armies/EnemyObject.h"
 
-#include "combat/EnemySoldier.h"
+#include "armies/EnemySoldier.h"
 
 namespace Quillmarch {
 

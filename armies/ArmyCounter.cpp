@@ -1,8 +1,8 @@
-#include "combat/ArmyCounter.h"
+#include "armies/ArmyCounter.h"
 
 #include <string>
 
-#include "combat/CounterLabel.h"
+#include "armies/CounterLabel.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Sequence.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/PowerUpType.h"
 #include "engine/scene/Component.h"
-#include "player/PowerUpType.h"
 #include "tilemap/TileObjectBase.h"
 
 namespace Quillmarch {

@@ -1,4 +1,4 @@
-#include "combat/SoldierBase.h"
+#include "armies/SoldierBase.h"
 
 #include "engine/scene/Scene.h"
 #include "engine/tween/Sequence.h"

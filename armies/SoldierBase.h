@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "combat/ISoldier.h"
-#include "combat/SoldierSettings.h"
+#include "armies/ISoldier.h"
+#include "armies/SoldierSettings.h"
 #include "core/EventManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/particles/ParticleSystem.h"

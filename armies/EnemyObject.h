@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/ArmyUnit.h"
+#include "armies/ArmyUnit.h"
 
 namespace Quillmarch {
 

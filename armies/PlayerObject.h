@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/ArmyUnit.h"
-#include "player/PlayerStates.h"
+#include "armies/ArmyUnit.h"
+#include "armies/PlayerStates.h"
 
 namespace Quillmarch {
 
@@ -17,6 +17,7 @@ public:
                  engine::Transform* soldiers, engine::Transform* center)
         : ArmyUnit(currentTile, trans, animator, soldiers, center) {}
 
+    PlayerObject* AsPlayerArmy() override { return this; }
     // Takes the soldier into the army and binds it to the army and its centre.
     void AddSoldier(engine::Transform* soldier) override;
 

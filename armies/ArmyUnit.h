@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "armies/IUnit.h"
 #include "engine/Context.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "player/IUnit.h"
 #include "tilemap/TileBase.h"
 #include "tilemap/TileObjectBase.h"
 

@@ -1,6 +1,6 @@
-#include "player/PlayerObject.h"
+#include "armies/PlayerObject.h"
 
-#include "combat/PlayerSoldier.h"
+#include "armies/PlayerSoldier.h"
 
 namespace Quillmarch {
 

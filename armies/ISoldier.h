@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/SoldierState.h"
+#include "armies/SoldierState.h"
 #include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 

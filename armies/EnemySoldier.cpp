@@ -1,7 +1,7 @@
-#include "combat/EnemySoldier.h"
+#include "armies/EnemySoldier.h"
 
-#include "combat/EnemyObject.h"
-#include "combat/SoldierPull.h"
+#include "armies/EnemyObject.h"
+#include "armies/SoldierPull.h"
 
 namespace Quillmarch {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "combat/ISoldier.h"
+#include "armies/ISoldier.h"
 #include "engine/scene/Handle.h"
 
 namespace engine {

@@ -1,14 +1,14 @@
-#include "combat/PlayerSoldier.h"
+#include "armies/PlayerSoldier.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "combat/SoldierPull.h"
+#include "armies/PlayerObject.h"
+#include "armies/SoldierPull.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenEngine.h"
-#include "player/PlayerObject.h"
 
 namespace Quillmarch {
 

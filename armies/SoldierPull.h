@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/SoldierSettings.h"
+#include "armies/SoldierSettings.h"
 #include "engine/math/Vec3.h"
 
 namespace Quillmarch {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/SoldierBase.h"
+#include "armies/SoldierBase.h"
 
 namespace Quillmarch {
 
