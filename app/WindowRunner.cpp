@@ -4,11 +4,13 @@
 #include <memory>
 #include <ostream>
 
+#include "app/RunDataFolder.h"
 #include "content/Game.h"
 #include "content/looks/GameSounds.h"
 #include "engine/Engine.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/Page.h"
+#include "engine/services/Random.h"
 #include "presentation/SettingsController.h"
 
 #if QM_HAS_RENDER
@@ -38,6 +40,13 @@ int Headless(const HeadlessOptions& options, std::ostream& out, std::ostream& er
     return RunHeadless(headless, out, err);
 }
 
+// A player's launch draws a fresh seed, so the replay range's "random" level differs each time.
+HeadlessOptions Seeded(const HeadlessOptions& options) {
+    HeadlessOptions seeded = options;
+    if (!seeded.seed) seeded.seed = engine::Random::FreshSeed();
+    return seeded;
+}
+
 }  // namespace
 
 #if QM_HAS_RENDER
@@ -53,8 +62,7 @@ void MatchScreen(engine::Screen& screen, const engine::Window& window) {
 
 // Everything one windowed game needs, alive for as long as its frames run.
 struct WindowGame {
-    explicit WindowGame(const HeadlessOptions& options)
-        : context(engine::StoragePaths(engine::StoragePaths::Resolve(options.dataDir))) {}
+    explicit WindowGame(const std::filesystem::path& dataDir) : context(engine::StoragePaths(dataDir)) {}
 
     engine::Context context;
     engine::Engine engine{context};
@@ -88,12 +96,19 @@ struct WindowGame {
 
 }  // namespace
 
-int RunWindow(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
+int RunWindow(const HeadlessOptions& given, std::ostream& out, std::ostream& err) {
+    const HeadlessOptions options = Seeded(given);
     if (!engine::DisplayAvailable())
         return Headless(options, out, err, "no display (DISPLAY and SDL_VIDEODRIVER are unset)");
-    auto game = std::make_shared<WindowGame>(options);
+    const std::filesystem::path dataDir = engine::StoragePaths::Resolve(options.dataDir);
+    if (std::string problem; !PrepareDataFolder(dataDir, problem)) {
+        err << "quillmarch: the data folder " << problem << '\n';
+        engine::platform::ShowProblemOnPage("The game's data folder " + problem);
+        return 1;
+    }
+    auto game = std::make_shared<WindowGame>(dataDir);
     engine::Context& context = game->context;
-    context.random.Seed(options.seed);
+    context.random.Seed(*options.seed);
     context.screen.handheld = engine::platform::TouchScreenDevice();
     context.vibration.SetMotor(engine::platform::Vibrate);
     std::string problem;
@@ -142,7 +157,8 @@ int RunWindow(const HeadlessOptions& options, std::ostream& out, std::ostream& e
 
 #else
 
-int RunWindow(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
+int RunWindow(const HeadlessOptions& given, std::ostream& out, std::ostream& err) {
+    const HeadlessOptions options = Seeded(given);
     return Headless(options, out, err, "this build has no renderer (configured with QM_RENDER off)");
 }
 
