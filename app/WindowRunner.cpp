@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "content/Game.h"
+#include "content/looks/AppIcon.h"
 #include "content/looks/GameSounds.h"
 #include "engine/Engine.h"
 #include "presentation/SettingsController.h"
@@ -62,6 +63,8 @@ int RunWindow(const HeadlessOptions& options, std::ostream& out, std::ostream& e
     if (!window) return Headless(options, out, err, error);
     auto renderer = engine::ScreenRenderer::Create(error);
     if (!renderer) return Headless(options, out, err, error);
+    const content::AppIconImage icon = content::DrawAppIcon(64, 0.2f);
+    window->SetIcon(icon.rgba.data(), icon.size);
     MatchScreen(context.screen, *window);
     renderer->Install(engine);
 
