@@ -146,7 +146,19 @@ CLI::App* AddLevelsCommand(CLI::App& cli, LevelToolOptions& options) {
         ->check(CLI::Range(1, 1000));
     solve->add_flag("--json", s.json, "One JSON object per level instead of a line of text");
     solve->add_flag("--write-par", s.writePar, "Store each par found in its level record");
-    for (CLI::App* sub : {check, show, import, fresh, solve}) sub->fallthrough();
+    auto* generate = levels->add_subcommand("generate", "Add random layouts whose shortest robust win is long");
+    GenerateCommand& g = options.generate;
+    generate->add_option("--mechanics", g.mechanics,
+                         "What layouts hold: walls, merge, power-ups, battles, sticky, "
+                         "boosters, mines, sawblades, obstacles (comma-separated)");
+    generate->add_option("--min-par", g.minPar, "Shortest par kept (default 4)")->check(CLI::Range(1, 40));
+    generate->add_option("--seed", g.seed, "Seed of the random layouts (default 1)");
+    generate->add_option("--count", g.count, "Levels to add (default 1)")->check(CLI::Range(1, 100));
+    generate->add_option("--tries", g.tries, "Layouts tried before giving up (default 300)")
+        ->check(CLI::Range(1, 100000));
+    generate->add_option("--max-moves", g.maxMoves, "Longest sequence the solver tries (default 10)")
+        ->check(CLI::Range(1, 40));
+    for (CLI::App* sub : {check, show, import, fresh, solve, generate}) sub->fallthrough();
     return levels;
 }
 
@@ -157,6 +169,7 @@ int RunLevelsCommand(const CLI::App& levelsCommand, const LevelToolOptions& opti
     if (levelsCommand.got_subcommand("show")) return ShowLevel(dir, options.target, out, err);
     if (levelsCommand.got_subcommand("import")) return ImportLevel(dir, options.target, out, err);
     if (levelsCommand.got_subcommand("solve")) return SolveLevels(dir, options.solve, out, err);
+    if (levelsCommand.got_subcommand("generate")) return GenerateLevels(dir, options.generate, out, err);
     return NewLevel(dir, out, err);
 }
 
@@ -244,6 +257,19 @@ int ImportLevel(const fs::path& dir, const fs::path& gridFile, std::ostream& out
         return 1;
     }
     return AddLevel(dir, level, catalogue, database, out, err);
+}
+
+int AddLevels(const fs::path& dir, std::vector<TilemapData>& levels, std::ostream& out, std::ostream& err) {
+    CatalogueFile catalogue;
+    LevelsDatabase database;
+    if (!OpenCatalogueForWriting(dir, catalogue, database, err)) return 1;
+    for (TilemapData& level : levels) {
+        level.id = database.GetNextID();
+        if (const int code = AddLevel(dir, level, catalogue, database, out, err)) return code;
+        // The next id is taken after this one.
+        database.levels.push_back(std::make_shared<TilemapData>(level));
+    }
+    return 0;
 }
 
 int NewLevel(const fs::path& dir, std::ostream& out, std::ostream& err) {
