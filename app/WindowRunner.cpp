@@ -81,7 +81,7 @@ int RunWindow(const HeadlessOptions& given, std::ostream& out, std::ostream& err
     content::GameOptions game;
     if (options.levelsDir) game.levelsDir = *options.levelsDir;
     game.preloaded = content::LoadGameAssets(game, problem);
-    if (game.preloaded) game.hints = HintSearches(game, options.seed);
+    if (game.preloaded) game.hints = HintSearches(game, *options.seed);
     if (!game.preloaded || !content::SetUpGame(engine, game, problem)) {
         err << "quillmarch: " << problem << '\n';
         return 1;
