@@ -14,7 +14,6 @@
 namespace engine {
 
 class Camera;
-class GameObject;
 class Scene;
 
 // What one frame drew.
@@ -47,7 +46,7 @@ public:
 private:
     SceneRenderer() = default;
     struct Frame;
-    void Collect(GameObject& object, const Mat4& parent, Frame& frame);
+    void Collect(const Scene& scene, Frame& frame);
     void DrawShadows(Frame& frame);
     void DrawOpaque(Frame& frame);
     void DrawTransparent(Frame& frame);
