@@ -16,7 +16,8 @@ class Renderer : public Drawable {
 public:
     using Drawable::Drawable;
     Material material;
-    // Extra drawing order among transparent renderers at the same depth: higher draws later.
+    // Drawing order: higher draws later, among transparent renderers at the same depth and among
+    // opaque ones (what is hidden behind things drawn already costs little to draw).
     int sortingOrder = 0;
 };
 

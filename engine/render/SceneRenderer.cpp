@@ -87,6 +87,7 @@ struct SceneRenderer::Frame {
         Mat4 model;
         bool castShadows;
         bool mirrored;
+        int order;
     };
     struct Transparent {
         enum class Kind { Mesh, Sprite, Particles, Halo } kind;
@@ -154,8 +155,12 @@ void SceneRenderer::Collect(const Scene& scene, Frame& frame) {
     list.ForEach<MeshRenderer>(DrawKind::Mesh, [&](const MeshRenderer& mesh) {
         if (mesh.material.color.a <= 0.001f) return;
         const Mat4& world = mesh.transform().localToWorldMatrix();
-        Frame::MeshItem item{_meshes.Prepare(mesh.shape, mesh.mesh), &mesh.material, world, mesh.castShadows,
-                             world.Determinant3x3() < 0};
+        Frame::MeshItem item{_meshes.Prepare(mesh.shape, mesh.mesh),
+                             &mesh.material,
+                             world,
+                             mesh.castShadows,
+                             world.Determinant3x3() < 0,
+                             mesh.sortingOrder};
         if (mesh.material.IsTransparent()) {
             frame.transparent.push_back({Frame::Transparent::Kind::Mesh, frame.transparentMeshes.size(),
                                          frame.Depth(Column(world, 3)), mesh.sortingOrder});
@@ -271,7 +276,16 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // The picture stays opaque whatever is blended into it, so captures need no fixing.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    if (frame.camera) {
+        frame.lighting.shadowStrength = frame.sunShadows ? frame.shadowStrength : 0.0f;
+        _meshes.SetLighting(frame.lighting, frame.viewProjection);
+        DrawOpaque(frame);
+    }
+    // The sky at the far plane, after the solids: only where they left the picture empty.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     _background.Use();
@@ -280,11 +294,10 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     glBindVertexArray(_emptyVao.get());
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(0);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
 
     if (frame.camera) {
-        frame.lighting.shadowStrength = frame.sunShadows ? frame.shadowStrength : 0.0f;
-        _meshes.SetLighting(frame.lighting, frame.viewProjection);
-        DrawOpaque(frame);
         DrawTransparent(frame);
         DrawLabels(frame, width, height);
     }
@@ -317,6 +330,18 @@ void SceneRenderer::DrawShadows(Frame& frame) {
         }
     }
     if (lo.x > hi.x) return;
+    // Most frames move no caster (soldiers cast none): the map drawn last time still holds.
+    std::vector<ShadowCaster>& casters = _castersNow;
+    casters.clear();
+    for (const auto& item : frame.opaque) {
+        if (item.castShadows) casters.push_back({item.key, item.mirrored, item.model});
+    }
+    if (_shadowValid && casters == _shadowCasters && dir.x == _shadowSun.x && dir.y == _shadowSun.y &&
+        dir.z == _shadowSun.z && shadowMapSize == _shadowSize && _meshes.uploads() == _shadowUploads) {
+        frame.lighting.shadowMatrix = _shadowMatrix;
+        _meshes.KeepShadowMap();
+        return;
+    }
     constexpr float kMaxExtent = 40.0f;
     auto snap = [](float v, bool up) { return up ? std::ceil(v) : std::floor(v); };
     const Vec3 centre = (lo + hi) * 0.5f;
@@ -330,6 +355,12 @@ void SceneRenderer::DrawShadows(Frame& frame) {
     const Mat4 flip = Mat4::Scale({1, 1, -1});
     const Mat4 lightViewProjection = lightProjection * flip * lightView;
     frame.lighting.shadowMatrix = lightViewProjection;
+    _shadowCasters.swap(casters);
+    _shadowSun = dir;
+    _shadowSize = shadowMapSize;
+    _shadowUploads = _meshes.uploads();
+    _shadowMatrix = lightViewProjection;
+    _shadowValid = true;
 
     std::map<std::pair<MeshDrawer::Key, bool>, std::vector<MeshInstance>> groups;
     for (const auto& item : frame.opaque) {
@@ -359,11 +390,14 @@ MeshInstance InstanceOf(const Mat4& model, const Material& m) {
 }  // namespace
 
 void SceneRenderer::DrawOpaque(Frame& frame) {
+    // In sorting order first: what is drawn later behind what is drawn already costs little.
     struct GroupKey {
+        int order;
         MeshDrawer::Key key;
         const Texture* texture;
         bool mirrored;
         bool operator<(const GroupKey& b) const {
+            if (order != b.order) return order < b.order;
             if (!(key == b.key)) return key < b.key;
             if (texture != b.texture) return texture < b.texture;
             return mirrored < b.mirrored;
@@ -375,7 +409,7 @@ void SceneRenderer::DrawOpaque(Frame& frame) {
     };
     std::map<GroupKey, Group> groups;
     for (const auto& item : frame.opaque) {
-        Group& g = groups[{item.key, item.material->mainTexture.get(), item.mirrored}];
+        Group& g = groups[{item.order, item.key, item.material->mainTexture.get(), item.mirrored}];
         g.texture = item.material->mainTexture;
         g.instances.push_back(InstanceOf(item.model, *item.material));
     }

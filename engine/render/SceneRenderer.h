@@ -61,6 +61,21 @@ private:
     GLint _backgroundTop = -1, _backgroundBottom = -1;
     gl::VertexArray _emptyVao;
     RenderStats _stats;
+    // What the shadow map holds, to draw it again only when a caster or the sun moves.
+    struct ShadowCaster {
+        MeshDrawer::Key key;
+        bool mirrored;
+        Mat4 model;
+        bool operator==(const ShadowCaster& o) const {
+            return key == o.key && mirrored == o.mirrored && model.m == o.model.m;
+        }
+    };
+    std::vector<ShadowCaster> _shadowCasters, _castersNow;
+    Vec3 _shadowSun;
+    Mat4 _shadowMatrix;
+    int _shadowSize = 0;
+    int _shadowUploads = 0;
+    bool _shadowValid = false;
 };
 
 }  // namespace engine
