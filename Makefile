@@ -6,7 +6,7 @@ ifneq ($(CI),)
 CMAKE_FLAGS += -DQM_WERROR=ON
 endif
 
-.PHONY: deps build play test test-sanitize bench fuzz clean golden
+.PHONY: deps build play test test-sanitize solve-check bench fuzz clean golden pictures
 
 deps:
 	@bash scripts/install-deps.sh
@@ -26,11 +26,19 @@ test: build
 golden: build
 	QM_UPDATE_GOLDEN=1 ./$(BUILD)/tests/quillmarch_tests --gtest_filter='GoldenPlay.*'
 
+# The README's pictures in docs/pictures/, drawn by the game offscreen.
+pictures: build
+	bash scripts/pictures.sh $(BUILD)
+
 # Leaks that belong to Mesa's GL driver are suppressed by tests/lsan.supp, set for every test.
 test-sanitize: deps
 	cmake -S . -B build-asan -DQM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# Every shipped level must be winnable with every seed, at the par its record keeps.
+solve-check: build
+	./$(BUILD)/quillmarch levels solve --all
 
 bench: deps
 	cmake -S . -B build-bench -DQM_BENCH=ON -DQM_TESTS=OFF -DCMAKE_BUILD_TYPE=Release

@@ -12,6 +12,8 @@ class PlayTrace;
 
 namespace Quillmarch::app {
 
+inline constexpr std::uint64_t kHeadlessSeed = 1;
+
 struct HeadlessOptions {
     std::optional<std::string> dataDir;
     // Catalogue folder to play instead of the shipped one.
@@ -20,11 +22,14 @@ struct HeadlessOptions {
     std::optional<int> level;
     // A level record file to play as the catalogue's test-mode record.
     std::optional<std::string> levelFile;
-    // Swipes to perform, letters U, D, L and R, each once the game accepts swipes again.
+    // Moves to make, each once the game accepts swipes again: letters U, D, L and R, and '.' for a
+    // pause of half a second of game time before the next move.
     std::string swipes;
     // Where the JSON report goes; "-" for standard output.
     std::optional<std::string> report;
-    std::uint64_t seed = 1;
+    // Seed of the random numbers; without one a headless run takes kHeadlessSeed and the window
+    // game a fresh seed every launch.
+    std::optional<std::uint64_t> seed;
     float maxSeconds = 120.0f;
     float frameSeconds = 1.0f / 60.0f;
     bool verbose = false;
@@ -39,6 +44,8 @@ struct HeadlessOptions {
     std::optional<std::pair<int, int>> size;
     // When set, records the play frame by frame.
     sim::PlayTrace* trace = nullptr;
+    // A 16-bit WAV file of the sounds the run would have played, as long as its game time.
+    std::optional<std::string> audioOut;
 };
 
 // Builds the game scene without a window and plays it at a fixed frame time as fast as the

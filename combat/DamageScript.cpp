@@ -1,6 +1,6 @@
 #include "combat/DamageScript.h"
 
-#include "combat/PlayerSoldier.h"
+#include "armies/PlayerSoldier.h"
 #include "engine/Context.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "combat/SoldierSettings.h"
+#include "armies/SoldierSettings.h"
 #include "core/VendixApp.h"
 #include "core/save/PlayerDataFile.h"
 #include "engine/Context.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/EnemyObject.h"
-#include "combat/PlayerSoldier.h"
+#include "armies/EnemyObject.h"
+#include "armies/PlayerObject.h"
+#include "armies/PlayerSoldier.h"
+#include "armies/PowerUpObject.h"
 #include "engine/Context.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "player/PlayerObject.h"
-#include "player/PowerUpObject.h"
 #include "tilemap/Tiles.h"
 
 namespace Quillmarch {
@@ -33,22 +33,14 @@ void PlayerMovement::Start() {
     SubscribeToEvents();
 }
 
-void PlayerMovement::OnDestroy() { UnsubscribeToEvents(); }
+void PlayerMovement::OnDestroy() { _subscriptions.clear(); }
 
 void PlayerMovement::SubscribeToEvents() {
     EventManager* bus = eventManager.Get();
     if (!bus) return;
-    bus->OnMoveAllInDirection.Subscribe(this, &PlayerMovement::MoveAllInDirection);
-    bus->OnMovePlayer.Subscribe(this, &PlayerMovement::MovePlayer);
-    bus->OnRestartGame.Subscribe(this, &PlayerMovement::RestartGame);
-}
-
-void PlayerMovement::UnsubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    bus->OnMoveAllInDirection.Unsubscribe(this, &PlayerMovement::MoveAllInDirection);
-    bus->OnMovePlayer.Unsubscribe(this, &PlayerMovement::MovePlayer);
-    bus->OnRestartGame.Unsubscribe(this, &PlayerMovement::RestartGame);
+    _subscriptions.push_back(bus->OnMoveAllInDirection.Connect(this, &PlayerMovement::MoveAllInDirection));
+    _subscriptions.push_back(bus->OnMovePlayer.Connect(this, &PlayerMovement::MovePlayer));
+    _subscriptions.push_back(bus->OnRestartGame.Connect(this, &PlayerMovement::RestartGame));
 }
 
 const MovementSettings& PlayerMovement::Settings() const {

@@ -8,6 +8,7 @@
 
 namespace Quillmarch {
 
+class PlayerObject;
 class TileBase;
 
 // Common base of everything that stands on a tile: player armies, enemy armies, power-ups.
@@ -27,6 +28,8 @@ public:
     // the object on a tile means destroying this scene object.
     engine::Transform* ObjectTransform() const;
     void SetObjectTransform(engine::Transform* trans);
+    // The object as a player army, or null for anything else (an enemy, a power-up).
+    virtual PlayerObject* AsPlayerArmy() { return nullptr; }
     std::int32_t Value() const { return _value; }
     void SetValue(std::int32_t value) { _value = value; }
 

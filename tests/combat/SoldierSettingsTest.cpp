@@ -1,4 +1,4 @@
-#include "combat/SoldierSettings.h"
+#include "armies/SoldierSettings.h"
 
 #include <fstream>
 

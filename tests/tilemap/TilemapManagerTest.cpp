@@ -4,12 +4,12 @@
 
 #include <limits>
 
+#include "armies/PlayerObject.h"
 #include "content/templates/TileTemplates.h"
+#include "core/PowerUpType.h"
 #include "hazards/FlashingTileScript.h"
 #include "hazards/MinefieldScript.h"
 #include "hazards/SawbladeScript.h"
-#include "player/PlayerObject.h"
-#include "player/PowerUpType.h"
 #include "support/BusScene.h"
 #include "tilemap/LevelNotation.h"
 #include "tilemap/Tiles.h"
