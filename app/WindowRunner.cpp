@@ -6,12 +6,14 @@
 
 #include "app/RunDataFolder.h"
 #include "content/Game.h"
+#include "content/looks/AppIcon.h"
 #include "content/looks/GameSounds.h"
 #include "engine/Engine.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/Page.h"
 #include "engine/services/Random.h"
 #include "presentation/SettingsController.h"
+#include "solver/HintFinder.h"
 
 #if QM_HAS_RENDER
 #include <SDL2/SDL.h>
@@ -58,6 +60,18 @@ void MatchScreen(engine::Screen& screen, const engine::Window& window) {
     screen.height = std::max(window.pixelHeight(), 1);
     screen.orientation =
         screen.width > screen.height ? engine::ScreenOrientation::Landscape : engine::ScreenOrientation::Portrait;
+}
+
+// The hint replays the player's seed and swipes in games of its own, from the same catalogue.
+HintSearchFactory HintSearches(const content::GameOptions& game, std::uint64_t seed) {
+    solver::LevelRef level;
+    if (game.levelsDir) level.levelsDir = *game.levelsDir;
+    level.assets = game.preloaded;
+    return [level, seed](const HintRequest& request) -> std::unique_ptr<HintSearch> {
+        solver::LevelRef at = level;
+        at.level = request.levelId;
+        return std::make_unique<solver::HintFinder>(at, seed, request.moves);
+    };
 }
 
 // Everything one windowed game needs, alive for as long as its frames run.
@@ -114,7 +128,9 @@ int RunWindow(const HeadlessOptions& given, std::ostream& out, std::ostream& err
     std::string problem;
     content::GameOptions setup;
     if (options.levelsDir) setup.levelsDir = *options.levelsDir;
-    if (!content::SetUpGame(game->engine, setup, problem)) {
+    setup.preloaded = content::LoadGameAssets(setup, problem);
+    if (setup.preloaded) setup.hints = HintSearches(setup, *options.seed);
+    if (!setup.preloaded || !content::SetUpGame(game->engine, setup, problem)) {
         err << "quillmarch: " << problem << '\n';
         engine::platform::ShowProblemOnPage(problem);
         return 1;
@@ -125,6 +141,8 @@ int RunWindow(const HeadlessOptions& given, std::ostream& out, std::ostream& err
     if (!game->window) return Headless(options, out, err, error);
     game->renderer = engine::ScreenRenderer::Create(error);
     if (!game->renderer) return Headless(options, out, err, error);
+    const content::AppIconImage icon = content::DrawAppIcon(64, 0.2f);
+    game->window->SetIcon(icon.rgba.data(), icon.size);
     MatchScreen(context.screen, *game->window);
     game->renderer->Install(game->engine);
 

@@ -1,137 +1,83 @@
 #include "content/looks/AppIcon.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <functional>
-#include <span>
 
 #include "content/looks/Palette.h"
-#include "engine/math/Vec2.h"
 
 namespace Quillmarch::content {
 
 namespace {
 
-using engine::Color;
-using engine::Vec2;
-
-// Signed distances in icon units (the square is 0..1, y down): negative inside.
-float RoundedBox(Vec2 p, Vec2 centre, float half, float radius) {
-    const float qx = std::abs(p.x - centre.x) - half + radius;
-    const float qy = std::abs(p.y - centre.y) - half + radius;
-    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
-    return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+// Coverage of a rounded box centred at (cx, cy), half sizes (hx, hy), corner r, at (x, y); the
+// last pixel's width is smoothed so edges are clean at any size.
+float Box(float x, float y, float cx, float cy, float hx, float hy, float r, float pixel) {
+    const float qx = std::abs(x - cx) - hx + r;
+    const float qy = std::abs(y - cy) - hy + r;
+    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+    return std::clamp(0.5f - outside / pixel, 0.0f, 1.0f);
 }
 
-float Disc(Vec2 p, Vec2 centre, float radius) { return std::hypot(p.x - centre.x, p.y - centre.y) - radius; }
-
-float Stroke(Vec2 p, Vec2 a, Vec2 b, float radius) {
-    const Vec2 ab = b - a;
-    const Vec2 ap = p - a;
-    const float t = std::clamp((ap.x * ab.x + ap.y * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.0f, 1.0f);
-    return Disc(p, a + ab * t, radius);
+float Disc(float x, float y, float cx, float cy, float radius, float pixel) {
+    return std::clamp(0.5f - (std::hypot(x - cx, y - cy) - radius) / pixel, 0.0f, 1.0f);
 }
 
-Color Over(Color top, Color under) {
-    const float a = top.a + under.a * (1 - top.a);
-    if (a <= 0) return Color::Clear();
-    auto mix = [&](float t, float u) { return (t * top.a + u * under.a * (1 - top.a)) / a; };
-    return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), a};
-}
-
-struct Layer {
-    std::function<float(Vec2)> distance;
-    std::function<Color(Vec2)> paint;
+// Colours premultiplied by alpha while painting, one layer over the other.
+struct Paint {
+    float r = 0, g = 0, b = 0, a = 0;
+    void Over(engine::Color c, float coverage) {
+        const float k = std::clamp(coverage * c.a, 0.0f, 1.0f);
+        r = c.r * k + r * (1 - k);
+        g = c.g * k + g * (1 - k);
+        b = c.b * k + b * (1 - k);
+        a = k + a * (1 - k);
+    }
 };
-
-constexpr float kBoardHalf = 0.29f;
-constexpr float kCell = 2 * kBoardHalf / 3;
-constexpr Vec2 kBoardCentre{0.5f, 0.5f};
-
-Vec2 CellCentre(int column, int row) {
-    return {kBoardCentre.x - kBoardHalf + kCell * (static_cast<float>(column) + 0.5f),
-            kBoardCentre.y - kBoardHalf + kCell * (static_cast<float>(row) + 0.5f)};
-}
-
-// One army: soldiers with a dark rim around a light body, in a small cluster on a cell.
-void AddArmy(std::vector<Layer>& layers, Vec2 cell, std::span<const Vec2> offsets, Color body, Color rim) {
-    for (const Vec2 offset : offsets) {
-        const Vec2 c = cell + offset * kCell;
-        layers.push_back({[c](Vec2 p) { return Disc(p, c, 0.047f); }, [rim](Vec2) { return rim; }});
-        layers.push_back({[c](Vec2 p) { return Disc(p, c, 0.034f); }, [body](Vec2) { return body; }});
-    }
-}
-
-std::vector<Layer> IconLayers(float cornerRadius) {
-    namespace pal = palette;
-    std::vector<Layer> layers;
-    layers.push_back({[cornerRadius](Vec2 p) {
-                          return RoundedBox(p, {0.5f, 0.5f}, 0.5f, cornerRadius);
-                      },
-                      [](Vec2 p) { return Color::Lerp(pal::kPlayer, pal::kPlayerDark, p.y); }});
-    layers.push_back({[](Vec2 p) {
-                          return RoundedBox(p, kBoardCentre + Vec2{0, 0.025f}, kBoardHalf, 0.07f);
-                      },
-                      [](Vec2) { return pal::kShadow.WithAlpha(0.45f); }});
-    layers.push_back({[](Vec2 p) { return RoundedBox(p, kBoardCentre, kBoardHalf, 0.07f); },
-                      [](Vec2 p) {
-                          const int column = static_cast<int>((p.x - kBoardCentre.x + kBoardHalf) / kCell);
-                          const int row = static_cast<int>((p.y - kBoardCentre.y + kBoardHalf) / kCell);
-                          const float shade = (column + row) % 2 == 0 ? 1.0f : 0.9f;
-                          return Color{pal::kTile.r * shade, pal::kTile.g * shade, pal::kTile.b * shade, 1};
-                      }});
-    // The swipe: a chevron in the middle cell pointing from the blue army at the red one.
-    const Vec2 mid = CellCentre(1, 1);
-    for (const Vec2 end : {Vec2{-0.05f, -0.075f}, Vec2{-0.05f, 0.075f}}) {
-        layers.push_back({[mid, end](Vec2 p) {
-                              return Stroke(p, mid + Vec2{0.045f, 0}, mid + end, 0.026f);
-                          },
-                          [](Vec2) { return pal::kFlash; }});
-    }
-    static constexpr std::array<Vec2, 3> kThree{Vec2{-0.16f, -0.17f}, Vec2{0.2f, -0.04f}, Vec2{-0.08f, 0.22f}};
-    static constexpr std::array<Vec2, 2> kTwo{Vec2{0.14f, -0.18f}, Vec2{-0.14f, 0.18f}};
-    AddArmy(layers, CellCentre(0, 1), kThree, pal::kPlayer, pal::kPlayerDark);
-    AddArmy(layers, CellCentre(2, 1), kTwo, pal::kEnemy, pal::kEnemyDark);
-    return layers;
-}
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
 
 AppIconImage DrawAppIcon(int size, float cornerRadius) {
-    size = std::max(size, 1);
-    const std::vector<Layer> layers = IconLayers(std::clamp(cornerRadius, 0.0f, 0.5f));
-    // Each pixel is the mean of a 4 × 4 grid of samples, which smooths every edge.
-    constexpr int kSamples = 4;
-    AppIconImage image{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4)};
-    const float step = 1.0f / static_cast<float>(size * kSamples);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            float sum[4] = {0, 0, 0, 0};
-            for (int sy = 0; sy < kSamples; ++sy) {
-                for (int sx = 0; sx < kSamples; ++sx) {
-                    const Vec2 p{(static_cast<float>(x * kSamples + sx) + 0.5f) * step,
-                                 (static_cast<float>(y * kSamples + sy) + 0.5f) * step};
-                    Color c = Color::Clear();
-                    for (const Layer& layer : layers) {
-                        if (layer.distance(p) <= 0) c = Over(layer.paint(p), c);
-                    }
-                    // Averaged with premultiplied colour, so clear samples do not darken an edge.
-                    sum[0] += c.r * c.a;
-                    sum[1] += c.g * c.a;
-                    sum[2] += c.b * c.a;
-                    sum[3] += c.a;
+    AppIconImage image;
+    image.size = std::max(size, 1);
+    image.rgba.resize(static_cast<std::size_t>(image.size) * static_cast<std::size_t>(image.size) * 4);
+    const float pixel = 1.0f / static_cast<float>(image.size);
+    const engine::Color sky{0.1f, 0.16f, 0.36f, 1};
+    for (int py = 0; py < image.size; ++py) {
+        for (int px = 0; px < image.size; ++px) {
+            // Unit square, y down.
+            const float x = (static_cast<float>(px) + 0.5f) * pixel;
+            const float y = (static_cast<float>(py) + 0.5f) * pixel;
+            Paint p;
+            p.Over(sky, Box(x, y, 0.5f, 0.5f, 0.5f, 0.5f, std::clamp(cornerRadius, 0.0f, 0.5f), pixel));
+            p.Over(engine::Color::Lerp(sky, engine::Color::White(), 0.25f),
+                   Box(x, y, 0.5f, 0.5f, 0.5f, 0.5f, std::clamp(cornerRadius, 0.0f, 0.5f), pixel) *
+                       std::clamp(1.2f - y * 1.6f, 0.0f, 1.0f));
+            // A board of three by two tiles inside the middle circle.
+            for (int i = 0; i < 3; ++i) {
+                for (int j = 0; j < 2; ++j) {
+                    const float cx = 0.27f + 0.23f * static_cast<float>(i);
+                    const float cy = 0.52f + 0.2f * static_cast<float>(j);
+                    p.Over(palette::kShadow, Box(x, y - 0.015f, cx, cy, 0.1f, 0.085f, 0.025f, pixel));
+                    p.Over(palette::kTile, Box(x, y, cx, cy, 0.1f, 0.085f, 0.025f, pixel));
                 }
             }
-            const float alpha = sum[3] / (kSamples * kSamples);
-            const float unpremultiply = sum[3] > 0 ? 1.0f / sum[3] : 0.0f;
-            std::uint8_t* out = &image.rgba[(static_cast<std::size_t>(y) * size + x) * 4];
-            out[0] = Byte(sum[0] * unpremultiply);
-            out[1] = Byte(sum[1] * unpremultiply);
-            out[2] = Byte(sum[2] * unpremultiply);
-            out[3] = Byte(alpha);
+            // The blue army on the left, the red one on the right, each a soldier with a head.
+            p.Over(palette::kPlayerDark, Disc(x, y, 0.3f, 0.46f, 0.085f, pixel));
+            p.Over(palette::kPlayer, Disc(x, y, 0.3f, 0.44f, 0.075f, pixel));
+            p.Over(palette::kSkin, Disc(x, y, 0.3f, 0.34f, 0.045f, pixel));
+            p.Over(palette::kEnemyDark, Box(x, y, 0.7f, 0.46f, 0.07f, 0.08f, 0.02f, pixel));
+            p.Over(palette::kEnemy, Box(x, y, 0.7f, 0.44f, 0.065f, 0.075f, 0.02f, pixel));
+            p.Over(palette::kSkin, Disc(x, y, 0.7f, 0.34f, 0.045f, pixel));
+            const std::size_t at =
+                (static_cast<std::size_t>(py) * static_cast<std::size_t>(image.size) + static_cast<std::size_t>(px)) *
+                4;
+            const float unmix = p.a > 0 ? 1.0f / p.a : 0.0f;
+            image.rgba[at] = Byte(p.r * unmix);
+            image.rgba[at + 1] = Byte(p.g * unmix);
+            image.rgba[at + 2] = Byte(p.b * unmix);
+            image.rgba[at + 3] = Byte(p.a);
         }
     }
     return image;

@@ -12,9 +12,8 @@ struct AppIconImage {
 };
 
 // Draws the icon at `size` × `size` pixels (at least 1): a blue army facing a red one across a
-// small board, on the game's blue. `cornerRadius` is a fraction of the size: 0 fills the whole
-// square, as home screens that cut their own shape want; everything that matters keeps inside
-// the middle circle of 80% of the size, so any cut leaves it whole.
+// small board, on the game's navy. `cornerRadius` is a fraction of the size: 0 fills the whole
+// square; everything that matters keeps inside the middle circle of 80% of the size.
 AppIconImage DrawAppIcon(int size, float cornerRadius = 0.0f);
 
 }  // namespace Quillmarch::content
