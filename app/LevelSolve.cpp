@@ -8,6 +8,7 @@
 #include <ostream>
 #include <thread>
 
+#include "solver/ParallelMap.h"
 #include "solver/Solver.h"
 #include "tilemap/LevelFiles.h"
 

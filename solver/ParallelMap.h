@@ -8,6 +8,9 @@
 
 namespace Quillmarch::solver {
 
+// One job per core.
+inline std::size_t DefaultJobs() { return std::max(1u, std::thread::hardware_concurrency()); }
+
 // out[i] = work(i) for every i below `count`, on up to `jobs` threads (this one among them).
 // `work` must be safe to call from several threads at once; each call plays its own games.
 template <class Result, class Work>

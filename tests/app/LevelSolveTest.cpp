@@ -92,6 +92,11 @@ TEST_F(LevelSolveTest, AParDifferentFromTheRecordedOneFailsUntilItIsWrittenAgain
     EXPECT_NE(out.str().find("the recorded par is 3"), std::string::npos) << out.str();
 }
 
+TEST_F(LevelSolveTest, CheckWithSolveReportsTheLevelThatCannotBeWon) {
+    EXPECT_EQ(CheckLevels(dir.path(), out, true), 1);
+    EXPECT_EQ(out.str(), (dir / "Level_2.json").string() + ": cannot be won within 12 moves\n");
+}
+
 TEST_F(LevelSolveTest, BadOptionsExitWithTwo) {
     EXPECT_EQ(Solve(""), 2);
     EXPECT_EQ(Solve("1", All), 2);

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <regex>
 
+#include <sys/stat.h>
+
 #include "support/TempDir.h"
 
 namespace Quillmarch {
@@ -241,6 +243,8 @@ TEST(CatalogueFolder, RecordsMustLieInsideTheCatalogueFolder) {
     Write(root / "outside.json", "SECRET");
     std::filesystem::create_symlink(root / "outside.json", dir / "Link.json");
     std::filesystem::create_symlink(dir / "Level_1.json", dir / "Inner.json");
+    // Opening a pipe for reading would wait for a writer for ever.
+    ASSERT_EQ(::mkfifo((dir / "Pipe.json").c_str(), 0600), 0);
     const std::pair<std::string, std::string> cases[] = {
         {R"("levels": ["Level_1.json", "../outside.json"], "highestID": 3)",
          "catalogue.json: levels[1]: \"../outside.json\" must be a file inside the catalogue's folder"},
@@ -249,6 +253,7 @@ TEST(CatalogueFolder, RecordsMustLieInsideTheCatalogueFolder) {
          "catalogue.json: levels[0]: \"/etc/passwd\" must be a file inside the catalogue's folder"},
         {R"("levels": ["Link.json"], "highestID": 3)",
          "catalogue.json: levels[0]: \"Link.json\" leads out of the catalogue's folder"},
+        {R"("levels": ["Pipe.json"], "highestID": 3)", "Pipe.json: cannot be read: not a regular file"},
         {R"("levels": ["Level_1.json"], "highestID": 3, "testModeLevel": "../outside.json")",
          "catalogue.json: testModeLevel: \"../outside.json\" must be a file inside the catalogue's folder"},
     };
