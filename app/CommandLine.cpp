@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/HeadlessRunner.h"
@@ -11,6 +13,24 @@
 namespace Quillmarch::app {
 
 namespace {
+
+// Game time a run may be given: a day, far beyond any level and well inside a float's range.
+constexpr double kMaxRunSeconds = 86400.0;
+
+// Seconds of game time from `min` (excluded when `minExcluded`) up to a day; refuses what is no
+// finite number before it becomes a float.
+CLI::Validator Seconds(double min, bool minExcluded) {
+    return CLI::Validator(
+        [=](const std::string& text) -> std::string {
+            char* end = nullptr;
+            const double v = std::strtod(text.c_str(), &end);
+            const bool number = !text.empty() && end && *end == '\0' && std::isfinite(v);
+            if (number && (minExcluded ? v > min : v >= min) && v <= kMaxRunSeconds) return {};
+            return text + " is not a number of seconds " + (minExcluded ? "above " : "from ") +
+                   std::to_string(static_cast<int>(min)) + " up to " + std::to_string(static_cast<int>(kMaxRunSeconds));
+        },
+        "SECONDS");
+}
 
 // "540x960": a width and a height of 1 to 8192 pixels.
 std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
@@ -36,7 +56,7 @@ int RunCommandLine(int argc, char** argv) {
     runCmd->add_flag("--headless", headless, "Run without a window at a fixed frame time");
     runCmd->add_option("--data-dir", run.dataDir, "Folder for the save file and reports");
     runCmd->add_option("--seed", run.seed, "Seed of the random numbers");
-    runCmd->add_option("--max-seconds", run.maxSeconds, "Seconds of game time to run")->check(CLI::PositiveNumber);
+    runCmd->add_option("--max-seconds", run.maxSeconds, "Seconds of game time to run")->check(Seconds(0, true));
     int fps = 60;
     runCmd->add_option("--fps", fps, "Frames per second of game time (default 60)")->check(CLI::Range(1, 1000));
     auto* level = runCmd->add_option("--level", run.level, "Play this catalogue level, through the debug jump");
@@ -50,7 +70,7 @@ int RunCommandLine(int argc, char** argv) {
     runCmd
         ->add_option("--screenshot-at", run.screenshotAt,
                      "Seconds of game time at which to take the picture (default: the end)")
-        ->check(CLI::NonNegativeNumber)
+        ->check(Seconds(0, false))
         ->needs(screenshot);
     runCmd->add_option("--audio-out", run.audioOut,
                        "Write the sounds the run would play to this 16-bit WAV file, as long as its game time");
@@ -70,10 +90,9 @@ int RunCommandLine(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        const int code = cli.exit(e);
-        // The solver's callers (CI, scripts) tell bad options from unsolvable levels by 2.
-        const CLI::App* solve = levelsCmd->get_subcommand("solve");
-        return code != 0 && solve->parsed() ? 2 : code;
+        // Help and version answer 0; every mistake in the options is 2 (the solver's callers, CI and
+        // scripts, tell bad options from unsolvable levels by it).
+        return cli.exit(e) == 0 ? 0 : 2;
     }
 
     if (*levelsCmd) {

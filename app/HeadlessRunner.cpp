@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -8,6 +9,8 @@
 #include "app/HeadlessScreenshot.h"
 #include "app/HeadlessTimedemo.h"
 #include "app/OffscreenView.h"
+#include "app/RunDataFolder.h"
+#include "engine/services/StoragePaths.h"
 #include "sim/HeadlessGame.h"
 #include "sim/SwipeScript.h"
 
@@ -28,17 +31,22 @@ std::string CheckSwipes(const std::string& swipes) {
     return {};
 }
 
-HeadlessGame::Settings ToSettings(const HeadlessOptions& options) {
+// What is wrong with the picture's file, empty when it can be saved there: its folder must exist.
+std::string CheckScreenshot(const std::string& file) {
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    std::error_code ec;
+    if (folder.empty() || std::filesystem::is_directory(folder, ec)) return {};
+    return "--screenshot " + file + ": the folder " + folder.string() + " does not exist";
+}
+
+HeadlessGame::Settings ToSettings(const HeadlessOptions& options, const std::string& dataDir) {
     HeadlessGame::Settings s;
-    // The runner plays in the player's folder unless told otherwise.
-    std::optional<std::filesystem::path> dir;
-    if (options.dataDir) dir = *options.dataDir;
-    s.dataDir = engine::StoragePaths::Resolve(dir).string();
+    s.dataDir = dataDir;
     if (options.levelsDir) s.game.levelsDir = *options.levelsDir;
     if (options.levelFile) s.game.levelFile = *options.levelFile;
     s.level = options.level;
     s.swipes = options.swipes;
-    s.seed = options.seed;
+    s.seed = options.seed.value_or(kHeadlessSeed);
     s.maxSeconds = options.maxSeconds;
     s.frameSeconds = options.frameSeconds;
     s.trace = options.trace;
@@ -65,12 +73,26 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
         }
     }
 
-    HeadlessGame game(ToSettings(options));
+    std::string problem;
+    if (options.screenshot) problem = CheckScreenshot(*options.screenshot);
+    // Without --data-dir the run starts from the player's progress, on a copy.
+    PlayerDataCopy copy;
+    if (problem.empty()) {
+        if (options.dataDir) {
+            if (!PrepareDataFolder(*options.dataDir, problem)) problem = "--data-dir " + problem;
+        } else {
+            copy.Make(engine::StoragePaths::Resolve(std::nullopt), problem);
+        }
+    }
+    if (!problem.empty()) {
+        err << "quillmarch: " << problem << '\n';
+        return 1;
+    }
+    HeadlessGame game(ToSettings(options, options.dataDir ? *options.dataDir : copy.path().string()));
     if (options.size) {
         game.context().screen.width = options.size->first;
         game.context().screen.height = options.size->second;
     }
-    std::string problem;
     if (!game.SetUp(problem)) {
         err << "quillmarch: " << problem << '\n';
         return 1;
@@ -97,7 +119,8 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
         return 1;
     }
     if (options.verbose) {
-        out << "Quillmarch running headless, data in " << game.context().storage.persistentDataPath() << '\n';
+        out << "Quillmarch running headless, data in " << game.context().storage.persistentDataPath() << ", seed "
+            << game.context().random.seed() << '\n';
     }
     game.Play();
     if (options.screenshot && !screenshot.Finish(game.engine(), err)) return 1;
@@ -108,13 +131,18 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     if (options.report) {
         std::ostream& to = *options.report == "-" ? out : reportFile;
         to << ReportToJson(report) << '\n';
-        if (!to) {
+        if (!to.flush()) {
             err << "quillmarch: --report " << *options.report << ": cannot be written\n";
             return 1;
         }
     } else {
         out << "level " << report.level << ' ' << report.outcome << " after " << report.gameTime << " s of game time, "
             << report.swipes << " swipe" << (report.swipes == 1 ? "" : "s") << '\n';
+    }
+    if (report.unsavedProgress) {
+        err << "quillmarch: the save file does not hold this run's progress (it could not be written); the "
+               "report's progress is what it holds\n";
+        return 1;
     }
     return 0;
 }

@@ -12,6 +12,8 @@ class PlayTrace;
 
 namespace Quillmarch::app {
 
+inline constexpr std::uint64_t kHeadlessSeed = 1;
+
 struct HeadlessOptions {
     std::optional<std::string> dataDir;
     // Catalogue folder to play instead of the shipped one.
@@ -25,7 +27,9 @@ struct HeadlessOptions {
     std::string swipes;
     // Where the JSON report goes; "-" for standard output.
     std::optional<std::string> report;
-    std::uint64_t seed = 1;
+    // Seed of the random numbers; without one a headless run takes kHeadlessSeed and the window
+    // game a fresh seed every launch.
+    std::optional<std::uint64_t> seed;
     float maxSeconds = 120.0f;
     float frameSeconds = 1.0f / 60.0f;
     bool verbose = false;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <ostream>
 
+#include "app/RunDataFolder.h"
 #include "content/Game.h"
 #include "content/looks/GameSounds.h"
 #include "engine/Engine.h"
+#include "engine/services/Random.h"
 #include "presentation/SettingsController.h"
 
 #if QM_HAS_RENDER
@@ -28,6 +30,13 @@ int Headless(const HeadlessOptions& options, std::ostream& out, std::ostream& er
     return RunHeadless(headless, out, err);
 }
 
+// A player's launch draws a fresh seed, so the replay range's "random" level differs each time.
+HeadlessOptions Seeded(const HeadlessOptions& options) {
+    HeadlessOptions seeded = options;
+    if (!seeded.seed) seeded.seed = engine::Random::FreshSeed();
+    return seeded;
+}
+
 }  // namespace
 
 #if QM_HAS_RENDER
@@ -43,11 +52,17 @@ void MatchScreen(engine::Screen& screen, const engine::Window& window) {
 
 }  // namespace
 
-int RunWindow(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
+int RunWindow(const HeadlessOptions& given, std::ostream& out, std::ostream& err) {
+    const HeadlessOptions options = Seeded(given);
     if (!engine::DisplayAvailable())
         return Headless(options, out, err, "no display (DISPLAY and SDL_VIDEODRIVER are unset)");
-    engine::Context context{engine::StoragePaths(engine::StoragePaths::Resolve(options.dataDir))};
-    context.random.Seed(options.seed);
+    const std::filesystem::path dataDir = engine::StoragePaths::Resolve(options.dataDir);
+    if (std::string problem; !PrepareDataFolder(dataDir, problem)) {
+        err << "quillmarch: the data folder " << problem << '\n';
+        return 1;
+    }
+    engine::Context context{engine::StoragePaths(dataDir)};
+    context.random.Seed(*options.seed);
     engine::Engine engine(context);
     std::string problem;
     content::GameOptions game;
@@ -109,7 +124,8 @@ int RunWindow(const HeadlessOptions& options, std::ostream& out, std::ostream& e
 
 #else
 
-int RunWindow(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
+int RunWindow(const HeadlessOptions& given, std::ostream& out, std::ostream& err) {
+    const HeadlessOptions options = Seeded(given);
     return Headless(options, out, err, "this build has no renderer (configured with QM_RENDER off)");
 }
 

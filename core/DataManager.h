@@ -21,11 +21,15 @@ public:
     engine::Handle<EventManager> eventManager;
     // Present from the time the component wakes.
     std::optional<PlayerData> currentPlayerData;
+    // The record the save file holds, as last read or written; none while it holds none that
+    // can be read. Unused when the game keeps its data in memory.
+    std::optional<PlayerData> storedPlayerData;
     // Empty when the game keeps its data in memory.
     std::string filePath;
 
     void SetLevelFinished(int id);
     void SetTotalLevelsFinished(int num);
+    void SetProgress(int last, int total);
     std::int32_t GetLastLevelFinished();
     std::int32_t GetTotalLevelsFinished();
     void ResetPlayerData();

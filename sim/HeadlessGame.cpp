@@ -1,10 +1,13 @@
 #include "sim/HeadlessGame.h"
 
+#include <algorithm>
+
 #include "armies/EnemyObject.h"
 #include "armies/PlayerObject.h"
 #include "armies/PowerUpObject.h"
 #include "combat/BattleManager.h"
 #include "combat/EnemyController.h"
+#include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "player/PlayerMovement.h"
 #include "sim/PlayButton.h"
@@ -94,15 +97,11 @@ bool HeadlessGame::StartLevel(std::string& problem) {
             problem = "--level " + std::to_string(id) + ": the catalogue has no level with this id";
             return false;
         }
-        // As the debug screen jumps: the label and the reports then say level `id`.
-        bus->SetTotalLevelsFinishedEvent(id - 2);
-        if (id == 1) {
-            // The catalogue's own jump to 1 goes to the replay range; this plays level 1 itself.
-            bus->SetLastLevelFinishedEvent(0);
-            bus->RestartGameEvent();
-        } else {
-            bus->ForceLoadLevelEvent(id);
-        }
+        // As the debug screen jumps, the levels before `id` read as won and the label and the
+        // reports say level `id`; in one save, so a kill leaves the old progress or the new. Level 1
+        // is played itself, not the replay range the catalogue's own jump to 1 goes to.
+        bus->SetProgressEvent(id - 1, id - 1);
+        bus->RestartGameEvent();
     }
     // The title screen's "Play" button, pressed as a player would; after a jump, whose level has
     // started already, it only takes the title screen away.
@@ -161,7 +160,10 @@ HeadlessGame::Pause HeadlessGame::PlayMoves(float maxSeconds) {
 void HeadlessGame::Play() {
     const float frame = _settings.frameSeconds;
     // Bounded in frames too, should game time stand still.
-    const long maxFrames = static_cast<long>((_settings.maxSeconds + _settings.settleSeconds) / frame) + 2;
+    // Worked out in double and capped, so no time given converts to an integer out of range.
+    const double frames = (static_cast<double>(_settings.maxSeconds) + _settings.settleSeconds) / frame + 2.0;
+    constexpr double kMostFrames = 1e12;
+    const long maxFrames = !(frames > 0.0) ? 0 : static_cast<long>(std::min(frames, kMostFrames));
     std::optional<float> settleUntil;
     for (long frames = 0; frames < maxFrames; ++frames) {
         const float now = _context.clock.time();
@@ -284,6 +286,17 @@ HeadlessReport HeadlessGame::Report() {
     report.enemies = std::move(now.enemies);
     report.lastLevelFinished = bus->GetLastLevelFinishedEvent();
     report.totalLevelsFinished = bus->GetTotalLevelsFinishedEvent();
+    report.analyticsLost = _context.vendix.lostReports();
+    // The progress is what the save file holds; the game's own, when it could not be stored, is
+    // reported beside it.
+    if (const auto* store = scene->FindComponent<DataManager>(); store && !store->filePath.empty()) {
+        const PlayerData stored = store->storedPlayerData.value_or(PlayerData());
+        if (store->storedPlayerData != PlayerData(report.lastLevelFinished, report.totalLevelsFinished)) {
+            report.unsavedProgress = {report.lastLevelFinished, report.totalLevelsFinished};
+        }
+        report.lastLevelFinished = stored.LastLevelFinished();
+        report.totalLevelsFinished = stored.TotalLevelsFinished();
+    }
     return report;
 }
 

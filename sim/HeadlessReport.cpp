@@ -31,6 +31,11 @@ std::string ReportToJson(const HeadlessReport& report) {
         {"progress",
          {{"lastLevelFinished", report.lastLevelFinished}, {"totalLevelsFinished", report.totalLevelsFinished}}},
     };
+    if (report.unsavedProgress) {
+        out["unsavedProgress"] = {{"lastLevelFinished", report.unsavedProgress->first},
+                                  {"totalLevelsFinished", report.unsavedProgress->second}};
+    }
+    if (report.analyticsLost > 0) out["analyticsLost"] = report.analyticsLost;
     if (report.render) {
         const RenderSummary& r = *report.render;
         out["render"] = {{"frames", r.frames},       {"median_ms", r.medianMs},

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quillmarch::sim {
@@ -33,13 +34,19 @@ struct HeadlessReport {
     std::vector<Army> armies;            // player armies, on the cells they are registered on
     std::vector<Army> enemies;
     std::vector<std::string> analytics;  // the reports made in this run, one JSON object each
+    // The progress the save file holds at the end of the run.
     int lastLevelFinished = 0;
     int totalLevelsFinished = 0;
+    // The game's own progress when the save file could not be brought up to it.
+    std::optional<std::pair<int, int>> unsavedProgress;
+    // Analytics reports that could not be appended to analytics.jsonl.
+    int analyticsLost = 0;
     std::optional<RenderSummary> render;  // runs that drew every frame
 };
 
-// One JSON object: level, outcome, swipes, gameTime, armies, enemies, analytics, progress, and
-// render when the run drew every frame.
+// One JSON object: level, outcome, swipes, gameTime, armies, enemies, analytics, progress;
+// unsavedProgress and analyticsLost when something could not be stored, and render when the run
+// drew every frame.
 std::string ReportToJson(const HeadlessReport& report);
 
 }  // namespace Quillmarch::sim

@@ -24,7 +24,6 @@ enum class GameSound;
 // Plays the sounds of what the bus tells: a swipe, armies setting off and arriving, merges,
 // power-ups, and the end of a level won or lost.
 class SoundCues final : public engine::Component {
-public:
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -38,9 +37,10 @@ private:
     void Win();
     void Loss();
 
-    engine::Handle<EventManager> _bus;
     // Subscribes each handler once; the subscriptions end in OnDestroy.
     void SubscribeToEvents();
+
+    engine::Handle<EventManager> _bus;
     Connections _subscriptions;
 };
 

@@ -16,11 +16,23 @@ std::string RunArgs(const testsupport::TempDir& dir, const std::string& rest) {
 
 TEST(HeadlessScreenshot, APictureOfTheRunIsSavedAtTheScreensSize) {
     testsupport::TempDir dir;
-    const auto shot = dir / "pictures" / "level.png";
+    const auto shot = dir / "level.png";
     const auto result = testsupport::RunQuillmarch(
         RunArgs(dir, "--max-seconds 2 --screenshot-at 1 --screenshot '" + shot.string() + "'"));
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(testsupport::PngSize(shot), (std::pair{540, 960})) << result.output;
+}
+
+TEST(HeadlessScreenshot, AMissingFolderIsRefusedBeforePlayAndNotMade) {
+    testsupport::TempDir dir;
+    const auto shot = dir / "pictures" / "level.png";
+    const auto result =
+        testsupport::RunQuillmarch(RunArgs(dir, "--max-seconds 1 --screenshot '" + shot.string() + "'"));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.output.find("the folder " + (dir / "pictures").string() + " does not exist"), std::string::npos)
+        << result.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "pictures"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "player.data"));
 }
 
 TEST(HeadlessScreenshot, ATimeAfterTheEndOfTheRunIsRefused) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/audio/Mixer.h"
+#include "presentation/SettingsController.h"
+#include "support/PlayFixture.h"
 
 namespace Quillmarch::content {
 namespace {
@@ -31,6 +33,30 @@ TEST(GameSounds, EverySoundIsShortCleanAndNeverClipped) {
         for (const float s : out) peak = std::max(peak, std::abs(s));
         EXPECT_GT(peak, 0.05f);
         EXPECT_LT(peak, 0.9f);
+    }
+}
+
+TEST(GameSounds, PlayCuesTheSoundsAndTheSoundSettingSilencesThem) {
+    for (const bool soundOn : {true, false}) {
+        SCOPED_TRACE(soundOn);
+        testsupport::PlayFixture game;
+        game.context.prefs.SetInt(SettingsController::SOUND_KEY, soundOn ? 1 : 0);
+        DefineGameSounds(game.context.audio);
+        ASSERT_EQ(game.Play("# # # # # # #\n# P3 - - - E1 #\n# # # # # # #"), "");
+        std::vector<float> chunk(256);
+        int loudChunks = 0;
+        game.Swipe('R');
+        for (int frame = 0; frame < 240; ++frame) {
+            game.Step();
+            game.context.audio.Mix(chunk);
+            loudChunks += std::any_of(chunk.begin(), chunk.end(), [](float v) { return std::abs(v) > 0.02f; });
+        }
+        ASSERT_EQ(game.state(), GameState::GameEndedVictory);
+        if (soundOn) {
+            EXPECT_GT(loudChunks, 30);  // the swipe, the slide, the shots, the falls, the fanfare
+        } else {
+            EXPECT_EQ(loudChunks, 0);
+        }
     }
 }
 
