@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/services/Random.h"
 #include "presentation/SettingsController.h"
+#include "solver/HintFinder.h"
 
 #if QM_HAS_RENDER
 #include <SDL2/SDL.h>
@@ -50,6 +51,18 @@ void MatchScreen(engine::Screen& screen, const engine::Window& window) {
         screen.width > screen.height ? engine::ScreenOrientation::Landscape : engine::ScreenOrientation::Portrait;
 }
 
+// The hint replays the player's seed and swipes in games of its own, from the same catalogue.
+HintSearchFactory HintSearches(const content::GameOptions& game, std::uint64_t seed) {
+    solver::LevelRef level;
+    if (game.levelsDir) level.levelsDir = *game.levelsDir;
+    level.assets = game.preloaded;
+    return [level, seed](const HintRequest& request) -> std::unique_ptr<HintSearch> {
+        solver::LevelRef at = level;
+        at.level = request.levelId;
+        return std::make_unique<solver::HintFinder>(at, seed, request.moves);
+    };
+}
+
 }  // namespace
 
 int RunWindow(const HeadlessOptions& given, std::ostream& out, std::ostream& err) {
@@ -67,7 +80,9 @@ int RunWindow(const HeadlessOptions& given, std::ostream& out, std::ostream& err
     std::string problem;
     content::GameOptions game;
     if (options.levelsDir) game.levelsDir = *options.levelsDir;
-    if (!content::SetUpGame(engine, game, problem)) {
+    game.preloaded = content::LoadGameAssets(game, problem);
+    if (game.preloaded) game.hints = HintSearches(game, *options.seed);
+    if (!game.preloaded || !content::SetUpGame(engine, game, problem)) {
         err << "quillmarch: " << problem << '\n';
         return 1;
     }

@@ -35,6 +35,7 @@ bool SetUpGame(engine::Engine& engine, const GameOptions& options, std::string& 
     auto loaded = options.preloaded ? options.preloaded : LoadGameAssets(options, problem);
     if (!loaded) return false;
     auto assets = std::make_shared<GameAssets>(*loaded);
+    assets->hints = options.hints;
     RegisterTileTemplates(engine.context().templates);
     if (!SetUpArmies(engine.context(), problem)) return false;
     // After the armies, whose layers the movement's rays name.

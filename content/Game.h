@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "presentation/HintSearch.h"
 #include "tilemap/TilemapData.h"
 
 namespace engine {
@@ -33,6 +34,8 @@ struct GameOptions {
     std::shared_ptr<const GameAssets> preloaded;
     // A level record held in memory, played as `levelFile` would be; each game takes its own copy.
     std::optional<TilemapData> levelRecord;
+    // Starts the in-game hint's searches; none: the game offers no hint.
+    HintSearchFactory hints;
 };
 
 // The level catalogue (with the level file as its test-mode record) and the ground colours,

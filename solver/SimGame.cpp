@@ -34,10 +34,12 @@ bool SimGame::Start(std::string& problem) {
     return _game.SetUp(problem) && _game.LoadScene(problem) && _game.StartLevel(problem);
 }
 
-Stop SimGame::Play(float maxSeconds) {
+Stop SimGame::Play(float maxSeconds) { return Advance(maxSeconds).value_or(Stop::Stuck); }
+
+std::optional<Stop> SimGame::Advance(float seconds) {
     using Pause = sim::HeadlessGame::Pause;
-    const Pause pause = _game.PlayMoves(maxSeconds);
-    if (pause == Pause::TimeUp) return Stop::Stuck;
+    const Pause pause = _game.PlayMoves(seconds);
+    if (pause == Pause::TimeUp) return std::nullopt;
     sim::HeadlessReport report = _game.Report();
     // The last battle may be over a few frames before the game says the level is decided: play
     // on as the runner does after the last move.

@@ -45,6 +45,8 @@ public:
     // Makes the moves; stops once the game would take another, or the level is decided, or
     // `maxSeconds` of game time have passed.
     Stop Play(float maxSeconds);
+    // As Play, `seconds` of game time at most at a time: none while the game is still on its way.
+    std::optional<Stop> Advance(float seconds);
     // What the outcome depends on at this point, as bytes equal for equal positions.
     std::string Key();
 
