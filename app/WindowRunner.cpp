@@ -5,6 +5,7 @@
 
 #include "app/RunDataFolder.h"
 #include "content/Game.h"
+#include "content/looks/AppIcon.h"
 #include "content/looks/GameSounds.h"
 #include "engine/Engine.h"
 #include "engine/services/Random.h"
@@ -92,6 +93,8 @@ int RunWindow(const HeadlessOptions& given, std::ostream& out, std::ostream& err
     if (!window) return Headless(options, out, err, error);
     auto renderer = engine::ScreenRenderer::Create(error);
     if (!renderer) return Headless(options, out, err, error);
+    const content::AppIconImage icon = content::DrawAppIcon(64, 0.2f);
+    window->SetIcon(icon.rgba.data(), icon.size);
     MatchScreen(context.screen, *window);
     renderer->Install(engine);
 

@@ -72,16 +72,29 @@ std::string FirstDifference(const std::string& stored, const std::string& now) {
     }
 }
 
-using Solution = std::pair<int, std::string>;
+TEST(GoldenPlay, TheReadmeGivesSolutions) { EXPECT_GE(testsupport::DocumentedSolutions().size(), 12u); }
 
-class GoldenPlay : public ::testing::TestWithParam<Solution> {};
+// A stored run for every documented level and none for a level that has gone.
+TEST(GoldenPlay, EachLevelHasOneStoredRunAndNoGoneLevelKeepsOne) {
+    std::set<std::string> expected, stored;
+    for (const auto& [id, swipes] : testsupport::DocumentedSolutions()) {
+        expected.insert(GoldenFile(id).filename().string());
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(QM_GOLDEN_DIR)) {
+        stored.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(stored, expected);
+}
+
+// One test per level, so that the catalogue's levels play side by side.
+class GoldenLevel : public ::testing::TestWithParam<std::pair<int, std::string>> {};
 
 // `make golden` sets QM_UPDATE_GOLDEN to rewrite the stored runs, for when play is meant to change.
-TEST_P(GoldenPlay, PlaysFrameForFrameAsStored) {
+TEST_P(GoldenLevel, PlaysFrameForFrameAsStored) {
     const auto& [id, swipes] = GetParam();
     const std::string now = Play(id, swipes);
     const auto path = GoldenFile(id);
-    if (std::getenv("QM_UPDATE_GOLDEN")) {
+    if (std::getenv("QM_UPDATE_GOLDEN") != nullptr) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << now;
         return;
     }
@@ -90,23 +103,10 @@ TEST_P(GoldenPlay, PlaysFrameForFrameAsStored) {
     EXPECT_EQ(FirstDifference(stored, now), "") << "level " << id << " plays differently from " << path;
 }
 
-// One case each, so that they run side by side and each has its own time limit.
-INSTANTIATE_TEST_SUITE_P(Shipped, GoldenPlay, ::testing::ValuesIn(testsupport::DocumentedSolutions()),
+INSTANTIATE_TEST_SUITE_P(Readme, GoldenLevel, ::testing::ValuesIn(testsupport::DocumentedSolutions()),
                          [](const auto& info) { return "Level" + std::to_string(info.param.first); });
 
-// A stored run for every documented level and none for a level that has gone.
-TEST(GoldenFiles, OneForEveryShippedLevel) {
-    const auto solutions = testsupport::DocumentedSolutions();
-    ASSERT_GE(solutions.size(), 12u);
-    std::set<std::string> expected, stored;
-    for (const auto& [id, swipes] : solutions) expected.insert(GoldenFile(id).filename().string());
-    for (const auto& entry : std::filesystem::directory_iterator(QM_GOLDEN_DIR)) {
-        stored.insert(entry.path().filename().string());
-    }
-    EXPECT_EQ(stored, expected);
-}
-
-TEST(PlayTrace, NamesTheFirstFrameThatDiffers) {
+TEST(GoldenPlay, TraceNamesTheFirstFrameThatDiffers) {
     const auto frame = [](int x) {
         sim::PlayFrame f;
         f.state = GameState::Moving;

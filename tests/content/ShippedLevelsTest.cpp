@@ -10,9 +10,12 @@
 namespace Quillmarch {
 namespace {
 
-class ShippedLevels : public ::testing::TestWithParam<std::pair<int, std::string>> {};
+TEST(ShippedLevels, TheReadmeGivesSolutions) { EXPECT_GE(testsupport::DocumentedSolutions().size(), 12u); }
 
-TEST_P(ShippedLevels, IsWonWithItsDocumentedSolution) {
+// One test per level, so that the catalogue's levels play side by side.
+class ShippedLevel : public ::testing::TestWithParam<std::pair<int, std::string>> {};
+
+TEST_P(ShippedLevel, IsWonWithItsDocumentedSolution) {
     const auto& [id, swipes] = GetParam();
     testsupport::TempDir data;
     app::HeadlessOptions options;
@@ -28,11 +31,8 @@ TEST_P(ShippedLevels, IsWonWithItsDocumentedSolution) {
     EXPECT_EQ(report.value("outcome", ""), "won") << "level " << id << " with " << swipes << ": " << out.str();
 }
 
-// One case each, so that they run side by side and each has its own time limit.
-INSTANTIATE_TEST_SUITE_P(Documented, ShippedLevels, ::testing::ValuesIn(testsupport::DocumentedSolutions()),
+INSTANTIATE_TEST_SUITE_P(Readme, ShippedLevel, ::testing::ValuesIn(testsupport::DocumentedSolutions()),
                          [](const auto& info) { return "Level" + std::to_string(info.param.first); });
-
-TEST(ShippedLevelsTable, ListsTheShippedLevels) { EXPECT_GE(testsupport::DocumentedSolutions().size(), 12u); }
 
 }  // namespace
 }  // namespace Quillmarch
