@@ -111,7 +111,12 @@ private:
 Transform& RaycastHit::transform() const { return collider->transform(); }
 
 struct PhysicsWorld::Impl {
-    explicit Impl(const PhysicsWorld& owner) : filter(owner) { world.SetContactFilter(&filter); }
+    explicit Impl(const PhysicsWorld& owner) : filter(owner) {
+        world.SetContactFilter(&filter);
+        // Nothing here moves far enough in a step to pass through anything: continuous collision
+        // would only walk every contact each step to find no impact.
+        world.SetContinuousPhysics(false);
+    }
 
     // Two colliders overlapping, at least one a trigger; `low` has the smaller id.
     struct Overlap {
