@@ -24,7 +24,7 @@ test: build
 # Rewrites tests/golden/ from the current play. Only when play is meant to change (a level's
 # content, the rules of movement or combat); never to make a failing run of the golden test pass.
 golden: build
-	QM_UPDATE_GOLDEN=1 ./$(BUILD)/tests/quillmarch_tests --gtest_filter='GoldenPlay.*'
+	QM_UPDATE_GOLDEN=1 ./$(BUILD)/tests/quillmarch_tests --gtest_filter='*GoldenLevel.*'
 
 # The README's pictures in docs/pictures/, drawn by the game offscreen.
 pictures: build
