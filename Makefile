@@ -6,7 +6,7 @@ ifneq ($(CI),)
 CMAKE_FLAGS += -DQM_WERROR=ON
 endif
 
-.PHONY: deps build play test test-sanitize bench clean golden
+.PHONY: deps build play test test-sanitize solve-check bench fuzz clean golden pictures
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,7 +24,11 @@ test: build
 # Rewrites tests/golden/ from the current play. Only when play is meant to change (a level's
 # content, the rules of movement or combat); never to make a failing run of the golden test pass.
 golden: build
-	QM_UPDATE_GOLDEN=1 ./$(BUILD)/tests/quillmarch_tests --gtest_filter='GoldenPlay.*'
+	QM_UPDATE_GOLDEN=1 ./$(BUILD)/tests/quillmarch_tests --gtest_filter='*GoldenLevel.*'
+
+# The README's pictures in docs/pictures/, drawn by the game offscreen.
+pictures: build
+	bash scripts/pictures.sh $(BUILD)
 
 # Leaks that belong to Mesa's GL driver are suppressed by tests/lsan.supp, set for every test.
 test-sanitize: deps
@@ -32,10 +36,21 @@ test-sanitize: deps
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# Every shipped level must be winnable with every seed, at the par its record keeps.
+solve-check: build
+	./$(BUILD)/quillmarch levels solve --all
+
 bench: deps
 	cmake -S . -B build-bench -DQM_BENCH=ON -DQM_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-bench -j $(JOBS)
 	for b in build-bench/bench/bench_*; do $$b; done
 
+# libFuzzer targets of fuzz/, one per reader, built with clang; each runs FUZZ_SECONDS.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake -S . -B build-fuzz -DQM_FUZZ=ON -DQM_TESTS=OFF -DQM_RENDER=OFF -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build-fuzz -j $(JOBS) --target fuzzers
+	bash fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) build-asan build-bench
+	rm -rf $(BUILD) build-asan build-bench build-fuzz

@@ -1,9 +1,16 @@
 #include "app/HeadlessRunner.h"
 
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <ostream>
 
+#include "app/HeadlessAudio.h"
 #include "app/HeadlessScreenshot.h"
+#include "app/HeadlessTimedemo.h"
+#include "app/OffscreenView.h"
+#include "app/RunDataFolder.h"
+#include "engine/services/StoragePaths.h"
 #include "sim/HeadlessGame.h"
 #include "sim/SwipeScript.h"
 
@@ -17,24 +24,29 @@ namespace {
 // What is wrong with the swipe letters, empty when all are known.
 std::string CheckSwipes(const std::string& swipes) {
     for (const char letter : swipes) {
-        if (!sim::SwipeDirection(letter)) {
-            return "--swipes " + swipes + ": '" + std::string(1, letter) + "' is not one of U, D, L, R";
+        if (!sim::SwipeDirection(letter) && letter != sim::HeadlessGame::WAIT_TOKEN) {
+            return "--swipes " + swipes + ": '" + std::string(1, letter) + "' is not one of U, D, L, R or .";
         }
     }
     return {};
 }
 
-HeadlessGame::Settings ToSettings(const HeadlessOptions& options) {
+// What is wrong with the picture's file, empty when it can be saved there: its folder must exist.
+std::string CheckScreenshot(const std::string& file) {
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    std::error_code ec;
+    if (folder.empty() || std::filesystem::is_directory(folder, ec)) return {};
+    return "--screenshot " + file + ": the folder " + folder.string() + " does not exist";
+}
+
+HeadlessGame::Settings ToSettings(const HeadlessOptions& options, const std::string& dataDir) {
     HeadlessGame::Settings s;
-    // The runner plays in the player's folder unless told otherwise.
-    std::optional<std::filesystem::path> dir;
-    if (options.dataDir) dir = *options.dataDir;
-    s.dataDir = engine::StoragePaths::Resolve(dir).string();
+    s.dataDir = dataDir;
     if (options.levelsDir) s.game.levelsDir = *options.levelsDir;
     if (options.levelFile) s.game.levelFile = *options.levelFile;
     s.level = options.level;
     s.swipes = options.swipes;
-    s.seed = options.seed;
+    s.seed = options.seed.value_or(kHeadlessSeed);
     s.maxSeconds = options.maxSeconds;
     s.frameSeconds = options.frameSeconds;
     s.trace = options.trace;
@@ -61,38 +73,76 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
         }
     }
 
-    HeadlessGame game(ToSettings(options));
     std::string problem;
+    if (options.screenshot) problem = CheckScreenshot(*options.screenshot);
+    // Without --data-dir the run starts from the player's progress, on a copy.
+    PlayerDataCopy copy;
+    if (problem.empty()) {
+        if (options.dataDir) {
+            if (!PrepareDataFolder(*options.dataDir, problem)) problem = "--data-dir " + problem;
+        } else {
+            copy.Make(engine::StoragePaths::Resolve(std::nullopt), problem);
+        }
+    }
+    if (!problem.empty()) {
+        err << "quillmarch: " << problem << '\n';
+        return 1;
+    }
+    HeadlessGame game(ToSettings(options, options.dataDir ? *options.dataDir : copy.path().string()));
+    if (options.size) {
+        game.context().screen.width = options.size->first;
+        game.context().screen.height = options.size->second;
+    }
     if (!game.SetUp(problem)) {
         err << "quillmarch: " << problem << '\n';
         return 1;
     }
-    HeadlessScreenshot screenshot;
-    if (options.screenshot && !screenshot.Start(game.engine(), *options.screenshot, options.screenshotAt, problem)) {
-        err << "quillmarch: --screenshot " << *options.screenshot << ": " << problem << '\n';
-        return 1;
+    std::unique_ptr<OffscreenView> view;
+    if (options.screenshot || options.timedemo) {
+        view = OffscreenView::Open(game.context(), problem);
+        if (!view) {
+            err << "quillmarch: " << (options.timedemo ? "--timedemo" : "--screenshot " + *options.screenshot) << ": "
+                << problem << '\n';
+            return 1;
+        }
     }
+    HeadlessTimedemo timedemo;
+    if (options.timedemo) timedemo.Start(game.engine(), *view);
+    HeadlessScreenshot screenshot;
+    if (options.screenshot) {
+        screenshot.Start(game.engine(), *view, *options.screenshot, options.screenshotAt, options.timedemo);
+    }
+    HeadlessAudio audio;
+    if (options.audioOut) audio.Start(game.engine(), *options.audioOut);
     if (!game.LoadScene(problem) || !game.StartLevel(problem)) {
         err << "quillmarch: " << problem << '\n';
         return 1;
     }
     if (options.verbose) {
-        out << "Quillmarch running headless, data in " << game.context().storage.persistentDataPath() << '\n';
+        out << "Quillmarch running headless, data in " << game.context().storage.persistentDataPath() << ", seed "
+            << game.context().random.seed() << '\n';
     }
     game.Play();
     if (options.screenshot && !screenshot.Finish(game.engine(), err)) return 1;
+    if (options.audioOut && !audio.Finish(game.engine(), err)) return 1;
 
-    const HeadlessReport report = game.Report();
+    HeadlessReport report = game.Report();
+    if (options.timedemo) report.render = timedemo.Summary();
     if (options.report) {
         std::ostream& to = *options.report == "-" ? out : reportFile;
         to << ReportToJson(report) << '\n';
-        if (!to) {
+        if (!to.flush()) {
             err << "quillmarch: --report " << *options.report << ": cannot be written\n";
             return 1;
         }
     } else {
         out << "level " << report.level << ' ' << report.outcome << " after " << report.gameTime << " s of game time, "
             << report.swipes << " swipe" << (report.swipes == 1 ? "" : "s") << '\n';
+    }
+    if (report.unsavedProgress) {
+        err << "quillmarch: the save file does not hold this run's progress (it could not be written); the "
+               "report's progress is what it holds\n";
+        return 1;
     }
     return 0;
 }

@@ -4,12 +4,15 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Quillmarch::sim {
 class PlayTrace;
 }
 
 namespace Quillmarch::app {
+
+inline constexpr std::uint64_t kHeadlessSeed = 1;
 
 struct HeadlessOptions {
     std::optional<std::string> dataDir;
@@ -19,11 +22,14 @@ struct HeadlessOptions {
     std::optional<int> level;
     // A level record file to play as the catalogue's test-mode record.
     std::optional<std::string> levelFile;
-    // Swipes to perform, letters U, D, L and R, each once the game accepts swipes again.
+    // Moves to make, each once the game accepts swipes again: letters U, D, L and R, and '.' for a
+    // pause of half a second of game time before the next move.
     std::string swipes;
     // Where the JSON report goes; "-" for standard output.
     std::optional<std::string> report;
-    std::uint64_t seed = 1;
+    // Seed of the random numbers; without one a headless run takes kHeadlessSeed and the window
+    // game a fresh seed every launch.
+    std::optional<std::uint64_t> seed;
     float maxSeconds = 120.0f;
     float frameSeconds = 1.0f / 60.0f;
     bool verbose = false;
@@ -31,8 +37,15 @@ struct HeadlessOptions {
     // passed (at the end of the run when unset).
     std::optional<std::string> screenshot;
     std::optional<float> screenshotAt;
+    // Draw every frame offscreen as fast as the machine allows and add the drawing times to the
+    // report.
+    bool timedemo = false;
+    // The screen's size in pixels, width and height; the game's own 540 × 960 when unset.
+    std::optional<std::pair<int, int>> size;
     // When set, records the play frame by frame.
     sim::PlayTrace* trace = nullptr;
+    // A 16-bit WAV file of the sounds the run would have played, as long as its game time.
+    std::optional<std::string> audioOut;
 };
 
 // Builds the game scene without a window and plays it at a fixed frame time as fast as the

@@ -1,7 +1,6 @@
 #include "app/LevelTools.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <ostream>
@@ -9,6 +8,9 @@
 
 #include "content/LevelAssets.h"
 #include "engine/services/AtomicFile.h"
+#include "solver/ParallelMap.h"
+#include "solver/Solver.h"
+#include "solver/Traps.h"
 #include "tilemap/LevelFiles.h"
 #include "tilemap/LevelNotation.h"
 
@@ -98,6 +100,26 @@ int AddLevel(const fs::path& dir, TilemapData& level, CatalogueFile& catalogue, 
     return 0;
 }
 
+// Why the catalogue level cannot count as winnable; empty when it wins with every seed.
+std::string SolveProblem(const fs::path& dir, const TilemapData& level) {
+    solver::LevelRef ref;
+    ref.levelsDir = dir;
+    ref.level = level.id;
+    solver::SolveOptions options;
+    options.jobs = solver::DefaultJobs();
+    const solver::SolveResult r = solver::Solve(ref, solver::MoveAlphabet(level), options);
+    if (!r.problem.empty()) return r.problem;
+    std::string what;
+    if (!r.solvable) what = "cannot be won within " + std::to_string(options.maxMoves) + " moves";
+    if (r.fragile) {
+        std::string seeds;
+        for (const auto seed : r.losingSeeds) seeds += (seeds.empty() ? "" : ", ") + std::to_string(seed);
+        what += (what.empty() ? "" : "; ") + std::string("won by ") + r.fragileMoves +
+                " only with some seeds, lost with seeds " + seeds;
+    }
+    return what;
+}
+
 }  // namespace
 
 CLI::App* AddLevelsCommand(CLI::App& cli, LevelToolOptions& options) {
@@ -106,29 +128,73 @@ CLI::App* AddLevelsCommand(CLI::App& cli, LevelToolOptions& options) {
     levels->add_option("--levels", options.levelsDir, "Catalogue folder to work on (a catalogue.json and its records)");
     auto* check =
         levels->add_subcommand("check", "Load and check the catalogue and every record; one line per problem");
+    check->add_flag("--solve", options.checkSolve, "Also report levels that cannot be won, or only with some seeds");
     auto* show = levels->add_subcommand("show", "Draw a level's grid as text, with its extents");
     show->add_option("level", options.target, "A level id, or a record file")->required();
     auto* import = levels->add_subcommand("import", "Add a level drawn as a text grid, under the next free id");
     import->add_option("file", options.target, "The text grid file")->required();
     auto* fresh = levels->add_subcommand("new", "Add an empty, inactive level under the next free id");
-    for (CLI::App* sub : {check, show, import, fresh}) sub->fallthrough();
+    auto* solve = levels->add_subcommand("solve", "Find the shortest sequence of moves that wins, with every seed");
+    SolveCommand& s = options.solve;
+    auto* target = solve->add_option("level", s.target, "A level id, or a record file");
+    solve->add_flag("--all", s.all, "Every active level of the catalogue")->excludes(target);
+    solve->add_option("--max-moves", s.maxMoves, "Longest sequence tried, waits included (default 12)")
+        ->check(CLI::Range(1, 40));
+    solve->add_option("--jobs", s.jobs, "Levels solved side by side (default: one per core)")
+        ->check(CLI::Range(1, 256));
+    solve->add_option("--seeds", s.seeds, "A win counts when it wins with every seed 1..N (default 32)")
+        ->check(CLI::Range(1, 1000));
+    solve->add_flag("--json", s.json, "One JSON object per level instead of a line of text");
+    solve->add_flag("--write-par", s.writePar, "Store each par found in its level record");
+    auto* generate = levels->add_subcommand("generate", "Add random layouts whose shortest robust win is long");
+    GenerateCommand& g = options.generate;
+    generate->add_option("--mechanics", g.mechanics,
+                         "What layouts hold: walls, merge, power-ups, battles, sticky, "
+                         "boosters, mines, sawblades, obstacles (comma-separated)");
+    generate->add_option("--min-par", g.minPar, "Shortest par kept (default 4)")->check(CLI::Range(1, 40));
+    generate->add_option("--seed", g.seed, "Seed of the random layouts (default 1)");
+    generate->add_option("--count", g.count, "Levels to add (default 1)")->check(CLI::Range(1, 100));
+    generate->add_option("--tries", g.tries, "Layouts tried before giving up (default 300)")
+        ->check(CLI::Range(1, 100000));
+    generate->add_option("--max-moves", g.maxMoves, "Longest sequence the solver tries (default 10)")
+        ->check(CLI::Range(1, 40));
+    for (CLI::App* sub : {check, show, import, fresh, solve, generate}) sub->fallthrough();
     return levels;
 }
 
 int RunLevelsCommand(const CLI::App& levelsCommand, const LevelToolOptions& options, std::ostream& out,
                      std::ostream& err) {
     const fs::path dir = options.levelsDir ? fs::path(*options.levelsDir) : content::ShippedLevelsDir();
-    if (levelsCommand.got_subcommand("check")) return CheckLevels(dir, out);
+    if (levelsCommand.got_subcommand("check")) return CheckLevels(dir, out, options.checkSolve);
     if (levelsCommand.got_subcommand("show")) return ShowLevel(dir, options.target, out, err);
     if (levelsCommand.got_subcommand("import")) return ImportLevel(dir, options.target, out, err);
+    if (levelsCommand.got_subcommand("solve")) return SolveLevels(dir, options.solve, out, err);
+    if (levelsCommand.got_subcommand("generate")) return GenerateLevels(dir, options.generate, out, err);
     return NewLevel(dir, out, err);
 }
 
-int CheckLevels(const fs::path& dir, std::ostream& out) {
+int CheckLevels(const fs::path& dir, std::ostream& out, bool solve) {
     const LoadedCatalogue loaded = LoadCatalogue(dir);
     for (const std::string& problem : loaded.problems) out << problem << "\n";
     if (!loaded.database) return 1;
     const LevelsDatabase& db = *loaded.database;
+    std::size_t problems = 0;
+    for (std::size_t i = 0; i < db.levels.size() && i < loaded.file.levels.size(); ++i) {
+        const auto* level = dynamic_cast<const TilemapData*>(db.levels[i].get());
+        if (!level) continue;
+        const std::string file = (dir / loaded.file.levels[i]).string();
+        for (const std::string& trap : solver::FindTraps(*level)) {
+            out << file << ": " << trap << "\n";
+            ++problems;
+        }
+        if (solve && level->isActive) {
+            if (const std::string what = SolveProblem(dir, *level); !what.empty()) {
+                out << file << ": " << what << "\n";
+                ++problems;
+            }
+        }
+    }
+    if (problems) return 1;
     out << (dir / CATALOGUE_FILE_NAME).string() << ": " << db.levels.size()
         << (db.levels.size() == 1 ? " level" : " levels") << ", highestID " << db.highestID << ", replay from "
         << db.minRestartLevel << " up to " << db.maxRestartLevel << (db.testModeLevel ? ", test mode on" : "")
@@ -186,7 +252,24 @@ int ImportLevel(const fs::path& dir, const fs::path& gridFile, std::ostream& out
         err << "quillmarch levels: " << gridFile.string() << ": " << what << "\n";
         return 1;
     }
+    if (const auto traps = solver::FindTraps(level); !traps.empty()) {
+        for (const std::string& trap : traps) err << "quillmarch levels: " << gridFile.string() << ": " << trap << "\n";
+        return 1;
+    }
     return AddLevel(dir, level, catalogue, database, out, err);
+}
+
+int AddLevels(const fs::path& dir, std::vector<TilemapData>& levels, std::ostream& out, std::ostream& err) {
+    CatalogueFile catalogue;
+    LevelsDatabase database;
+    if (!OpenCatalogueForWriting(dir, catalogue, database, err)) return 1;
+    for (TilemapData& level : levels) {
+        level.id = database.GetNextID();
+        if (const int code = AddLevel(dir, level, catalogue, database, out, err)) return code;
+        // The next id is taken after this one.
+        database.levels.push_back(std::make_shared<TilemapData>(level));
+    }
+    return 0;
 }
 
 int NewLevel(const fs::path& dir, std::ostream& out, std::ostream& err) {

@@ -4,6 +4,11 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "app/LevelGenerate.h"
+#include "app/LevelSolve.h"
+#include "tilemap/TilemapData.h"
 
 namespace CLI {
 class App;
@@ -16,19 +21,26 @@ struct LevelToolOptions {
     std::optional<std::string> levelsDir;
     // `show`: a level id or a record file; `import`: the text grid file.
     std::string target;
+    SolveCommand solve;
+    GenerateCommand generate;
+    // `check`: also solve every active level and report the ones that cannot be won, or only
+    // with some seeds.
+    bool checkSolve = false;
 };
 
-// Adds `levels` with its subcommands check, show, import and new; answers the `levels` command.
+// Adds `levels` with its subcommands check, show, import, new, solve and generate; answers the `levels` command.
 CLI::App* AddLevelsCommand(CLI::App& cli, LevelToolOptions& options);
 // Runs the subcommand that was parsed; answers the exit code.
 int RunLevelsCommand(const CLI::App& levelsCommand, const LevelToolOptions& options, std::ostream& out,
                      std::ostream& err);
 
 // The subcommands themselves, on a catalogue folder.
-int CheckLevels(const std::filesystem::path& dir, std::ostream& out);
+int CheckLevels(const std::filesystem::path& dir, std::ostream& out, bool solve = false);
 int ShowLevel(const std::filesystem::path& dir, const std::string& target, std::ostream& out, std::ostream& err);
 int ImportLevel(const std::filesystem::path& dir, const std::filesystem::path& gridFile, std::ostream& out,
                 std::ostream& err);
 int NewLevel(const std::filesystem::path& dir, std::ostream& out, std::ostream& err);
+// Adds the records under the next free ids (set in them), never over an existing file.
+int AddLevels(const std::filesystem::path& dir, std::vector<TilemapData>& levels, std::ostream& out, std::ostream& err);
 
 }  // namespace Quillmarch::app

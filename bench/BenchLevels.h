@@ -1,7 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+
+#include "tilemap/LevelFiles.h"
+#include "tilemap/LevelNotation.h"
+#include "tilemap/TilemapData.h"
 
 namespace Quillmarch::bench {
 
@@ -28,6 +33,28 @@ inline std::string FieldWith(int soldiers) {
            " #\n"
            "# - - - - - - - - #\n"
            "# # # # # # # # # #\n";
+}
+
+// `battles` rows, each an army of `perSide` soldiers on the left facing an enemy army of as many
+// on the right, walled apart.
+inline std::string Battles(int battles, int perSide) {
+    const std::string wall = "# # # # # # # # # #\n";
+    std::string grid = wall;
+    for (int i = 0; i < battles; ++i) {
+        grid += "# P" + std::to_string(perSide) + " - - - - - E" + std::to_string(perSide) + " - #\n" + wall;
+    }
+    return grid;
+}
+
+// Writes the level drawn in `grid` as a record file; answers the problem, or nothing.
+inline std::string WriteLevel(const std::filesystem::path& file, const std::string& grid) {
+    TilemapData level;
+    level.EnsureInitialized();
+    std::string problem;
+    if (!ReadLevelGrid(grid, level, problem)) return problem;
+    level.id = 1;
+    if (!WriteLevelFile(file, level, problem)) return problem;
+    return {};
 }
 
 }  // namespace Quillmarch::bench

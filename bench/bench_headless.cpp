@@ -5,9 +5,6 @@
 
 #include "bench/BenchLevels.h"
 #include "sim/HeadlessGame.h"
-#include "tilemap/LevelFiles.h"
-#include "tilemap/LevelNotation.h"
-#include "tilemap/TilemapData.h"
 
 namespace {
 
@@ -25,22 +22,11 @@ constexpr const char* kBusyLevel =
     "#   -   -   v   -   A8  -   S2  S2  #\n"
     "#   #   #   #   #   #   #   #   #   #\n";
 
-// Writes the level drawn in `grid` as a record file; answers the problem, or nothing.
-std::string WriteLevel(const std::filesystem::path& file, const std::string& grid) {
-    Quillmarch::TilemapData level;
-    level.EnsureInitialized();
-    std::string problem;
-    if (!Quillmarch::ReadLevelGrid(grid, level, problem)) return problem;
-    level.id = 1;
-    if (!Quillmarch::WriteLevelFile(file, level, problem)) return problem;
-    return {};
-}
-
 // Game seconds played per second of machine time, the way `run --headless` plays them.
 void BM_HeadlessBusyLevel(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "quillmarch-bench-headless";
     std::filesystem::create_directories(dir);
-    if (const std::string problem = WriteLevel(dir / "busy.json", kBusyLevel); !problem.empty()) {
+    if (const std::string problem = Quillmarch::bench::WriteLevel(dir / "busy.json", kBusyLevel); !problem.empty()) {
         state.SkipWithError(problem.c_str());
         return;
     }
@@ -74,7 +60,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
     const int soldiers = static_cast<int>(state.range(0));
     const auto dir = std::filesystem::temp_directory_path() / ("quillmarch-bench-frame-" + std::to_string(soldiers));
     std::filesystem::create_directories(dir);
-    std::string problem = WriteLevel(dir / "level.json", Quillmarch::bench::FieldWith(soldiers));
+    std::string problem = Quillmarch::bench::WriteLevel(dir / "level.json", Quillmarch::bench::FieldWith(soldiers));
     if (!problem.empty()) {
         state.SkipWithError(problem.c_str());
         return;

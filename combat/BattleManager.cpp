@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/ISoldier.h"
+#include "armies/ISoldier.h"
 #include "combat/SoldierBattle.h"
 #include "engine/Context.h"
 
@@ -13,22 +13,14 @@ void BattleManager::Awake() {
     SubscribeToEvents();
 }
 
-void BattleManager::OnDestroy() { UnsubscribeToEvents(); }
+void BattleManager::OnDestroy() { _subscriptions.clear(); }
 
 void BattleManager::SubscribeToEvents() {
     EventManager* bus = eventManager.Get();
     if (!bus) return;
-    bus->OnStartGame.Subscribe(this, &BattleManager::RestartBattles);
-    bus->OnStartBattle.Subscribe(this, &BattleManager::StartBattle);
-    bus->OnRestartGame.Subscribe(this, &BattleManager::RestartBattles);
-}
-
-void BattleManager::UnsubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    bus->OnStartGame.Unsubscribe(this, &BattleManager::RestartBattles);
-    bus->OnStartBattle.Unsubscribe(this, &BattleManager::StartBattle);
-    bus->OnRestartGame.Unsubscribe(this, &BattleManager::RestartBattles);
+    _subscriptions.push_back(bus->OnStartGame.Connect(this, &BattleManager::RestartBattles));
+    _subscriptions.push_back(bus->OnStartBattle.Connect(this, &BattleManager::StartBattle));
+    _subscriptions.push_back(bus->OnRestartGame.Connect(this, &BattleManager::RestartBattles));
 }
 
 void BattleManager::StartBattle(PlayerObject* player, EnemyObject* enemy) {

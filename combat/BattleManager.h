@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/IEventListener.h"
 #include "engine/scene/Component.h"
 
 namespace Quillmarch {
@@ -14,16 +13,13 @@ class IBattle;
 // Runs the battles between player armies and the enemy armies they ran into: every frame each
 // battle fires at most one shot, the two sides taking turns, and a battle with an empty side is
 // dropped and the end of the level checked.
-class BattleManager final : public engine::Component, public IEventListener {
+class BattleManager final : public engine::Component {
 public:
     engine::Handle<EventManager> eventManager;
     // Least time between two shots of one battle, in seconds.
     float shootingDelay = 0.07f;
     // Time from a battle's start to its first shot, in seconds.
     float battleDelay = 0.15f;
-
-    void SubscribeToEvents() override;
-    void UnsubscribeToEvents() override;
 
     // Accepted only while the game is Playing or Moving.
     void StartBattle(PlayerObject* player, EnemyObject* enemy);
@@ -45,6 +41,9 @@ protected:
 
 private:
     std::vector<std::shared_ptr<IBattle>> _battles;
+    // Subscribes each handler once; the subscriptions end in OnDestroy.
+    void SubscribeToEvents();
+    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "combat/ArmyCounter.h"
-#include "combat/EnemySoldier.h"
-#include "combat/SoldierSpawner.h"
+#include "armies/ArmyCounter.h"
+#include "armies/EnemySoldier.h"
+#include "armies/SoldierSpawner.h"
 #include "engine/Context.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
@@ -19,27 +19,17 @@ void EnemyController::Awake() {
 
 void EnemyController::OnDestroy() {
     StopAllRoutines();
-    UnsubscribeToEvents();
+    _subscriptions.clear();
 }
 
 void EnemyController::SubscribeToEvents() {
     EventManager* bus = eventManager.Get();
     if (!bus) return;
-    bus->OnSpawnEnemy.Subscribe(this, &EnemyController::SpawnEnemy);
-    bus->OnRemoveEnemySoldier.Subscribe(this, &EnemyController::RemoveEnemySoldier);
-    bus->OnRemoveEnemy.Subscribe(this, &EnemyController::RemoveEnemy);
-    bus->OnRemoveObjects.Subscribe(this, &EnemyController::RemoveEnemies);
-    bus->OnGetEnemyCount.Subscribe(this, &EnemyController::GetEnemyCount);
-}
-
-void EnemyController::UnsubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    bus->OnSpawnEnemy.Unsubscribe(this, &EnemyController::SpawnEnemy);
-    bus->OnRemoveEnemySoldier.Unsubscribe(this, &EnemyController::RemoveEnemySoldier);
-    bus->OnRemoveEnemy.Unsubscribe(this, &EnemyController::RemoveEnemy);
-    bus->OnRemoveObjects.Unsubscribe(this, &EnemyController::RemoveEnemies);
-    bus->OnGetEnemyCount.Unsubscribe(this, &EnemyController::GetEnemyCount);
+    _subscriptions.push_back(bus->OnSpawnEnemy.Connect(this, &EnemyController::SpawnEnemy));
+    _subscriptions.push_back(bus->OnRemoveEnemySoldier.Connect(this, &EnemyController::RemoveEnemySoldier));
+    _subscriptions.push_back(bus->OnRemoveEnemy.Connect(this, &EnemyController::RemoveEnemy));
+    _subscriptions.push_back(bus->OnRemoveObjects.Connect(this, &EnemyController::RemoveEnemies));
+    _subscriptions.push_back(bus->OnGetEnemyCount.Connect(this, &EnemyController::GetEnemyCount));
 }
 
 void EnemyController::SpawnEnemy(TileBase* tile, int soldierAmount) {

@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/EnemyObject.h"
+#include "armies/EnemyObject.h"
 #include "core/EventManager.h"
-#include "core/IEventListener.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -13,7 +12,7 @@ namespace Quillmarch {
 
 // Owns the enemy armies: creates them as the tile map is built, keeps their counters, and
 // removes an army whose last soldier died. Enemy armies never move.
-class EnemyController final : public engine::Component, public IEventListener {
+class EnemyController final : public engine::Component {
 public:
     engine::Handle<EventManager> eventManager;
     // Template names.
@@ -24,9 +23,6 @@ public:
     // Seconds of the whole counter pulse, and the scale at its peak.
     float counterAnimDuration = 0.3f;
     float counterSizeIncrease = 1.2f;
-
-    void SubscribeToEvents() override;
-    void UnsubscribeToEvents() override;
 
     void SpawnEnemy(TileBase* tile, int soldierAmount);
     void RemoveEnemySoldier(EnemyObject* enemyObject, EnemySoldier* soldier);
@@ -47,6 +43,9 @@ private:
     engine::Routine AnimateEnemyDeath(engine::Handle<EnemyObject> enemyObject);
 
     std::vector<engine::Handle<EnemyObject>> _enemies;
+    // Subscribes each handler once; the subscriptions end in OnDestroy.
+    void SubscribeToEvents();
+    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

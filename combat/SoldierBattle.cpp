@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/ISoldier.h"
+#include "armies/ISoldier.h"
 
 namespace Quillmarch {
 

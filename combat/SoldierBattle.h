@@ -1,9 +1,9 @@
 #pragma once
 
-#include "combat/EnemyObject.h"
+#include "armies/EnemyObject.h"
+#include "armies/PlayerObject.h"
 #include "combat/IBattle.h"
 #include "engine/scene/Handle.h"
-#include "player/PlayerObject.h"
 
 namespace Quillmarch {
 

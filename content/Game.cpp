@@ -15,19 +15,27 @@ namespace Quillmarch::content {
 
 std::filesystem::path ContentDir() { return QM_CONTENT_DIR; }
 
-bool SetUpGame(engine::Engine& engine, const GameOptions& options, std::string& problem) {
+std::shared_ptr<const GameAssets> LoadGameAssets(const GameOptions& options, std::string& problem) {
     auto assets = std::make_shared<GameAssets>();
     // A broken catalogue stops the game here rather than play a level its author did not make.
-    if (!LoadLevelAssets(options.levelsDir.value_or(ShippedLevelsDir()), *assets, problem)) return false;
+    if (!LoadLevelAssets(options.levelsDir.value_or(ShippedLevelsDir()), *assets, problem)) return nullptr;
     if (options.levelFile) {
         auto level = ReadLevelFile(*options.levelFile, problem);
-        if (!level) return false;
+        if (!level) return nullptr;
         assets->levelsDatabase->testModeLevel = std::move(level);
     } else if (options.levelRecord) {
         auto level = std::make_shared<TilemapData>(*options.levelRecord);
         level->EnsureInitialized();
         assets->levelsDatabase->testModeLevel = std::move(level);
     }
+    return assets;
+}
+
+bool SetUpGame(engine::Engine& engine, const GameOptions& options, std::string& problem) {
+    auto loaded = options.preloaded ? options.preloaded : LoadGameAssets(options, problem);
+    if (!loaded) return false;
+    auto assets = std::make_shared<GameAssets>(*loaded);
+    assets->hints = options.hints;
     RegisterTileTemplates(engine.context().templates);
     if (!SetUpArmies(engine.context(), problem)) return false;
     // After the armies, whose layers the movement's rays name.

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "presentation/HintSearch.h"
+
 namespace Quillmarch {
 class GroundColorsSettings;
 class LevelsDatabase;
@@ -16,6 +18,8 @@ struct GameAssets {
     std::shared_ptr<LevelsDatabase> levelsDatabase;
     std::shared_ptr<GroundColorsSettings> groundColors;
     std::shared_ptr<const MovementSettings> movementSettings;
+    // Starts the in-game hint's searches; none: the game offers no hint.
+    HintSearchFactory hints;
 };
 
 }  // namespace Quillmarch::content

@@ -17,26 +17,17 @@ void DataManager::Awake() {
     SubscribeToEvents();
 }
 
-void DataManager::OnDestroy() { UnsubscribeToEvents(); }
+void DataManager::OnDestroy() { _subscriptions.clear(); }
 
 void DataManager::SubscribeToEvents() {
     EventManager* bus = eventManager.Get();
     if (!bus) return;
-    bus->OnSetLastLevelFinished.Subscribe(this, &DataManager::SetLevelFinished);
-    bus->OnSetTotalLevelsFinished.Subscribe(this, &DataManager::SetTotalLevelsFinished);
-    bus->OnGetLastLevelFinished.Subscribe(this, &DataManager::GetLastLevelFinished);
-    bus->OnGetTotalLevelsFinished.Subscribe(this, &DataManager::GetTotalLevelsFinished);
-    bus->OnResetPlayerData.Subscribe(this, &DataManager::ResetPlayerData);
-}
-
-void DataManager::UnsubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    bus->OnSetLastLevelFinished.Unsubscribe(this, &DataManager::SetLevelFinished);
-    bus->OnSetTotalLevelsFinished.Unsubscribe(this, &DataManager::SetTotalLevelsFinished);
-    bus->OnGetLastLevelFinished.Unsubscribe(this, &DataManager::GetLastLevelFinished);
-    bus->OnGetTotalLevelsFinished.Unsubscribe(this, &DataManager::GetTotalLevelsFinished);
-    bus->OnResetPlayerData.Unsubscribe(this, &DataManager::ResetPlayerData);
+    _subscriptions.push_back(bus->OnSetLastLevelFinished.Connect(this, &DataManager::SetLevelFinished));
+    _subscriptions.push_back(bus->OnSetTotalLevelsFinished.Connect(this, &DataManager::SetTotalLevelsFinished));
+    _subscriptions.push_back(bus->OnSetProgress.Connect(this, &DataManager::SetProgress));
+    _subscriptions.push_back(bus->OnGetLastLevelFinished.Connect(this, &DataManager::GetLastLevelFinished));
+    _subscriptions.push_back(bus->OnGetTotalLevelsFinished.Connect(this, &DataManager::GetTotalLevelsFinished));
+    _subscriptions.push_back(bus->OnResetPlayerData.Connect(this, &DataManager::ResetPlayerData));
 }
 
 std::string DataManager::FilePath() const {
@@ -56,6 +47,11 @@ void DataManager::SetLevelFinished(int id) {
 
 void DataManager::SetTotalLevelsFinished(int num) {
     Record().SetTotalLevelsFinished(num);
+    Save();
+}
+
+void DataManager::SetProgress(int last, int total) {
+    Record() = PlayerData(last, total);
     Save();
 }
 
@@ -88,6 +84,7 @@ void DataManager::Load() {
     std::optional<PlayerData> data = PlayerDataFile::Decode(*bytes, error);
     if (!data) return Recover(bytes->empty() ? std::string("it is empty") : error);
     currentPlayerData = *data;
+    storedPlayerData = *data;
 }
 
 void DataManager::Recover(const std::string& reason) {
@@ -110,7 +107,10 @@ bool DataManager::Save() {
     if (!_saving) return false;
     const std::vector<std::uint8_t> bytes = PlayerDataFile::Encode(Record());
     std::string error;
-    if (engine::WriteFileAtomically(filePath, bytes, error)) return true;
+    if (engine::WriteFileAtomically(filePath, bytes, error)) {
+        storedPlayerData = Record();
+        return true;
+    }
     context().log.Error("Could not save player data to " + filePath + ": " + error);
     return false;
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/EventManager.h"
-#include "core/IEventListener.h"
 #include "core/PlayerData.h"
 #include "engine/scene/Component.h"
 
@@ -13,7 +12,7 @@ namespace Quillmarch {
 
 // Keeps the player's progress and writes it to the save file after every change, so a win is
 // on disk before the raise that reported it returns. Nothing is batched or saved on quit.
-class DataManager final : public engine::Component, public IEventListener {
+class DataManager final : public engine::Component {
 public:
     static constexpr const char* PLAYER_DATA_FILE_NAME = "/player.data";
     // Far above any save the game writes; a bigger file is treated as damaged, not read.
@@ -22,14 +21,15 @@ public:
     engine::Handle<EventManager> eventManager;
     // Present from the time the component wakes.
     std::optional<PlayerData> currentPlayerData;
+    // The record the save file holds, as last read or written; none while it holds none that
+    // can be read. Unused when the game keeps its data in memory.
+    std::optional<PlayerData> storedPlayerData;
     // Empty when the game keeps its data in memory.
     std::string filePath;
 
-    void SubscribeToEvents() override;
-    void UnsubscribeToEvents() override;
-
     void SetLevelFinished(int id);
     void SetTotalLevelsFinished(int num);
+    void SetProgress(int last, int total);
     std::int32_t GetLastLevelFinished();
     std::int32_t GetTotalLevelsFinished();
     void ResetPlayerData();
@@ -53,6 +53,9 @@ private:
     void Recover(const std::string& reason);
 
     bool _saving = true;
+    // Subscribes each handler once; the subscriptions end in OnDestroy.
+    void SubscribeToEvents();
+    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

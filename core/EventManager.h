@@ -63,6 +63,8 @@ public:
     using JoinPlayers = void(PlayerObject* objOne, PlayerObject* objTwo);
     using PlayerLevelData = std::int32_t();
     using SetLastLevelFinished = void(int id);
+    // Both numbers of the progress at once, kept in one save.
+    using SetProgress = void(int lastLevelFinished, int totalLevelsFinished);
     using LoadNextLevel = void();
     using UpdateCameraDistance = void(int distance);
     using ShakeCamera = void();
@@ -112,6 +114,7 @@ public:
     Event<PlayerLevelData> OnGetTotalLevelsFinished;
     Event<SetLastLevelFinished> OnSetLastLevelFinished;
     Event<SetLastLevelFinished> OnSetTotalLevelsFinished;
+    Event<SetProgress> OnSetProgress;
     Event<LoadNextLevel> OnLoadNextLevel;
     Event<UpdateCameraDistance> OnUpdateCameraDistance;
     Event<ShakeCamera> OnShakeCamera;
@@ -167,6 +170,7 @@ public:
     std::int32_t GetTotalLevelsFinishedEvent() const { return OnGetTotalLevelsFinished.Ask(-1); }
     void SetLastLevelFinishedEvent(int id) { OnSetLastLevelFinished.Raise(id); }
     void SetTotalLevelsFinishedEvent(int id) { OnSetTotalLevelsFinished.Raise(id); }
+    void SetProgressEvent(int last, int total) { OnSetProgress.Raise(last, total); }
     void LoadNextLevelEvent() { OnLoadNextLevel.Raise(); }
     void UpdateCameraDistanceEvent(int distance) { OnUpdateCameraDistance.Raise(distance); }
     void ShakeCameraEvent() { OnShakeCamera.Raise(); }

@@ -17,34 +17,20 @@ void GameController::Start() {
     if (eventManager) eventManager->LoadNextLevelEvent();
 }
 
-void GameController::OnDestroy() { UnsubscribeToEvents(); }
+void GameController::OnDestroy() { _subscriptions.clear(); }
 
 void GameController::SubscribeToEvents() {
     EventManager* bus = eventManager.Get();
     if (!bus) return;
-    bus->OnStartGame.Subscribe(this, &GameController::StartGame);
-    bus->OnLevelFailed.Subscribe(this, &GameController::GameLost);
-    bus->OnLevelFinished.Subscribe(this, &GameController::GameWon);
-    bus->OnRestartGame.Subscribe(this, &GameController::RestartGame);
-    bus->OnGetGameState.Subscribe(this, &GameController::GetGameState);
-    bus->OnGetLastGameState.Subscribe(this, &GameController::GetLastGameState);
-    bus->OnLevelLoaded.Subscribe(this, &GameController::LevelLoaded);
-    bus->OnSetGameState.Subscribe(this, &GameController::SetGameState);
-    bus->OnCheckIfGameEnded.Subscribe(this, &GameController::CheckIfGameEnded);
-}
-
-void GameController::UnsubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    bus->OnStartGame.Unsubscribe(this, &GameController::StartGame);
-    bus->OnLevelFailed.Unsubscribe(this, &GameController::GameLost);
-    bus->OnLevelFinished.Unsubscribe(this, &GameController::GameWon);
-    bus->OnRestartGame.Unsubscribe(this, &GameController::RestartGame);
-    bus->OnGetGameState.Unsubscribe(this, &GameController::GetGameState);
-    bus->OnGetLastGameState.Unsubscribe(this, &GameController::GetLastGameState);
-    bus->OnLevelLoaded.Unsubscribe(this, &GameController::LevelLoaded);
-    bus->OnSetGameState.Unsubscribe(this, &GameController::SetGameState);
-    bus->OnCheckIfGameEnded.Unsubscribe(this, &GameController::CheckIfGameEnded);
+    _subscriptions.push_back(bus->OnStartGame.Connect(this, &GameController::StartGame));
+    _subscriptions.push_back(bus->OnLevelFailed.Connect(this, &GameController::GameLost));
+    _subscriptions.push_back(bus->OnLevelFinished.Connect(this, &GameController::GameWon));
+    _subscriptions.push_back(bus->OnRestartGame.Connect(this, &GameController::RestartGame));
+    _subscriptions.push_back(bus->OnGetGameState.Connect(this, &GameController::GetGameState));
+    _subscriptions.push_back(bus->OnGetLastGameState.Connect(this, &GameController::GetLastGameState));
+    _subscriptions.push_back(bus->OnLevelLoaded.Connect(this, &GameController::LevelLoaded));
+    _subscriptions.push_back(bus->OnSetGameState.Connect(this, &GameController::SetGameState));
+    _subscriptions.push_back(bus->OnCheckIfGameEnded.Connect(this, &GameController::CheckIfGameEnded));
 }
 
 int GameController::LevelNumber() const {

@@ -2,19 +2,15 @@
 
 #include "core/EventManager.h"
 #include "core/GameState.h"
-#include "core/IEventListener.h"
 #include "engine/scene/Component.h"
 
 namespace Quillmarch {
 
 // Owns the game's state and decides when a level starts, is won or lost, and when the next
 // one loads. It never touches armies, tiles or screens: it answers and raises bus events.
-class GameController final : public engine::Component, public IEventListener {
+class GameController final : public engine::Component {
 public:
     engine::Handle<EventManager> eventManager;
-
-    void SubscribeToEvents() override;
-    void UnsubscribeToEvents() override;
 
     void StartGame();
     void GameLost();
@@ -37,6 +33,9 @@ private:
 
     GameState _gameState = GameState::None;
     GameState _lastGameState = GameState::None;
+    // Subscribes each handler once; the subscriptions end in OnDestroy.
+    void SubscribeToEvents();
+    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

@@ -1,8 +1,6 @@
 #include "core/VendixApp.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
+#include "engine/services/JsonFile.h"
 #include "engine/services/VendixService.h"
 
 namespace Quillmarch {
@@ -19,14 +17,10 @@ bool VendixApp::ReadApplicationKey(const std::filesystem::path& settingsFile, st
     key = DEFAULT_APP_KEY;
     std::error_code ec;
     if (!std::filesystem::exists(settingsFile, ec)) return true;
-    std::ifstream in(settingsFile);
-    const auto json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        problem = settingsFile.string() + ": not a JSON object";
-        return false;
-    }
-    const auto it = json.find("appKey");
-    if (it == json.end()) return true;
+    const auto json = engine::ReadJsonObjectFile(settingsFile, {"not a JSON object", "not a JSON object"}, problem);
+    if (!json) return false;
+    const auto it = json->find("appKey");
+    if (it == json->end()) return true;
     if (!it->is_string() || !IsValidApplicationKey(it->get<std::string>())) {
         problem = settingsFile.string() + ": field \"appKey\" must be 7 lower-case letters or digits";
         return false;

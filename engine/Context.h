@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/audio/Mixer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Registry.h"
@@ -39,6 +40,8 @@ public:
     Prefs prefs;
     Screen screen;
     Vibration vibration;
+    // Sound effects; silent until the game defines its sounds and something plays the mix.
+    Mixer audio;
     Layers layers;
     Templates templates;
     VendixService vendix{clock, log, prefs};

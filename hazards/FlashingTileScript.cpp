@@ -21,21 +21,14 @@ void FlashingTileScript::OnDestroy() {
     _flashSequence.Kill();
     _resizeSequence.Kill();
     if (engine::Renderer* renderer = graphicsRenderer.Get()) scene().tweens().KillTarget(*renderer);
-    UnsubscribeToEvents();
+    _subscriptions.clear();
 }
 
 void FlashingTileScript::SubscribeToEvents() {
     EventManager* bus = eventManager.Get();
     if (!bus) return;
-    bus->OnStartGame.Subscribe(this, &FlashingTileScript::StartResize);
-    bus->OnMoveAllInDirection.Subscribe(this, &FlashingTileScript::StopSequence);
-}
-
-void FlashingTileScript::UnsubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    bus->OnStartGame.Unsubscribe(this, &FlashingTileScript::StartResize);
-    bus->OnMoveAllInDirection.Unsubscribe(this, &FlashingTileScript::StopSequence);
+    _subscriptions.push_back(bus->OnStartGame.Connect(this, &FlashingTileScript::StartResize));
+    _subscriptions.push_back(bus->OnMoveAllInDirection.Connect(this, &FlashingTileScript::StopSequence));
 }
 
 engine::Material* FlashingTileScript::OutlineMaterial() const {

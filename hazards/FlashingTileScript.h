@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IEventListener.h"
+#include "core/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
@@ -21,7 +21,7 @@ class EventManager;
 // The outline under an army's start cell. A player outline takes its colour from the player's
 // progress, pops in when the game starts and flashes until the first swipe; every outline fades
 // away on that swipe.
-class FlashingTileScript final : public engine::Component, public IEventListener {
+class FlashingTileScript final : public engine::Component {
 public:
     static constexpr float FADE_OUT_DURATION = 0.3f;
     // From this last finished level on, the start cells take the default colour.
@@ -41,9 +41,6 @@ public:
     engine::Color outlineTutorialColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
     engine::Vec3 outlineDefaultSize{0.1f, 0.1f, 0.1f};
     engine::Vec3 outlineTweenSize{0.4f, 0.1f, 0.4f};
-
-    void SubscribeToEvents() override;
-    void UnsubscribeToEvents() override;
 
     // On OnStartGame: a player outline pops in, then flashes.
     void StartResize();
@@ -69,6 +66,9 @@ private:
 
     engine::TweenHandle _flashSequence;
     engine::TweenHandle _resizeSequence;
+    // Subscribes each handler once; the subscriptions end in OnDestroy.
+    void SubscribeToEvents();
+    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

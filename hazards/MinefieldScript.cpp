@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "armies/PlayerObject.h"
 #include "core/EventManager.h"
 #include "engine/Context.h"
 #include "engine/graphics/Light.h"
@@ -9,7 +10,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "player/PlayerObject.h"
 
 namespace Quillmarch {
 

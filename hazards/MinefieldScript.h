@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Layers.h"
+#include "tilemap/TileParts.h"
 #include "tilemap/Tiles.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class EventManager;
 // While armed it blinks its red light; the first army whose centre runs onto it sets it off once:
 // it kills up to the tile's Damage soldiers from the front of the army's list, shakes the camera
 // and gives a short pulse. A spent mine ignores everything.
-class MinefieldScript final : public engine::Component {
+class MinefieldScript final : public engine::Component, public MinefieldPart {
 public:
     static constexpr float BEEP_STEP = 0.1f;
     static constexpr int EXPLOSION_VIBRATION_MS = 50;
@@ -37,7 +38,7 @@ public:
     engine::LayerMask collisionMask = 0;
 
     // Called by the tile map right after it creates the mine.
-    void Init(MinefieldTile* tile) { _minefieldTile = tile; }
+    void Init(MinefieldTile* tile) override { _minefieldTile = tile; }
     MinefieldTile* Tile() const { return _minefieldTile.Get(); }
     bool HasExploded() const { return _hasExploded; }
     engine::Collider* LastColliderEntered() const { return _lastColliderEntered.Get(); }

@@ -14,20 +14,13 @@ void MovingObstacleManager::Awake() {
     SubscribeToEvents();
 }
 
-void MovingObstacleManager::OnDestroy() { UnsubscribeToEvents(); }
+void MovingObstacleManager::OnDestroy() { _subscriptions.clear(); }
 
 void MovingObstacleManager::SubscribeToEvents() {
     EventManager* bus = eventManager.Get();
     if (!bus) return;
-    bus->OnGenerateTileMap.Subscribe(this, &MovingObstacleManager::PlaceObstacles);
-    bus->OnRemoveObjects.Subscribe(this, &MovingObstacleManager::RemoveObstacles);
-}
-
-void MovingObstacleManager::UnsubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    bus->OnGenerateTileMap.Unsubscribe(this, &MovingObstacleManager::PlaceObstacles);
-    bus->OnRemoveObjects.Unsubscribe(this, &MovingObstacleManager::RemoveObstacles);
+    _subscriptions.push_back(bus->OnGenerateTileMap.Connect(this, &MovingObstacleManager::PlaceObstacles));
+    _subscriptions.push_back(bus->OnRemoveObjects.Connect(this, &MovingObstacleManager::RemoveObstacles));
 }
 
 void MovingObstacleManager::PlaceObstacles(TilemapBase* tilemapData) {

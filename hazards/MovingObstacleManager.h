@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/IEventListener.h"
+#include "core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -16,14 +16,11 @@ class TilemapBase;
 // Places the moving obstacles a level record lists, once the tile map has built the level's
 // grid, and clears them when the grid is torn down. Its object must be made after the tile
 // map's, so that it hears each build after the tile map has made the tiles.
-class MovingObstacleManager final : public engine::Component, public IEventListener {
+class MovingObstacleManager final : public engine::Component {
 public:
     engine::Handle<EventManager> eventManager;
     // Template of one obstacle, carrying MovingObstacleScript on its root.
     std::string movingObstaclePrefab;
-
-    void SubscribeToEvents() override;
-    void UnsubscribeToEvents() override;
 
     // Each obstacle stands on its first cell and heads for its second.
     void PlaceObstacles(TilemapBase* tilemapData);
@@ -38,6 +35,9 @@ protected:
 
 private:
     std::vector<engine::Handle<MovingObstacleScript>> _obstacles;
+    // Subscribes each handler once; the subscriptions end in OnDestroy.
+    void SubscribeToEvents();
+    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

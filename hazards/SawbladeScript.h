@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/tween/TweenHandle.h"
+#include "tilemap/TileParts.h"
 
 namespace engine {
 class GameObject;
@@ -13,7 +14,7 @@ namespace Quillmarch {
 
 // The blade that travels back and forth for ever between the two tiles of its track, spinning.
 // It only moves its parts: the contact-damage trigger on the travelling part does the harm.
-class SawbladeScript final : public engine::Component {
+class SawbladeScript final : public engine::Component, public SawbladePart {
 public:
     // Travels along the track, turned to face along it.
     engine::Handle<engine::GameObject> graphicsTransform;
@@ -26,7 +27,7 @@ public:
 
     // Called once by the tile map right after it creates the blade at `wp1`: sets the track,
     // turns the travelling part along it and starts the motion.
-    void Init(engine::Vec3 wp1, engine::Vec3 wp2);
+    void Init(engine::Vec3 wp1, engine::Vec3 wp2) override;
     engine::Vec3 Waypoint1() const { return _waypoint1; }
     engine::Vec3 Waypoint2() const { return _waypoint2; }
     // The running back-and-forth motion; not active before Init.

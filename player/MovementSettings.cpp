@@ -1,5 +1,8 @@
 #include "player/MovementSettings.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/services/JsonFile.h"
 
 namespace Quillmarch {
@@ -11,6 +14,8 @@ using Json = nlohmann::json;
 // Answers what is wrong with the value, empty when fine.
 std::string ReadNumber(const Json& v, float& out) {
     if (!v.is_number()) return "must be a number";
+    // A double beyond a float's range would turn into infinity.
+    if (std::abs(v.get<double>()) > std::numeric_limits<float>::max()) return "is too large";
     const float value = v.get<float>();
     if (!(value >= 0)) return "must not be negative";
     out = value;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "combat/ArmyCounter.h"
-#include "combat/CounterLabel.h"
-#include "combat/PlayerSoldier.h"
-#include "combat/SoldierSpawner.h"
+#include "armies/ArmyCounter.h"
+#include "armies/CounterLabel.h"
+#include "armies/PlayerSoldier.h"
+#include "armies/PowerUpObject.h"
+#include "armies/SoldierSpawner.h"
 #include "engine/Context.h"
 #include "engine/scene/Scene.h"
-#include "player/PowerUpObject.h"
 #include "tilemap/TileBase.h"
 #include "tilemap/TileData.h"
 
@@ -21,37 +21,22 @@ void PlayerController::Awake() {
 
 void PlayerController::OnDestroy() {
     StopAllRoutines();
-    UnsubscribeToEvents();
+    _subscriptions.clear();
 }
 
 void PlayerController::SubscribeToEvents() {
     EventManager* bus = eventManager.Get();
     if (!bus) return;
-    bus->OnSpawnPlayers.Subscribe(this, &PlayerController::SpawnPlayers);
-    bus->OnGetPlayerObjects.Subscribe(this, &PlayerController::GetPlayerObjects);
-    bus->OnGetPlayerFromTransform.Subscribe(this, &PlayerController::GetPlayerFromTransform);
-    bus->OnGetPlayerCount.Subscribe(this, &PlayerController::GetPlayerCount);
-    bus->OnRemovePlayer.Subscribe(this, &PlayerController::RemovePlayer);
-    bus->OnRemoveSoldierFromPlayer.Subscribe(this, &PlayerController::RemoveSoldierFromPlayer);
-    bus->OnSpawnPowerUp.Subscribe(this, &PlayerController::SpawnPowerUp);
-    bus->OnPickUpPowerUp.Subscribe(this, &PlayerController::PickUpPowerUp);
-    bus->OnJoinPlayers.Subscribe(this, &PlayerController::JoinPlayers);
-    bus->OnRemoveObjects.Subscribe(this, &PlayerController::RemovePlayers);
-}
-
-void PlayerController::UnsubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    bus->OnSpawnPlayers.Unsubscribe(this, &PlayerController::SpawnPlayers);
-    bus->OnGetPlayerObjects.Unsubscribe(this, &PlayerController::GetPlayerObjects);
-    bus->OnGetPlayerFromTransform.Unsubscribe(this, &PlayerController::GetPlayerFromTransform);
-    bus->OnGetPlayerCount.Unsubscribe(this, &PlayerController::GetPlayerCount);
-    bus->OnRemovePlayer.Unsubscribe(this, &PlayerController::RemovePlayer);
-    bus->OnRemoveSoldierFromPlayer.Unsubscribe(this, &PlayerController::RemoveSoldierFromPlayer);
-    bus->OnSpawnPowerUp.Unsubscribe(this, &PlayerController::SpawnPowerUp);
-    bus->OnPickUpPowerUp.Unsubscribe(this, &PlayerController::PickUpPowerUp);
-    bus->OnJoinPlayers.Unsubscribe(this, &PlayerController::JoinPlayers);
-    bus->OnRemoveObjects.Unsubscribe(this, &PlayerController::RemovePlayers);
+    _subscriptions.push_back(bus->OnSpawnPlayers.Connect(this, &PlayerController::SpawnPlayers));
+    _subscriptions.push_back(bus->OnGetPlayerObjects.Connect(this, &PlayerController::GetPlayerObjects));
+    _subscriptions.push_back(bus->OnGetPlayerFromTransform.Connect(this, &PlayerController::GetPlayerFromTransform));
+    _subscriptions.push_back(bus->OnGetPlayerCount.Connect(this, &PlayerController::GetPlayerCount));
+    _subscriptions.push_back(bus->OnRemovePlayer.Connect(this, &PlayerController::RemovePlayer));
+    _subscriptions.push_back(bus->OnRemoveSoldierFromPlayer.Connect(this, &PlayerController::RemoveSoldierFromPlayer));
+    _subscriptions.push_back(bus->OnSpawnPowerUp.Connect(this, &PlayerController::SpawnPowerUp));
+    _subscriptions.push_back(bus->OnPickUpPowerUp.Connect(this, &PlayerController::PickUpPowerUp));
+    _subscriptions.push_back(bus->OnJoinPlayers.Connect(this, &PlayerController::JoinPlayers));
+    _subscriptions.push_back(bus->OnRemoveObjects.Connect(this, &PlayerController::RemovePlayers));
 }
 
 void PlayerController::SpawnPlayers() {

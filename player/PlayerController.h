@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "armies/PlayerObject.h"
 #include "core/EventManager.h"
-#include "core/IEventListener.h"
+#include "core/PowerUpType.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "player/PlayerObject.h"
-#include "player/PowerUpType.h"
 
 namespace Quillmarch {
 
@@ -18,7 +17,7 @@ class PowerUpObject;
 // Owns the player armies: spawns them when a level starts, keeps their soldiers and counters,
 // merges them, applies power-ups and removes an army that has lost its last soldier. It also
 // creates the power-ups standing on tiles. It talks to the rest of the game only on the bus.
-class PlayerController final : public engine::Component, public IEventListener {
+class PlayerController final : public engine::Component {
 public:
     engine::Handle<EventManager> eventManager;
     // Template names.
@@ -31,9 +30,6 @@ public:
     // Seconds of the whole counter pulse, and the scale at its peak.
     float counterAnimDuration = 0.3f;
     float counterSizeIncrease = 1.2f;
-
-    void SubscribeToEvents() override;
-    void UnsubscribeToEvents() override;
 
     void SpawnPlayers();
     // The live list of armies, in creation order.
@@ -68,6 +64,9 @@ private:
     void Erase(PlayerObject* playerObject);
 
     std::vector<engine::Handle<PlayerObject>> _players;
+    // Subscribes each handler once; the subscriptions end in OnDestroy.
+    void SubscribeToEvents();
+    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

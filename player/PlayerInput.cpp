@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "armies/PlayerObject.h"
 #include "engine/Context.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "player/PlayerObject.h"
+#include "engine/services/AtomicFile.h"
+#include "engine/services/JsonFile.h"
+#include "engine/ui/UiEventSystem.h"
 #include "tilemap/Tiles.h"
 
 namespace Quillmarch {
@@ -19,11 +20,10 @@ namespace {
 constexpr float kTrailDepth = 5.0f;
 
 std::string ReadDefinition(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw engine::InputDefinitionError(file.string() + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string error;
+    const auto bytes = engine::ReadWholeFile(file, error, engine::MAX_JSON_FILE_BYTES);
+    if (!bytes) throw engine::InputDefinitionError(file.string() + ": cannot be read");
+    return {bytes->begin(), bytes->end()};
 }
 
 }  // namespace
@@ -58,18 +58,13 @@ void PlayerInput::OnDisable() {
 }
 
 void PlayerInput::OnDestroy() {
-    UnsubscribeToEvents();
+    _subscriptions.clear();
     _playerControls.reset();
 }
 
 void PlayerInput::SubscribeToEvents() {
     if (EventManager* bus = eventManager.Get())
-        bus->OnMoveObjectToTile.Subscribe(this, &PlayerInput::MovedToStickyTile);
-}
-
-void PlayerInput::UnsubscribeToEvents() {
-    if (EventManager* bus = eventManager.Get())
-        bus->OnMoveObjectToTile.Unsubscribe(this, &PlayerInput::MovedToStickyTile);
+        _subscriptions.push_back(bus->OnMoveObjectToTile.Connect(this, &PlayerInput::MovedToStickyTile));
 }
 
 engine::Vec2 PlayerInput::PointerPosition() const {
@@ -77,6 +72,9 @@ engine::Vec2 PlayerInput::PointerPosition() const {
 }
 
 void PlayerInput::OnDragStart(const PlayerControls::CallbackContext&) {
+    // A press on the screens (a button, an advert card, the pause overlay) belongs to them alone.
+    const engine::UiEventSystem* ui = engine::UiEventSystem::Find(scene());
+    if (ui && ui->RaycastGraphic(PointerPosition())) return;
     _isDragging = true;
     _startDragPosition = PointerPosition();
 }
@@ -110,6 +108,8 @@ void PlayerInput::Update() {
 void PlayerInput::ProcessDragInput(engine::Vec2 rawDelta) {
     EventManager* bus = eventManager.Get();
     if (!bus || bus->OnGetGameState.Empty() || bus->GetGameStateEvent() != GameState::Playing) return;
+    // While game time stands still a swipe would wait and play out on resume.
+    if (context().clock.timeScale() == 0) return;
     const float width = static_cast<float>(std::max(context().screen.width, 1));
     const float sx = std::clamp(rawDelta.x / width, -1.0f, 1.0f);
     const float sy = std::clamp(rawDelta.y / width, -1.0f, 1.0f);
@@ -122,7 +122,7 @@ void PlayerInput::ProcessDragInput(engine::Vec2 rawDelta) {
 }
 
 void PlayerInput::MovedToStickyTile(TileObjectBase* obj, TileBase* nextTile) {
-    if (obj && typeid(*obj) == typeid(PlayerObject) && IsTileKind<StickyTile>(nextTile)) _isDragging = false;
+    if (obj && engine::IsExactly<PlayerObject>(obj) && engine::IsExactly<StickyTile>(nextTile)) _isDragging = false;
 }
 
 void PlayerInput::TiltToward(engine::Vec2 direction) {

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "core/EventManager.h"
-#include "core/IEventListener.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -23,7 +22,7 @@ class TileObjectBase;
 // directions, announced with OnMoveAllInDirection. After each swipe the drag is measured
 // afresh from where the pointer is, so one long drag can give several moves. While the pointer
 // is down the camera leans toward the drag and a trail follows the pointer.
-class PlayerInput final : public engine::Component, public IEventListener {
+class PlayerInput final : public engine::Component {
 public:
     engine::Handle<EventManager> eventManager;
     // Minimum drag, as a share of the screen width, on either axis.
@@ -40,9 +39,6 @@ public:
     engine::Handle<engine::Camera> currentCamera;
     // The input action definition (PlayerControls.json).
     std::filesystem::path controlsFile;
-
-    void SubscribeToEvents() override;
-    void UnsubscribeToEvents() override;
 
     void OnDragStart(const PlayerControls::CallbackContext& context);
     void OnDragEnd(const PlayerControls::CallbackContext& context);
@@ -75,6 +71,9 @@ private:
     std::unique_ptr<PlayerControls> _playerControls;
     engine::Vec2 _startDragPosition;
     bool _isDragging = false;
+    // Subscribes each handler once; the subscriptions end in OnDestroy.
+    void SubscribeToEvents();
+    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/EnemyObject.h"
-#include "combat/PlayerSoldier.h"
+#include "armies/EnemyObject.h"
+#include "armies/PlayerObject.h"
+#include "armies/PlayerSoldier.h"
+#include "armies/PowerUpObject.h"
 #include "engine/Context.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "player/PlayerObject.h"
-#include "player/PowerUpObject.h"
 #include "tilemap/Tiles.h"
 
 namespace Quillmarch {
@@ -19,12 +19,9 @@ namespace {
 
 constexpr int kArrivalVibrationMs = 50;
 
-template <class Kind>
-bool IsExactly(const TileObjectBase* obj) {
-    return obj && typeid(*obj) == typeid(Kind);
+bool StopsOnIt(const TileBase* tile) {
+    return engine::IsExactly<BoosterTile>(tile) || engine::IsExactly<StickyTile>(tile);
 }
-
-bool StopsOnIt(const TileBase* tile) { return IsTileKind<BoosterTile>(tile) || IsTileKind<StickyTile>(tile); }
 
 }  // namespace
 
@@ -33,22 +30,14 @@ void PlayerMovement::Start() {
     SubscribeToEvents();
 }
 
-void PlayerMovement::OnDestroy() { UnsubscribeToEvents(); }
+void PlayerMovement::OnDestroy() { _subscriptions.clear(); }
 
 void PlayerMovement::SubscribeToEvents() {
     EventManager* bus = eventManager.Get();
     if (!bus) return;
-    bus->OnMoveAllInDirection.Subscribe(this, &PlayerMovement::MoveAllInDirection);
-    bus->OnMovePlayer.Subscribe(this, &PlayerMovement::MovePlayer);
-    bus->OnRestartGame.Subscribe(this, &PlayerMovement::RestartGame);
-}
-
-void PlayerMovement::UnsubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    bus->OnMoveAllInDirection.Unsubscribe(this, &PlayerMovement::MoveAllInDirection);
-    bus->OnMovePlayer.Unsubscribe(this, &PlayerMovement::MovePlayer);
-    bus->OnRestartGame.Unsubscribe(this, &PlayerMovement::RestartGame);
+    _subscriptions.push_back(bus->OnMoveAllInDirection.Connect(this, &PlayerMovement::MoveAllInDirection));
+    _subscriptions.push_back(bus->OnMovePlayer.Connect(this, &PlayerMovement::MovePlayer));
+    _subscriptions.push_back(bus->OnRestartGame.Connect(this, &PlayerMovement::RestartGame));
 }
 
 const MovementSettings& PlayerMovement::Settings() const {
@@ -86,7 +75,7 @@ TileBase* PlayerMovement::GetFurthestTile(TileBase* currentTile, engine::Vec2 di
         TileBase* next = bus->GetTileFromWorldPositionEvent(currentTile->WorldPosition() + step);
         if (!next) return currentTile;
         if (StopsOnIt(next)) return next;
-        if (IsTileKind<WallTile>(next)) return currentTile;
+        if (engine::IsExactly<WallTile>(next)) return currentTile;
         currentTile = next;
     }
 }
@@ -177,7 +166,7 @@ engine::Routine PlayerMovement::MoveTo(engine::Handle<PlayerObject> army, engine
     }
     float movementSpeedGoal = s.defaultMovementSpeed;
     float currentMovementSpeed = 0.0f;
-    TileObjectRef currentHitObject;
+    engine::Handle<TileObjectBase> currentHitObject;
 
     for (;;) {
         PlayerObject* p = army.Get();
@@ -195,13 +184,13 @@ engine::Routine PlayerMovement::MoveTo(engine::Handle<PlayerObject> army, engine
             co_return;
         }
         TileObjectBase* obj = CheckForObjects(p, dir, target);
-        if (IsExactly<EnemyObject>(obj)) {
+        if (engine::IsExactly<EnemyObject>(obj)) {
             movementSpeedGoal = 0.0f;
             if (obj != currentHitObject.Get()) {
                 currentHitObject = obj;
                 if (bus) bus->StartBattleEvent(p, static_cast<EnemyObject*>(obj));
             }
-        } else if (IsExactly<PowerUpObject>(obj)) {
+        } else if (engine::IsExactly<PowerUpObject>(obj)) {
             if (obj != currentHitObject.Get()) {
                 currentHitObject = obj;
                 if (bus) bus->PickUpPowerUpEvent(static_cast<PowerUpObject*>(obj), p);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/IEventListener.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "engine/routine/Routine.h"
@@ -21,14 +20,11 @@ class TileObjectBase;
 // and slides there, accelerating from rest. Rays ahead of a sliding army find another army
 // (it merges into it), an enemy army (it halts and a battle starts) and a power-up (collected on
 // the way). While any army slides the game is Moving and swipes are ignored.
-class PlayerMovement final : public engine::Component, public IEventListener {
+class PlayerMovement final : public engine::Component {
 public:
     engine::Handle<EventManager> eventManager;
     // Null: the defaults of MovementSettings, with masks that hit nothing.
     std::shared_ptr<const MovementSettings> settings;
-
-    void SubscribeToEvents() override;
-    void UnsubscribeToEvents() override;
 
     // Moves every army, in list order, while the game is Playing.
     void MoveAllInDirection(engine::Vec2 dir);
@@ -66,6 +62,9 @@ private:
     engine::Transform* CastRay(PlayerObject* playerObj, engine::Vec2 dir, TileBase* nextTile, bool isForPlayers);
 
     std::vector<engine::Handle<PlayerObject>> _movingPlayers;
+    // Subscribes each handler once; the subscriptions end in OnDestroy.
+    void SubscribeToEvents();
+    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

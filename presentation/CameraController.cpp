@@ -1,5 +1,7 @@
 #include "presentation/CameraController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <system_error>
 
@@ -8,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TransformTweens.h"
+#include "tilemap/TileBase.h"
 
 namespace Quillmarch {
 
@@ -17,24 +20,15 @@ void CameraController::Awake() {
     context().vibration.Init(context().screen.handheld);
 }
 
-void CameraController::OnDestroy() { UnsubscribeToEvents(); }
+void CameraController::OnDestroy() { _subscriptions.clear(); }
 
 void CameraController::SubscribeToEvents() {
     EventManager* bus = eventManager.Get();
     if (!bus) return;
-    bus->OnUpdateCameraDistance.Subscribe(this, &CameraController::UpdateCameraDistance);
-    bus->OnShakeCamera.Subscribe(this, &CameraController::ShakeCamera);
-    bus->OnTakeScreenshot.Subscribe(this, &CameraController::TakeScreenshot);
-    bus->OnSetTimescale.Subscribe(this, &CameraController::SetTimescale);
-}
-
-void CameraController::UnsubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    bus->OnUpdateCameraDistance.Unsubscribe(this, &CameraController::UpdateCameraDistance);
-    bus->OnShakeCamera.Unsubscribe(this, &CameraController::ShakeCamera);
-    bus->OnTakeScreenshot.Unsubscribe(this, &CameraController::TakeScreenshot);
-    bus->OnSetTimescale.Unsubscribe(this, &CameraController::SetTimescale);
+    _subscriptions.push_back(bus->OnUpdateCameraDistance.Connect(this, &CameraController::UpdateCameraDistance));
+    _subscriptions.push_back(bus->OnShakeCamera.Connect(this, &CameraController::ShakeCamera));
+    _subscriptions.push_back(bus->OnTakeScreenshot.Connect(this, &CameraController::TakeScreenshot));
+    _subscriptions.push_back(bus->OnSetTimescale.Connect(this, &CameraController::SetTimescale));
 }
 
 void CameraController::UpdateCameraDistance(int width) {
@@ -45,7 +39,9 @@ void CameraController::UpdateCameraDistance(int width) {
     } else {
         cameraDistanceType = CameraDistance::Default;
     }
+    _levelWidth = width;
     OnCameraDistanceChanged();
+    FitFieldOfView();
 }
 
 void CameraController::OnCameraDistanceChanged() {
@@ -66,9 +62,49 @@ void CameraController::SetCameraDistance(float distance) {
     engine::GameObject* pivot = cameraParent.Get();
     engine::GameObject* camera = cameraTransform.Get();
     if (!pivot || !camera) return;
+    if (_shake) {
+        _shake.Kill();
+        camera->transform().setLocalPosition(_shakeHome);
+    }
     const engine::Vec3 from = pivot->transform().position();
     const engine::Vec3 direction = (camera->transform().position() - from).Normalized();
     camera->transform().setPosition(from + direction * distance);
+}
+
+void CameraController::FitFieldOfView() {
+    engine::GameObject* pivot = cameraParent.Get();
+    engine::GameObject* object = cameraTransform.Get();
+    engine::Camera* camera = object ? object->GetComponent<engine::Camera>() : nullptr;
+    if (!pivot || !camera || _levelWidth <= 0) return;
+    const float distance = engine::Vec3::Distance(object->transform().position(), pivot->transform().position());
+    if (distance <= 0) return;
+    const float seen = static_cast<float>(std::max(_levelWidth, minFittedWidth)) + fittedMargin;
+    const float halfTanAcross = seen * 0.5f / distance;
+    float halfTanUp = halfTanAcross / camera->referenceAspect;
+    // A deep level seen from the camera's height: its rows foreshortened, its walls standing up.
+    const engine::Vec3 toCamera = (object->transform().position() - pivot->transform().position()) / distance;
+    const float rise = std::clamp(toCamera.y, 0.0f, 1.0f);
+    const float deep = static_cast<float>(LevelRows()) * rise + 0.6f;
+    if (boardHeightShare > 0) halfTanUp = std::max(halfTanUp, deep * 0.5f / distance / boardHeightShare);
+    constexpr float kRadToDeg = 57.29578f;
+    camera->fieldOfView = 2.0f * std::atan(halfTanUp) * kRadToDeg;
+}
+
+int CameraController::LevelRows() const {
+    const EventManager* bus = eventManager.Get();
+    if (!bus) return 0;
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            const TileBase* tile = bus->GetTileEvent(x, y);
+            if (!tile || tile->Type() == TileType::None) continue;
+            if (first < 0) first = y;
+            last = y;
+            break;
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
 }
 
 void CameraController::ShakeCamera() {
@@ -78,7 +114,15 @@ void CameraController::ShakeCamera() {
     } else if (engine::GameObject* own = cameraTransform.Get()) {
         camera = &own->transform();
     }
-    if (camera) engine::ShakePosition(*camera, 0.4f, 0.3f, 10, 90.0f, true);
+    if (!camera) return;
+    // A shake starts from where it finds the camera and ends there: one cut short by the next
+    // would leave the camera off its place for good.
+    if (_shake) {
+        _shake.Kill();
+        camera->setLocalPosition(_shakeHome);
+    }
+    _shakeHome = camera->localPosition();
+    _shake = engine::ShakePosition(*camera, 0.4f, 0.3f, 10, 90.0f, true);
 }
 
 void CameraController::SetTimescale() {

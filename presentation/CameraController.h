@@ -4,9 +4,10 @@
 #include <string>
 
 #include "core/EventManager.h"
-#include "core/IEventListener.h"
+#include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/tween/TweenHandle.h"
 #include "presentation/CameraDistance.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ namespace Quillmarch {
 // The view of the playing grid: the camera's distance by the level's width, the shake when
 // something explodes, and two development keys, pausing game time and saving a screenshot.
 // Being in the game scene from the start, it also starts the vibration facility.
-class CameraController final : public engine::Component, public IEventListener {
+class CameraController final : public engine::Component {
 public:
     engine::Handle<EventManager> eventManager;
     // The pivot above the grid, and the camera that stands on a line through it.
@@ -28,12 +29,16 @@ public:
     float defaultCameraDistance = 17;
     float closeCameraDistance = 14;
     float farCameraDistance = 20;
+    // The view narrows so that a level this many tiles wider than the level fills the screen's
+    // width at the pivot; narrow levels are framed as if they had `minFittedWidth` columns.
+    float fittedMargin = 1.5f;
+    int minFittedWidth = 5;
+    // At most this share of the screen's height goes to the board, leaving room above and below
+    // for the end screens.
+    float boardHeightShare = 0.46f;
 
     static constexpr const char* SCREENSHOT_COUNTER_KEY = "ScreenShToLast";
     static constexpr const char* SCREENSHOT_FOLDER = "Assets/Textures/Screenshots";
-
-    void SubscribeToEvents() override;
-    void UnsubscribeToEvents() override;
 
     void UpdateCameraDistance(int width);
     void ShakeCamera();
@@ -52,6 +57,17 @@ protected:
 private:
     void OnCameraDistanceChanged();
     void SetCameraDistance(float distance);
+    void FitFieldOfView();
+    // Rows from the first built row to the last; 0 with no tiles.
+    int LevelRows() const;
+
+    int _levelWidth = 0;
+    // Where the camera rests; every shake ends there, also one that cuts another short.
+    engine::Vec3 _shakeHome;
+    engine::TweenHandle _shake;
+    // Subscribes each handler once; the subscriptions end in OnDestroy.
+    void SubscribeToEvents();
+    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

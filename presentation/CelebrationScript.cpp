@@ -2,13 +2,13 @@
 
 #include <typeinfo>
 
-#include "combat/PlayerSoldier.h"
+#include "armies/PlayerObject.h"
+#include "armies/PlayerSoldier.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenEngine.h"
-#include "player/PlayerObject.h"
 #include "tilemap/Tiles.h"
 
 namespace Quillmarch {
@@ -21,27 +21,20 @@ void CelebrationScript::Awake() {
 
 void CelebrationScript::OnDestroy() {
     for (engine::TweenHandle& sequence : _sequences) sequence.Kill();
-    UnsubscribeToEvents();
+    _subscriptions.clear();
 }
 
 void CelebrationScript::SubscribeToEvents() {
     EventManager* bus = eventManager.Get();
     if (!bus) return;
-    bus->OnLevelFinished.Subscribe(this, &CelebrationScript::LevelFinished);
-    bus->OnMoveObjectToTile.Subscribe(this, &CelebrationScript::PlayerMovedToTile);
-}
-
-void CelebrationScript::UnsubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    bus->OnLevelFinished.Unsubscribe(this, &CelebrationScript::LevelFinished);
-    bus->OnMoveObjectToTile.Unsubscribe(this, &CelebrationScript::PlayerMovedToTile);
+    _subscriptions.push_back(bus->OnLevelFinished.Connect(this, &CelebrationScript::LevelFinished));
+    _subscriptions.push_back(bus->OnMoveObjectToTile.Connect(this, &CelebrationScript::PlayerMovedToTile));
 }
 
 void CelebrationScript::PlayerMovedToTile(TileObjectBase* movedObject, TileBase* tile) {
     if (!movedObject || !isLevelFinished) return;
-    if (typeid(*movedObject) != typeid(PlayerObject)) return;
-    if (tile && typeid(*tile) == typeid(BoosterTile)) return;
+    if (!engine::IsExactly<PlayerObject>(movedObject)) return;
+    if (engine::IsExactly<BoosterTile>(tile)) return;
     const engine::Transform* soldiers = static_cast<PlayerObject*>(movedObject)->SoldiersParent();
     if (!soldiers || &soldiers->gameObject() != playerSoldiers.Get()) return;
     DoCelebration();

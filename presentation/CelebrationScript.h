@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/IEventListener.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/tween/TweenHandle.h"
@@ -22,7 +21,7 @@ class TileObjectBase;
 // Part of every player army: when the level has been won, the army that comes to rest
 // celebrates where it stands with fireworks and its soldiers hopping in place, one after
 // another, until the level is torn down.
-class CelebrationScript final : public engine::Component, public IEventListener {
+class CelebrationScript final : public engine::Component {
 public:
     engine::Handle<EventManager> eventManager;
     engine::Handle<engine::ParticleSystem> fireworksParticles;
@@ -30,9 +29,6 @@ public:
     engine::Handle<engine::GameObject> playerSoldiers;
     float jumpInterval = 0.07f;
     bool isLevelFinished = false;
-
-    void SubscribeToEvents() override;
-    void UnsubscribeToEvents() override;
 
     void LevelFinished() { isLevelFinished = true; }
     void PlayerMovedToTile(TileObjectBase* movedObject, TileBase* tile);
@@ -48,6 +44,9 @@ protected:
 
 private:
     std::vector<engine::TweenHandle> _sequences;
+    // Subscribes each handler once; the subscriptions end in OnDestroy.
+    void SubscribeToEvents();
+    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

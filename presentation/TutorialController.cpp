@@ -53,7 +53,7 @@ void TutorialController::Update() {
 
 void TutorialController::OnDestroy() {
     _tutorialSequence.Kill();
-    UnsubscribeToEvents();
+    _subscriptions.clear();
 }
 
 void TutorialController::TakeParts() {
@@ -71,15 +71,8 @@ void TutorialController::TakeParts() {
 void TutorialController::SubscribeToEvents() {
     EventManager* bus = eventManager.Get();
     if (!bus) return;
-    bus->OnLevelLoaded.Subscribe(this, &TutorialController::ShowTutorial);
-    bus->OnMoveAllInDirection.Subscribe(this, &TutorialController::OnPointerSwipe);
-}
-
-void TutorialController::UnsubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    bus->OnLevelLoaded.Unsubscribe(this, &TutorialController::ShowTutorial);
-    bus->OnMoveAllInDirection.Unsubscribe(this, &TutorialController::OnPointerSwipe);
+    _subscriptions.push_back(bus->OnLevelLoaded.Connect(this, &TutorialController::ShowTutorial));
+    _subscriptions.push_back(bus->OnMoveAllInDirection.Connect(this, &TutorialController::OnPointerSwipe));
 }
 
 void TutorialController::KillAllTweens() {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/EventManager.h"
-#include "core/IEventListener.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
@@ -24,7 +23,7 @@ namespace Quillmarch {
 // The swipe hint at the start of every level: a hand that presses, slides and lets go in a
 // loop, with a line of text. Levels 1 to 4 each teach one gesture and keep the hint up until the
 // player makes it; every other level shows a general hint that the first swipe removes.
-class TutorialController final : public engine::Component, public IEventListener {
+class TutorialController final : public engine::Component {
 public:
     engine::Handle<EventManager> eventManager;
     engine::Handle<engine::GameObject> tutorialScreen;
@@ -51,9 +50,6 @@ public:
     float boardGap = 24.0f;
     // Canvas units under the top of the screen kept for the level label.
     float topClearance = 180.0f;
-
-    void SubscribeToEvents() override;
-    void UnsubscribeToEvents() override;
 
     void ShowTutorial(int id);
     void OnPointerSwipe(engine::Vec2 normalizedDir);
@@ -91,6 +87,9 @@ private:
 
     engine::TweenHandle _tutorialSequence;
     int _currentTutorial = 0;
+    // Subscribes each handler once; the subscriptions end in OnDestroy.
+    void SubscribeToEvents();
+    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

@@ -9,14 +9,17 @@
 #include "core/PlayerData.h"
 #include "core/VendixApp.h"
 #include "engine/Context.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "presentation/BoardFrame.h"
 
 namespace Quillmarch {
 
@@ -48,22 +51,14 @@ void UIController::Awake() {
 
 void UIController::Start() { FadeLoadingScreen(0, LOADING_FADE_DURATION, {}); }
 
-void UIController::OnDestroy() { UnsubscribeToEvents(); }
+void UIController::OnDestroy() { _subscriptions.clear(); }
 
 void UIController::SubscribeToEvents() {
     EventManager* bus = eventManager.Get();
     if (!bus) return;
-    bus->OnLevelLoaded.Subscribe(this, &UIController::LevelLoaded);
-    bus->OnLevelFinished.Subscribe(this, &UIController::OnLevelFinished);
-    bus->OnLevelFailed.Subscribe(this, &UIController::OnLevelFailed);
-}
-
-void UIController::UnsubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    bus->OnLevelLoaded.Unsubscribe(this, &UIController::LevelLoaded);
-    bus->OnLevelFinished.Unsubscribe(this, &UIController::OnLevelFinished);
-    bus->OnLevelFailed.Unsubscribe(this, &UIController::OnLevelFailed);
+    _subscriptions.push_back(bus->OnLevelLoaded.Connect(this, &UIController::LevelLoaded));
+    _subscriptions.push_back(bus->OnLevelFinished.Connect(this, &UIController::OnLevelFinished));
+    _subscriptions.push_back(bus->OnLevelFailed.Connect(this, &UIController::OnLevelFailed));
 }
 
 void UIController::ShowInterstitial(const char* placement) {
@@ -152,6 +147,7 @@ void UIController::DoGameEndedScreen(engine::RectTransform* banner, engine::Rect
                                      engine::RectTransform* secondaryButton) {
     engine::TweenEngine& tweens = scene().tweens();
     const float d = finishedAnimationDuration;
+    PlaceAroundBoard(banner, mainButton);
     if (secondaryButton) secondaryButton->gameObject().SetActive(false);
     if (banner) {
         tweens.KillTarget(*banner);
@@ -166,6 +162,22 @@ void UIController::DoGameEndedScreen(engine::RectTransform* banner, engine::Rect
         tweens.KillTarget(*restart);
         engine::AnchorPosTo(*restart, restartEndPosition, d).SetEase(engine::Ease::InBack);
     }
+}
+
+void UIController::PlaceAroundBoard(engine::RectTransform* banner, engine::RectTransform* mainButton) {
+    const EventManager* bus = eventManager.Get();
+    const engine::Camera* camera = engine::Camera::Main(scene());
+    engine::RectTransform* any = banner ? banner : mainButton;
+    const engine::Canvas* canvas = any ? any->canvas() : nullptr;
+    if (!bus || !camera || !canvas) return;
+    const std::optional<engine::Rect> board = BoardOnCanvas(*bus, *camera, *canvas);
+    if (!board) return;
+    EndScreenSizes sizes;
+    sizes.icon = statusEndSize.y;
+    sizes.button = mainButtonEndSize;
+    const EndScreenPlaces places = PlaceEndScreens(*board, canvas->size(), sizes);
+    if (banner) banner->anchoredPosition = places.banner;
+    if (mainButton) mainButton->anchoredPosition = places.mainButton;
 }
 
 void UIController::OnDebugButtonPressed() {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/EventManager.h"
-#include "core/IEventListener.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -24,7 +23,7 @@ namespace Quillmarch {
 // and the hidden debug screen. Every game button calls OnUIButtonPressed with its name; the
 // press asks for an advert where the name calls for one, covers the screen and then moves the
 // game on through the bus.
-class UIController final : public engine::Component, public IEventListener {
+class UIController final : public engine::Component {
 public:
     engine::Handle<EventManager> eventManager;
     float finishedAnimationDuration = 0.3f;
@@ -46,9 +45,6 @@ public:
 
     static constexpr float LOADING_FADE_DURATION = 0.2f;
     static constexpr int TARGET_FRAMERATE = 60;
-
-    void SubscribeToEvents() override;
-    void UnsubscribeToEvents() override;
 
     void LevelLoaded(int id);
     void OnLevelFinished();
@@ -77,9 +73,14 @@ protected:
 
 private:
     void ShowInterstitial(const char* placement);
+    // Moves the banner above the board and the button below it (or beside it), as they fit.
+    void PlaceAroundBoard(engine::RectTransform* banner, engine::RectTransform* mainButton);
 
     bool _isLoadingScreen = false;
     bool _isDebugMode = false;
+    // Subscribes each handler once; the subscriptions end in OnDestroy.
+    void SubscribeToEvents();
+    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

@@ -1,12 +1,15 @@
 #include "sim/HeadlessGame.h"
 
+#include <algorithm>
+
+#include "armies/EnemyObject.h"
+#include "armies/PlayerObject.h"
+#include "armies/PowerUpObject.h"
 #include "combat/BattleManager.h"
 #include "combat/EnemyController.h"
-#include "combat/EnemyObject.h"
+#include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "player/PlayerMovement.h"
-#include "player/PlayerObject.h"
-#include "player/PowerUpObject.h"
 #include "sim/PlayButton.h"
 #include "sim/SwipeScript.h"
 #include "tilemap/LevelManager.h"
@@ -41,14 +44,15 @@ void Collect(Army& army, std::vector<HeadlessReport::Army>& entries, std::vector
 
 // The kind of a built tile, told by its class, and its kind's number.
 std::pair<TileType, int> KindOf(const TileBase* tile) {
-    if (IsTileKind<WallTile>(tile)) return {TileType::Wall, 0};
-    if (IsTileKind<StickyTile>(tile)) return {TileType::Sticky, 0};
-    if (IsTileKind<BoosterTile>(tile))
+    if (engine::IsExactly<WallTile>(tile)) return {TileType::Wall, 0};
+    if (engine::IsExactly<StickyTile>(tile)) return {TileType::Sticky, 0};
+    if (engine::IsExactly<BoosterTile>(tile))
         return {TileType::Booster, static_cast<const BoosterTile*>(tile)->DirectionIndex()};
-    if (IsTileKind<MinefieldTile>(tile))
+    if (engine::IsExactly<MinefieldTile>(tile))
         return {TileType::Minefield, static_cast<const MinefieldTile*>(tile)->Damage()};
-    if (IsTileKind<SawbladeTile>(tile)) return {TileType::Sawblade, static_cast<const SawbladeTile*>(tile)->BladeID()};
-    if (IsTileKind<DefaultTile>(tile)) return {TileType::Tile, 0};
+    if (engine::IsExactly<SawbladeTile>(tile))
+        return {TileType::Sawblade, static_cast<const SawbladeTile*>(tile)->BladeID()};
+    if (engine::IsExactly<DefaultTile>(tile)) return {TileType::Tile, 0};
     return {TileType::None, 0};
 }
 
@@ -94,15 +98,11 @@ bool HeadlessGame::StartLevel(std::string& problem) {
             problem = "--level " + std::to_string(id) + ": the catalogue has no level with this id";
             return false;
         }
-        // As the debug screen jumps: the label and the reports then say level `id`.
-        bus->SetTotalLevelsFinishedEvent(id - 2);
-        if (id == 1) {
-            // The catalogue's own jump to 1 goes to the replay range; this plays level 1 itself.
-            bus->SetLastLevelFinishedEvent(0);
-            bus->RestartGameEvent();
-        } else {
-            bus->ForceLoadLevelEvent(id);
-        }
+        // As the debug screen jumps, the levels before `id` read as won and the label and the
+        // reports say level `id`; in one save, so a kill leaves the old progress or the new. Level 1
+        // is played itself, not the replay range the catalogue's own jump to 1 goes to.
+        bus->SetProgressEvent(id - 1, id - 1);
+        bus->RestartGameEvent();
     }
     // The title screen's "Play" button, pressed as a player would; after a jump, whose level has
     // started already, it only takes the title screen away.
@@ -125,18 +125,46 @@ void HeadlessGame::FeedSwipes() {
         _dragQueued = false;
         ++_swipesPerformed;
     }
-    if (_dragQueued || _nextSwipe >= _settings.swipes.size() || CurrentState(_context) != GameState::Playing) return;
-    if (const auto dir = SwipeDirection(_settings.swipes[_nextSwipe])) {
+    if (_dragQueued || _nextSwipe >= _settings.swipes.size() || CurrentState(_context) != GameState::Playing ||
+        _context.clock.time() < _waitUntil) {
+        return;
+    }
+    const char move = _settings.swipes[_nextSwipe++];
+    if (move == WAIT_TOKEN) {
+        _waitUntil = _context.clock.time() + WAIT_SECONDS;
+    } else if (const auto dir = SwipeDirection(move)) {
         QueueSwipe(_context.input, _context.screen, *dir);
         _dragQueued = true;
     }
-    ++_nextSwipe;
+}
+
+bool HeadlessGame::Ready() {
+    return !_dragQueued && _nextSwipe >= _settings.swipes.size() && CurrentState(_context) == GameState::Playing &&
+           _context.clock.time() >= _waitUntil;
+}
+
+HeadlessGame::Pause HeadlessGame::PlayMoves(float maxSeconds) {
+    const float frame = _settings.frameSeconds;
+    const float until = _context.clock.time() + maxSeconds;
+    const long maxFrames = static_cast<long>(maxSeconds / frame) + 2;
+    for (long frames = 0; frames < maxFrames && _context.clock.time() < until; ++frames) {
+        FeedSwipes();
+        if (Decided(CurrentState(_context))) return Pause::Decided;
+        if (Ready()) return Pause::Ready;
+        Frame();
+    }
+    FeedSwipes();
+    if (Decided(CurrentState(_context))) return Pause::Decided;
+    return Ready() ? Pause::Ready : Pause::TimeUp;
 }
 
 void HeadlessGame::Play() {
     const float frame = _settings.frameSeconds;
     // Bounded in frames too, should game time stand still.
-    const long maxFrames = static_cast<long>((_settings.maxSeconds + _settings.settleSeconds) / frame) + 2;
+    // Worked out in double and capped, so no time given converts to an integer out of range.
+    const double frames = (static_cast<double>(_settings.maxSeconds) + _settings.settleSeconds) / frame + 2.0;
+    constexpr double kMostFrames = 1e12;
+    const long maxFrames = !(frames > 0.0) ? 0 : static_cast<long>(std::min(frames, kMostFrames));
     std::optional<float> settleUntil;
     for (long frames = 0; frames < maxFrames; ++frames) {
         const float now = _context.clock.time();
@@ -259,6 +287,17 @@ HeadlessReport HeadlessGame::Report() {
     report.enemies = std::move(now.enemies);
     report.lastLevelFinished = bus->GetLastLevelFinishedEvent();
     report.totalLevelsFinished = bus->GetTotalLevelsFinishedEvent();
+    report.analyticsLost = _context.vendix.lostReports();
+    // The progress is what the save file holds; the game's own, when it could not be stored, is
+    // reported beside it.
+    if (const auto* store = scene->FindComponent<DataManager>(); store && !store->filePath.empty()) {
+        const PlayerData stored = store->storedPlayerData.value_or(PlayerData());
+        if (store->storedPlayerData != PlayerData(report.lastLevelFinished, report.totalLevelsFinished)) {
+            report.unsavedProgress = {report.lastLevelFinished, report.totalLevelsFinished};
+        }
+        report.lastLevelFinished = stored.LastLevelFinished();
+        report.totalLevelsFinished = stored.TotalLevelsFinished();
+    }
     return report;
 }
 

@@ -31,7 +31,7 @@ public:
         content::GameOptions game;
         // A catalogue level to jump to, as the debug screen does; none: the catalogue's choice.
         std::optional<int> level;
-        // Letters U, D, L and R.
+        // Moves: letters U, D, L and R, and WAIT_TOKEN for a pause of WAIT_SECONDS.
         std::string swipes;
         std::uint64_t seed = 1;
         float maxSeconds = 120.0f;
@@ -42,6 +42,16 @@ public:
         PlayTrace* trace = nullptr;
         // Keeps the log to the game instead of echoing it to standard error.
         bool quiet = false;
+    };
+
+    static constexpr char WAIT_TOKEN = '.';
+    static constexpr float WAIT_SECONDS = 0.5f;
+
+    // Where PlayMoves stopped.
+    enum class Pause {
+        Ready,    // every move is made and the game would take another one now
+        Decided,  // the level is won or lost
+        TimeUp,   // the game did not come to either within the time given
     };
 
     explicit HeadlessGame(const Settings& settings);
@@ -58,6 +68,9 @@ public:
     bool StartLevel(std::string& problem);
     // Runs frames until the run is over.
     void Play();
+    // Runs frames, making the moves as Play does, until the game would take a move beyond the
+    // last one, the level is decided, or `maxSeconds` more seconds of game time have passed.
+    Pause PlayMoves(float maxSeconds);
     HeadlessReport Report();
     // Where play stands now.
     PlayFrame Observe();
@@ -82,6 +95,7 @@ private:
     // Queues the next swipe's drag once the game accepts swipes again.
     void FeedSwipes();
     bool ArmiesMoving();
+    bool Ready();
     bool BattlesRunning();
     // One frame, recorded in the trace when there is one.
     void Frame();
@@ -94,6 +108,8 @@ private:
     std::size_t _nextSwipe = 0;
     bool _dragQueued = false;
     int _swipesPerformed = 0;
+    // Game time before which no move is made, set by a wait.
+    float _waitUntil = 0.0f;
 };
 
 }  // namespace Quillmarch::sim

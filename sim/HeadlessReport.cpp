@@ -20,7 +20,7 @@ std::string ReportToJson(const HeadlessReport& report) {
         nlohmann::ordered_json entry = nlohmann::ordered_json::parse(line, nullptr, false);
         analytics.push_back(entry.is_discarded() ? nlohmann::ordered_json(line) : entry);
     }
-    const nlohmann::ordered_json out = {
+    nlohmann::ordered_json out = {
         {"level", report.level},
         {"outcome", report.outcome},
         {"swipes", report.swipes},
@@ -31,6 +31,17 @@ std::string ReportToJson(const HeadlessReport& report) {
         {"progress",
          {{"lastLevelFinished", report.lastLevelFinished}, {"totalLevelsFinished", report.totalLevelsFinished}}},
     };
+    if (report.unsavedProgress) {
+        out["unsavedProgress"] = {{"lastLevelFinished", report.unsavedProgress->first},
+                                  {"totalLevelsFinished", report.unsavedProgress->second}};
+    }
+    if (report.analyticsLost > 0) out["analyticsLost"] = report.analyticsLost;
+    if (report.render) {
+        const RenderSummary& r = *report.render;
+        out["render"] = {{"frames", r.frames},       {"median_ms", r.medianMs},
+                         {"p95_ms", r.p95Ms},        {"drawCalls", r.drawCalls},
+                         {"triangles", r.triangles}, {"shadowTriangles", r.shadowTriangles}};
+    }
     return out.dump(2);
 }
 

@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 #include <system_error>
 
 #include "tilemap/LevelFiles.h"
@@ -108,9 +109,17 @@ std::map<std::string, std::shared_ptr<TilemapData>> LoadRecords(const fs::path& 
                                                                 std::vector<std::string>& problems) {
     std::map<std::string, std::shared_ptr<TilemapData>> byFile;
     std::map<std::int32_t, std::string> byID;
+    std::set<std::string> read;
     for (std::size_t i = 0; i < file.levels.size(); ++i) {
         const std::string& name = file.levels[i];
         const auto field = [&] { return where + "levels[" + std::to_string(i) + "]: " + name; };
+        // A file listed again is read once: a catalogue that lists one file a million times loads at once.
+        if (!read.insert(name).second) {
+            if (const auto known = byFile.find(name); known != byFile.end()) {
+                problems.push_back(field() + " has id " + std::to_string(known->second->id) + ", as " + name + " does");
+            }
+            continue;
+        }
         std::vector<std::string> recordProblems;
         auto level = ReadLevelFile(dir / name, recordProblems);
         if (!level) {

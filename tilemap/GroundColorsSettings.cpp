@@ -1,6 +1,7 @@
 #include "tilemap/GroundColorsSettings.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/services/JsonFile.h"
 
@@ -28,8 +29,9 @@ std::shared_ptr<GroundColorsSettings> GroundColorsSettings::Load(const std::file
     auto settings = std::make_shared<GroundColorsSettings>();
     for (std::size_t i = 0; i < colors->size(); ++i) {
         const json& c = (*colors)[i];
-        const bool ok = c.is_array() && c.size() == 4 &&
-                        std::all_of(c.begin(), c.end(), [](const json& v) { return v.is_number(); });
+        const bool ok = c.is_array() && c.size() == 4 && std::all_of(c.begin(), c.end(), [](const json& v) {
+                            return v.is_number() && v.get<double>() >= 0 && v.get<double>() <= 1;
+                        });
         if (!ok) {
             problem = where + "groundColors[" + std::to_string(i) + "]: must be [r, g, b, a] with numbers from 0 to 1";
             return nullptr;
@@ -39,6 +41,15 @@ std::shared_ptr<GroundColorsSettings> GroundColorsSettings::Load(const std::file
     if (const auto index = doc->find("colorIndex"); index != doc->end()) {
         if (!index->is_number_integer()) {
             problem = where + "colorIndex: must be a whole number";
+            return nullptr;
+        }
+        const bool fits =
+            index->is_number_unsigned()
+                ? index->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+                : index->get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                      index->get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+        if (!fits) {
+            problem = where + "colorIndex: " + index->dump() + " does not fit in 32 bits";
             return nullptr;
         }
         settings->colorIndex = index->get<std::int32_t>();

@@ -107,8 +107,13 @@ void CheckExtentsOnGrid(const TilemapData& level, Problems& out) {
         out.push_back(std::string(field) + ": " + Num(value) + " is outside 0.." + Num(max));
         return false;
     };
-    const bool x = range("offsetX", level.offsetX, kWidth - 1) & range("realWidth", level.realWidth, kWidth);
-    const bool y = range("offsetY", level.offsetY, kHeight - 1) & range("realHeight", level.realHeight, kHeight - 1);
+    // Each field is reported, so all four are tested before they are combined.
+    const bool offsetX = range("offsetX", level.offsetX, kWidth - 1);
+    const bool width = range("realWidth", level.realWidth, kWidth);
+    const bool offsetY = range("offsetY", level.offsetY, kHeight - 1);
+    const bool height = range("realHeight", level.realHeight, kHeight - 1);
+    const bool x = offsetX && width;
+    const bool y = offsetY && height;
     if (x && level.offsetX + level.realWidth > kWidth) {
         out.push_back("realWidth: " + Num(level.realWidth) + " columns from offsetX " + Num(level.offsetX) +
                       " run past the grid's last column 9");

@@ -9,24 +9,15 @@ void LevelManager::Awake() {
     SubscribeToEvents();
 }
 
-void LevelManager::OnDestroy() { UnsubscribeToEvents(); }
+void LevelManager::OnDestroy() { _subscriptions.clear(); }
 
 void LevelManager::SubscribeToEvents() {
     EventManager* bus = eventManager.Get();
     if (!bus) return;
-    bus->OnLoadNextLevel.Subscribe(this, &LevelManager::LoadNextLevel);
-    bus->OnGetPlayerTiles.Subscribe(this, &LevelManager::GetPlayerTiles);
-    bus->OnLevelFinished.Subscribe(this, &LevelManager::OnLevelFinished);
-    bus->OnForceLoadLevel.Subscribe(this, &LevelManager::ForceLoadLevel);
-}
-
-void LevelManager::UnsubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    bus->OnLoadNextLevel.Unsubscribe(this, &LevelManager::LoadNextLevel);
-    bus->OnGetPlayerTiles.Unsubscribe(this, &LevelManager::GetPlayerTiles);
-    bus->OnLevelFinished.Unsubscribe(this, &LevelManager::OnLevelFinished);
-    bus->OnForceLoadLevel.Unsubscribe(this, &LevelManager::ForceLoadLevel);
+    _subscriptions.push_back(bus->OnLoadNextLevel.Connect(this, &LevelManager::LoadNextLevel));
+    _subscriptions.push_back(bus->OnGetPlayerTiles.Connect(this, &LevelManager::GetPlayerTiles));
+    _subscriptions.push_back(bus->OnLevelFinished.Connect(this, &LevelManager::OnLevelFinished));
+    _subscriptions.push_back(bus->OnForceLoadLevel.Connect(this, &LevelManager::ForceLoadLevel));
 }
 
 std::shared_ptr<TilemapBase> LevelManager::GetNextLevel() {

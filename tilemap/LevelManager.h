@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/IEventListener.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "tilemap/LevelsDatabase.h"
@@ -13,13 +12,10 @@ namespace Quillmarch {
 
 // Decides which level is played next from the stored progress, has the tile map build it,
 // records a won level and lists the current level's player start cells.
-class LevelManager final : public engine::Component, public IEventListener {
+class LevelManager final : public engine::Component {
 public:
     engine::Handle<EventManager> eventManager;
     std::shared_ptr<LevelsDatabase> levelsDatabase;
-
-    void SubscribeToEvents() override;
-    void UnsubscribeToEvents() override;
 
     void LoadNextLevel();
     // The player start cells of the current level, column by column, top to bottom.
@@ -39,6 +35,9 @@ protected:
 
 private:
     std::shared_ptr<TilemapBase> _currentLevel;
+    // Subscribes each handler once; the subscriptions end in OnDestroy.
+    void SubscribeToEvents();
+    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

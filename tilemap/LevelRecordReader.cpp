@@ -74,6 +74,10 @@ std::shared_ptr<TilemapData> ParseLevel(const json& doc) {
     level->realHeight = Int(doc, {}, "realHeight");
     level->hasBeenInitialized = Bool(doc, {}, "hasBeenInitialized");
     level->isActive = Bool(doc, {}, "isActive");
+    if (doc.contains("par")) {
+        level->par = Int(doc, {}, "par");
+        if (*level->par < 1) Fail(Path{nullptr, "par"}, std::to_string(*level->par) + " is below 1");
+    }
     ReadTiles(doc, *level);
     ReadObstacles(doc, *level);
     level->EnsureInitialized();

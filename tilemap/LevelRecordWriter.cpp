@@ -55,6 +55,7 @@ std::string LevelToJson(const TilemapData& level) {
     head["realHeight"] = level.realHeight;
     head["hasBeenInitialized"] = level.hasBeenInitialized;
     head["isActive"] = level.isActive;
+    if (level.par) head["par"] = *level.par;
     if (!level.obstacles.empty()) {
         ojson& obstacles = head["obstacles"] = ojson::array();
         for (const ObstacleData& o : level.obstacles) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "tilemap/TileData.h"
@@ -37,6 +38,8 @@ public:
     std::vector<TileData> tiles;
     // Optional; most levels have none.
     std::vector<ObstacleData> obstacles;
+    // Optional: the number of moves of the shortest winning sequence, as the level solver found it.
+    std::optional<std::int32_t> par;
 
     std::int32_t ID() const { return id; }
     void SetID(std::int32_t value) { id = value; }

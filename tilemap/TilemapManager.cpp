@@ -1,14 +1,13 @@
 #include "tilemap/TilemapManager.h"
 
+#include "tilemap/TileParts.h"
+
 #include <algorithm>
 
+#include "core/PowerUpType.h"
 #include "engine/Context.h"
 #include "engine/math/Quat.h"
 #include "engine/scene/Scene.h"
-#include "hazards/MinefieldScript.h"
-#include "hazards/SawbladeScript.h"
-#include "player/PlayerObject.h"
-#include "player/PowerUpType.h"
 #include "tilemap/TilemapBase.h"
 #include "tilemap/Tiles.h"
 
@@ -24,26 +23,16 @@ void TilemapManager::Awake() {
     SubscribeToEvents();
 }
 
-void TilemapManager::OnDestroy() { UnsubscribeToEvents(); }
+void TilemapManager::OnDestroy() { _subscriptions.clear(); }
 
 void TilemapManager::SubscribeToEvents() {
     EventManager* bus = _eventManager.Get();
     if (!bus) return;
-    bus->OnGenerateTileMap.Subscribe(this, &TilemapManager::GenerateTilemap);
-    bus->OnMoveObjectToTile.Subscribe(this, &TilemapManager::MoveObjectToTile);
-    bus->OnRemoveObjectFromTile.Subscribe(this, &TilemapManager::RemoveObjectFromTile);
-    bus->OnGetTileFromWorldPosition.Subscribe(this, &TilemapManager::GetTileFromWorldPosition);
-    bus->OnGetTile.Subscribe(this, &TilemapManager::GetTile);
-}
-
-void TilemapManager::UnsubscribeToEvents() {
-    EventManager* bus = _eventManager.Get();
-    if (!bus) return;
-    bus->OnGenerateTileMap.Unsubscribe(this, &TilemapManager::GenerateTilemap);
-    bus->OnMoveObjectToTile.Unsubscribe(this, &TilemapManager::MoveObjectToTile);
-    bus->OnRemoveObjectFromTile.Unsubscribe(this, &TilemapManager::RemoveObjectFromTile);
-    bus->OnGetTileFromWorldPosition.Unsubscribe(this, &TilemapManager::GetTileFromWorldPosition);
-    bus->OnGetTile.Unsubscribe(this, &TilemapManager::GetTile);
+    _subscriptions.push_back(bus->OnGenerateTileMap.Connect(this, &TilemapManager::GenerateTilemap));
+    _subscriptions.push_back(bus->OnMoveObjectToTile.Connect(this, &TilemapManager::MoveObjectToTile));
+    _subscriptions.push_back(bus->OnRemoveObjectFromTile.Connect(this, &TilemapManager::RemoveObjectFromTile));
+    _subscriptions.push_back(bus->OnGetTileFromWorldPosition.Connect(this, &TilemapManager::GetTileFromWorldPosition));
+    _subscriptions.push_back(bus->OnGetTile.Connect(this, &TilemapManager::GetTile));
 }
 
 engine::Vec3 TilemapManager::GetWorldPosition(int x, int y, const std::optional<std::array<float, 2>>& offset) {
@@ -147,7 +136,7 @@ std::unique_ptr<TileBase> TilemapManager::CreateTile(const TileData& cell, int x
     if (cell.tileTypeData.tileType == TileType::Booster) {
         go->transform().setLocalRotation(engine::Quat::Euler(0.0f, static_cast<float>(value) * 90.0f, 0.0f));
     } else if (cell.tileTypeData.tileType == TileType::Minefield) {
-        if (auto* mine = go->GetComponent<MinefieldScript>()) mine->Init(static_cast<MinefieldTile*>(tile.get()));
+        if (auto* mine = go->GetComponent<MinefieldPart>()) mine->Init(static_cast<MinefieldTile*>(tile.get()));
     }
     return tile;
 }
@@ -179,7 +168,7 @@ void TilemapManager::PairSawblades(const std::vector<SawbladeTile*>& sawblades) 
         engine::GameObject* blade = scene().Instantiate(sawbladeTilePrefab, first->WorldPosition(),
                                                         engine::Quat::Identity(), first->GameObject());
         if (blade) {
-            if (auto* script = blade->GetComponentInChildren<SawbladeScript>(true)) {
+            if (auto* script = blade->GetComponentInChildren<SawbladePart>(true)) {
                 script->Init(first->WorldPosition(), (*partner)->WorldPosition());
             }
         }
@@ -205,12 +194,12 @@ void TilemapManager::MoveObjectToTile(TileObjectBase* obj, TileBase* nextTile) {
     obj->SetTile(nextTile);
     if (!nextTile) return;
     nextTile->SetTileObject(obj);
-    if (IsTileKind<BoosterTile>(nextTile)) BoosterEffect(static_cast<const BoosterTile&>(*nextTile), obj);
+    if (engine::IsExactly<BoosterTile>(nextTile)) BoosterEffect(static_cast<const BoosterTile&>(*nextTile), obj);
 }
 
 void TilemapManager::BoosterEffect(const BoosterTile& booster, TileObjectBase* obj) {
     // Only a player army is launched; anything else stays on the booster.
-    auto* player = dynamic_cast<PlayerObject*>(obj);
+    PlayerObject* player = obj->AsPlayerArmy();
     if (!player) return;
     if (EventManager* bus = _eventManager.Get()) bus->MovePlayerEvent(booster.GetDirection(), player);
 }

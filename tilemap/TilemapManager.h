@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/EventManager.h"
-#include "core/IEventListener.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec3.h"
@@ -24,7 +23,7 @@ class SawbladeTile;
 // Owns the playing grid: builds 100 tiles from a level record, centred on the world origin,
 // asks the enemy and power-up owners to populate their cells, and afterwards answers tile
 // lookups and keeps the objects' registrations on tiles.
-class TilemapManager final : public engine::Component, public IEventListener {
+class TilemapManager final : public engine::Component {
 public:
     // Template names. Ground tiles and sawblade tiles share defaultTilePrefab.
     std::string defaultTilePrefab;
@@ -44,9 +43,6 @@ public:
     engine::Handle<engine::GameObject> tilemapTransform;
     // The ground under the grid, whose material takes each build's ground colour.
     engine::Handle<engine::Renderer> tilemapRenderer;
-
-    void SubscribeToEvents() override;
-    void UnsubscribeToEvents() override;
 
     void GenerateTilemap(TilemapBase* tilemapData);
     void MoveObjectToTile(TileObjectBase* obj, TileBase* nextTile);
@@ -81,6 +77,9 @@ private:
     engine::Handle<EventManager> _eventManager;
     std::optional<std::vector<std::unique_ptr<TileBase>>> _tilemap;
     engine::Color _groundColor{0.5f, 0.5f, 0.5f, 1.0f};
+    // Subscribes each handler once; the subscriptions end in OnDestroy.
+    void SubscribeToEvents();
+    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

@@ -24,28 +24,36 @@ struct Colours {
 // little figures touch.
 constexpr float kSize = 1.35f;
 
+// Soldiers cast no shadow into the sun's map, which hundreds of them would fill; each stands on a
+// soft blob of shade instead, as crowds are drawn.
 engine::MeshRenderer& Piece(engine::Scene& scene, engine::GameObject& model, const char* name, MeshShape shape,
                             Vec3 position, Vec3 scale, engine::Color color) {
-    return Part(scene, model, name, shape, position * kSize, scale * kSize, color);
+    engine::MeshRenderer& piece = Part(scene, model, name, shape, position * kSize, scale * kSize, color);
+    piece.castShadows = false;
+    return piece;
+}
+
+void Blob(engine::Scene& scene, engine::GameObject& model) {
+    FlatSprite(scene, model, "Shade", engine::SpriteShape::SoftCircle, 0.42f, 0.003f, palette::kShadow);
 }
 
 // Parts common to both sides: the head and the rifle held in front.
 void HeadAndGun(engine::Scene& scene, engine::GameObject& model) {
-    Piece(scene, model, "Head", MeshShape::Sphere, {0, 0.38f, 0.01f}, {0.16f, 0.16f, 0.16f}, palette::kSkin);
+    Piece(scene, model, "Head", MeshShape::LowSphere, {0, 0.38f, 0.01f}, {0.16f, 0.16f, 0.16f}, palette::kSkin);
     Piece(scene, model, "Gun", MeshShape::Box, {0.06f, 0.24f, 0.11f}, {0.04f, 0.045f, 0.24f}, palette::kGun);
 }
 
 void RoundSoldier(engine::Scene& scene, engine::GameObject& model, Colours c) {
-    Piece(scene, model, "Body", MeshShape::Capsule, {0, 0.16f, 0}, {0.4f, 0.32f, 0.34f}, c.body);
+    Piece(scene, model, "Body", MeshShape::LowCapsule, {0, 0.16f, 0}, {0.4f, 0.32f, 0.34f}, c.body);
     HeadAndGun(scene, model);
-    Piece(scene, model, "Helmet", MeshShape::Sphere, {0, 0.43f, -0.015f}, {0.15f, 0.08f, 0.15f}, c.helmet);
+    Piece(scene, model, "Helmet", MeshShape::LowSphere, {0, 0.43f, -0.015f}, {0.15f, 0.08f, 0.15f}, c.helmet);
 }
 
 void SquareSoldier(engine::Scene& scene, engine::GameObject& model, Colours c) {
     Piece(scene, model, "Body", MeshShape::BeveledBox, {0, 0.16f, 0}, {0.2f, 0.3f, 0.16f}, c.body);
     HeadAndGun(scene, model);
-    Piece(scene, model, "Helmet", MeshShape::Cylinder, {0, 0.44f, -0.01f}, {0.15f, 0.04f, 0.15f}, c.helmet);
-    Piece(scene, model, "Spike", MeshShape::Cone, {0, 0.51f, -0.01f}, {0.08f, 0.12f, 0.08f}, c.helmet);
+    Piece(scene, model, "Helmet", MeshShape::LowCylinder, {0, 0.44f, -0.01f}, {0.15f, 0.04f, 0.15f}, c.helmet);
+    Piece(scene, model, "Spike", MeshShape::LowCone, {0, 0.51f, -0.01f}, {0.08f, 0.12f, 0.08f}, c.helmet);
 }
 
 void Draw(engine::GameObject* object, engine::ParticleRenderMode mode, engine::SpriteShape sprite,
@@ -66,12 +74,14 @@ void AddPlayerSoldierLook(engine::Scene& scene, engine::GameObject& blueModel, e
     // dies; the soldier colours the ring of the model it shows.
     for (auto [model, colours] : {std::pair{&blueModel, Colours{palette::kPlayer, palette::kPlayerDark}},
                                   std::pair{&greyModel, Colours{palette::kUnassigned, palette::kUnassignedDark}}}) {
+        Blob(scene, *model);
         RoundSoldier(scene, *model, colours);
         FlatSprite(scene, *model, "Marker", engine::SpriteShape::Ring, 0.3f, 0.006f, colours.body).lineWidth = 0.13f;
     }
 }
 
 void AddEnemySoldierLook(engine::Scene& scene, engine::GameObject& redModel) {
+    Blob(scene, redModel);
     SquareSoldier(scene, redModel, {palette::kEnemy, palette::kEnemyDark});
     auto& marker =
         FlatSprite(scene, redModel, "Marker", engine::SpriteShape::RoundedSquare, 0.22f, 0.006f, palette::kEnemyDark);

@@ -3,15 +3,21 @@
 #include <memory>
 
 #include "content/looks/CheckerShade.h"
+#include "content/looks/GameSounds.h"
+#include "content/looks/HazardMarks.h"
 #include "content/looks/ModelParts.h"
 #include "content/looks/Palette.h"
+#include "content/looks/SoundCues.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshShapes.h"
 #include "engine/graphics/ParticleRenderer.h"
+#include "engine/graphics/TextLabel3D.h"
 #include "engine/graphics/Texture.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "hazards/MinefieldScript.h"
+#include "hazards/SawbladeScript.h"
 
 namespace Quillmarch::content {
 
@@ -115,10 +121,10 @@ void AddMinefieldLook(engine::Scene& scene, engine::GameObject& tile, engine::Ga
     explosion.transform().setLocalEulerAngles({-90, 0, 0});
     // Fire turning to smoke, and a short bright flash at its heart; blended rather than added,
     // so that they show on the pale floor.
-    OneShot(explosion, {.count = 50,
-                        .speed = 3.0f,
+    OneShot(explosion, {.count = 70,
+                        .speed = 4.0f,
                         .lifetime = 0.8f,
-                        .startSize = 0.5f,
+                        .startSize = 0.7f,
                         .endSize = 0.15f,
                         .startColor = {1.0f, 0.78f, 0.2f, 1},
                         .endColor = {0.42f, 0.4f, 0.44f, 0},
@@ -126,14 +132,74 @@ void AddMinefieldLook(engine::Scene& scene, engine::GameObject& tile, engine::Ga
                         .gravity = {0, -3, 0}});
     explosion.AddComponent<engine::ParticleRenderer>();
     engine::GameObject& flash = scene.CreateObject("Flash", &explosion);
-    OneShot(flash, {.count = 4,
+    OneShot(flash, {.count = 6,
                     .speed = 0.3f,
-                    .lifetime = 0.2f,
-                    .startSize = 1.3f,
+                    .lifetime = 0.25f,
+                    .startSize = 2.2f,
                     .endSize = 0.6f,
                     .startColor = {1.0f, 0.95f, 0.7f, 0.9f},
                     .endColor = {1.0f, 0.6f, 0.1f, 0}});
     flash.AddComponent<engine::ParticleRenderer>();
+}
+
+void AddMinefieldMarks(engine::Scene& scene, engine::GameObject& tile, engine::GameObject& mine) {
+    auto& marks = tile.AddComponent<MineMarks>();
+    marks.mine = tile.GetComponent<MinefieldScript>();
+
+    engine::GameObject& count = scene.CreateObject("Count", &mine);
+    count.transform().setLocalPosition({0, 0.55f, 0});
+    auto& label = count.AddComponent<engine::TextLabel3D>();
+    label.fontSize = 0.42f;
+    label.color = palette::kMineLight;
+    label.outlineColor = engine::Color::White();
+    label.outlineWidth = 0.14f;
+    marks.countLabel = &label;
+
+    auto& scorch = FlatSprite(scene, tile, "Scorch", engine::SpriteShape::SoftCircle, 0.95f, 0.004f, palette::kScorch);
+    scorch.material.blend = engine::BlendMode::Transparent;
+    scorch.gameObject().SetActive(false);
+    marks.scorch = &scorch;
+
+    engine::GameObject* explosion = tile.FindChild("Explosion");
+    if (!explosion) return;
+    auto& flash = explosion->AddComponent<engine::Light>();
+    flash.type = engine::LightType::Point;
+    flash.color = {1.0f, 0.8f, 0.45f, 1};
+    flash.range = 3.0f;
+    flash.haloSize = 1.6f;
+    flash.setEnabled(false);
+    marks.flash = &flash;
+    // Dark chunks thrown up and falling back, played with the explosion.
+    engine::GameObject& debris = scene.CreateObject("Debris", explosion);
+    auto& chunks = OneShot(debris, {.count = 16,
+                                    .speed = 4.0f,
+                                    .lifetime = 0.7f,
+                                    .startSize = 0.12f,
+                                    .endSize = 0.08f,
+                                    .startColor = {0.2f, 0.18f, 0.18f, 1},
+                                    .endColor = {0.2f, 0.18f, 0.18f, 0},
+                                    .angle = 60,
+                                    .gravity = {0, -12, 0}});
+    chunks.randomSeed = 5;
+    debris.AddComponent<engine::ParticleRenderer>().sprite = engine::SpriteShape::Square;
+    engine::GameObject& ring = scene.CreateObject("Shockwave", explosion);
+    OneShot(ring, {.count = 24,
+                   .speed = 5.0f,
+                   .lifetime = 0.25f,
+                   .startSize = 0.3f,
+                   .endSize = 0.05f,
+                   .startColor = {1.0f, 0.95f, 0.8f, 1},
+                   .endColor = {1.0f, 0.5f, 0.1f, 0},
+                   .angle = 180})
+        .randomSeed = 9;
+    ring.AddComponent<engine::ParticleRenderer>();
+}
+
+void AddSawbladeMarks(engine::GameObject& root, engine::GameObject& graphics) {
+    root.AddComponent<BladeTrack>().blade = root.GetComponent<SawbladeScript>();
+    auto& sound = graphics.AddComponent<SoundOnEffect>();
+    sound.effect = graphics.GetComponentInChildren<engine::ParticleSystem>(true);
+    sound.sound = GameSound::Blade;
 }
 
 void AddSawbladeLook(engine::Scene& scene, engine::GameObject& blade) {

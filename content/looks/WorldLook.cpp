@@ -29,6 +29,7 @@ engine::MeshRenderer& AddWorldLook(engine::Scene& scene) {
     auto& ground = groundObject.AddComponent<engine::MeshRenderer>();
     ground.shape = engine::MeshShape::Quad;
     ground.castShadows = false;
+    ground.sortingOrder = 1;  // last: most of it lies under the board
     ground.material.color = {0.55f, 0.78f, 0.45f, 1};
     return ground;
 }

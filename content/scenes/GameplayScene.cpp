@@ -9,6 +9,7 @@
 #include "content/templates/ArmyTemplates.h"
 #include "content/templates/HazardTemplates.h"
 #include "content/templates/TileTemplates.h"
+#include "content/ui/HintScreen.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GameController.h"
@@ -74,6 +75,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameAssets& assets) {
     scene.CreateObject("BattleManager").AddComponent<BattleManager>();
     // [presentation] CameraController, UIController, TutorialController, CelebrationScript
     AddPresentation(scene);
+    AddHint(scene, assets.hints);
 }
 
 }  // namespace Quillmarch::content

@@ -1,7 +1,9 @@
 #include "content/scenes/PresentationSetup.h"
 
+#include "content/looks/SoundCues.h"
 #include "content/looks/WorldLook.h"
 #include "content/ui/GameScreens.h"
+#include "content/ui/SettingsScreens.h"
 #include "content/ui/VendixScreens.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
@@ -9,6 +11,9 @@
 #include "engine/scene/Scene.h"
 #include "player/PlayerInput.h"
 #include "presentation/CameraController.h"
+#include "presentation/PauseOverlay.h"
+#include "presentation/ScreenCurtain.h"
+#include "presentation/SettingsController.h"
 #include "presentation/TutorialController.h"
 #include "presentation/UIController.h"
 
@@ -66,7 +71,14 @@ void AddPresentation(engine::Scene& scene) {
 
     BuildTutorialScreen(scene, tutorial);
     BuildGameScreens(scene, ui);
+    auto& settings = scene.CreateObject("SettingsController").AddComponent<SettingsController>();
+    auto& pause = scene.CreateObject("PauseController").AddComponent<PauseOverlay>();
+    BuildSettingsScreens(scene, ui, settings, pause);
     BuildVendixScreens(scene, false);
+    auto& curtain = scene.CreateObject("ScreenCurtain").AddComponent<ScreenCurtain>();
+    curtain.titleScreen = ui.menuTitleScreen;
+    curtain.hidden = {ui.inGameScreen, tutorial.tutorialScreen};
+    scene.CreateObject("SoundCues").AddComponent<SoundCues>();
 }
 
 }  // namespace Quillmarch::content

@@ -2,13 +2,17 @@
 
 #include <utility>
 
-#include "combat/CounterLabel.h"
-#include "combat/EnemySoldier.h"
-#include "combat/PlayerSoldier.h"
-#include "combat/SoldierSettings.h"
+#include "armies/CounterLabel.h"
+#include "armies/EnemySoldier.h"
+#include "armies/PlayerSoldier.h"
+#include "armies/SoldierSettings.h"
 #include "content/Game.h"
+#include "content/looks/CounterFlash.h"
 #include "content/looks/FadeOnDeath.h"
+#include "content/looks/GameSounds.h"
+#include "content/looks/HitFeedback.h"
 #include "content/looks/SoldierLooks.h"
+#include "content/looks/SoundCues.h"
 #include "engine/Context.h"
 #include "engine/anim/Animator.h"
 #include "engine/particles/ParticleSystem.h"
@@ -30,8 +34,9 @@ using Controller = std::shared_ptr<const engine::AnimatorController>;
 // Radius of the trigger that the movement's rays find on an army or power-up; the army ray
 // merges a moving army once it comes this close to the next one's centre (plus its ray length).
 constexpr float kArmyColliderRadius = 0.35f;
-// The floating counter, just above its army as seen from the camera.
-constexpr engine::Vec3 kCounterOffset{0, 0.9f, 0.0f};
+// The floating counter, above and a little behind its army as seen from the camera, so that it
+// hides no soldier's head.
+constexpr engine::Vec3 kCounterOffset{0, 1.0f, 0.3f};
 
 // An army's root: alive until "IsAlive" drops, then the death clip plays once. The wait of the
 // death routines is the length of "Alive".
@@ -76,6 +81,7 @@ void Counter(Scene& scene, GameObject& parent, std::string text = {}) {
     auto& label = Child(scene, parent, "Counter", kCounterOffset).AddComponent<CounterLabel>();
     label.text = std::move(text);
     StyleCounter(label);
+    label.gameObject().AddComponent<CounterFlash>().label = &label;
 }
 
 engine::ParticleSystem& Burst(GameObject& object, int count, float speed, float lifetime, float size,
@@ -109,12 +115,15 @@ GameObject& SoldierBody(Scene& scene, GameObject* parent, const char* name, int 
     auto& tracer =
         Burst(Child(scene, root, "BulletTracer", {0, 0.3f, 0.3f}), 1, 25.0f, 0.08f, 0.04f, engine::Color::Yellow());
     tracer.shapeAngle = 0;
-    auto& death = Burst(Child(scene, root, deathChild, {0, 0.2f, 0}), 14, 2.5f, 0.45f, 0.12f, deathColor);
+    auto& death = Burst(Child(scene, root, deathChild, {0, 0.2f, 0}), 20, 3.0f, 0.45f, 0.16f, deathColor);
     death.shapeAngle = 180;
     death.simulationSpace = engine::ParticleSimulationSpace::World;
     // Released into the scene at death, it removes itself once played out.
     death.stopAction = engine::ParticleStopAction::Destroy;
     StyleSoldierEffects(root);
+    auto& shot = root.AddComponent<SoundOnEffect>();
+    shot.effect = root.FindChild("MuzzleFlash")->GetComponent<engine::ParticleSystem>();
+    shot.sound = GameSound::Shot;
     return root;
 }
 
@@ -180,6 +189,7 @@ void RegisterArmyTemplates(engine::Templates& templates, const engine::Layers& l
                            component.blueSoldierModel = &blue;
                            component.unassignedSoldierModel = &grey;
                            component.soldierTransform = &blue;
+                           root.AddComponent<HitFeedback>().soldier = &component;
                            return root;
                        });
 
@@ -202,7 +212,9 @@ void RegisterArmyTemplates(engine::Templates& templates, const engine::Layers& l
                            // A second flash below the first: an enemy plays every effect of its muzzle.
                            Burst(Child(scene, *root.FindChild("MuzzleFlash"), "Smoke"), 3, 0.5f, 0.3f, 0.08f,
                                  engine::Color(0.8f, 0.8f, 0.8f, 0.6f));
-                           root.AddComponent<EnemySoldier>().settings = settings;
+                           auto& component = root.AddComponent<EnemySoldier>();
+                           component.settings = settings;
+                           root.AddComponent<HitFeedback>().soldier = &component;
                            return root;
                        });
 

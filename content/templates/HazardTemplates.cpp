@@ -73,8 +73,9 @@ GameObject& MovingObstacle(Scene& scene, GameObject* parent) {
     GameObject& graphics = scene.CreateObject("Graphics", &root);
     Trigger<engine::BoxCollider>(graphics).size = {kObstacleTriggerSize, 1.0f, kObstacleTriggerSize};
     Part(scene, graphics, "Body", engine::MeshShape::BeveledBox, {0, 0.18f, 0}, {0.5f, 0.36f, 0.5f},
-         palette::kEnemyDark);
-    Part(scene, graphics, "Spike", engine::MeshShape::Cone, {0, 0.46f, 0}, {0.26f, 0.2f, 0.26f}, palette::kSteel);
+         palette::kObstacle);
+    Part(scene, graphics, "Band", engine::MeshShape::Box, {0, 0.2f, 0}, {0.54f, 0.1f, 0.54f}, palette::kHazard);
+    Part(scene, graphics, "Spike", engine::MeshShape::Cone, {0, 0.46f, 0}, {0.26f, 0.2f, 0.26f}, palette::kHazard);
     Harmful(scene, graphics);
     root.AddComponent<MovingObstacleScript>();
     return root;
@@ -109,6 +110,8 @@ void AddBoosterRole(GameObject& tile, GameObject& arrows) {
 void AddOutlineRole(GameObject& outline, bool isPlayer) {
     auto& script = outline.AddComponent<FlashingTileScript>();
     script.isPlayer = isPlayer;
+    // A small pop: grown much more, the outline would reach across the walls around it.
+    script.outlineTweenSize = {0.125f, 0.1f, 0.125f};
     outline.transform().setLocalScale(script.outlineDefaultSize);
 }
 

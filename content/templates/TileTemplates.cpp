@@ -45,6 +45,7 @@ void RegisterTileTemplates(engine::Templates& templates) {
                            engine::GameObject& mine = scene.CreateObject("Mine", &root);
                            AddMinefieldLook(scene, root, mine);
                            AddMinefieldRole(root, mine);
+                           AddMinefieldMarks(scene, root, mine);
                            return root;
                        });
     // "Graphics" travels along the track; "Blade" spins.
@@ -54,6 +55,7 @@ void RegisterTileTemplates(engine::Templates& templates) {
         engine::GameObject& blade = scene.CreateObject("Blade", &graphics);
         AddSawbladeLook(scene, blade);
         AddSawbladeRole(scene, root, graphics, &blade);
+        AddSawbladeMarks(root, graphics);
         return root;
     });
     templates.Register(kStickyTileTemplate,

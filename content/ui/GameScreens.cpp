@@ -53,13 +53,14 @@ void BuildTitleScreen(engine::GameObject& canvas, UIController& ui) {
     // The level label stays within reach under the shade, for the debug screen's long press.
     Paint(screen, palette::kShade).raycastTarget = false;
     engine::Text& title =
-        Write(Element(screen.gameObject(), "Title", {0.5f, 0.74f}, {0, 0}, {920, 200}), "QUILLMARCH", 150);
+        Write(Element(screen.gameObject(), "Title", {0.5f, 0.86f}, {0, 0}, {920, 200}), "QUILLMARCH", 150);
     title.autoSize = true;
     Outline(title, 8);
-    Outline(Write(Element(screen.gameObject(), "Tagline", {0.5f, 0.74f}, {0, -150}, {1000, 80}),
+    // Above the board, which takes at most the middle half of the screen's height.
+    Outline(Write(Element(screen.gameObject(), "Tagline", {0.5f, 0.86f}, {0, -140}, {1000, 80}),
                   "Swipe. Merge. Win the battle.", 52, palette::kSoftWhite),
             4);
-    engine::Button& play = MakeButton(screen.gameObject(), "PlayButton", {0.5f, 0.2f}, {0, 0}, {560, 180},
+    engine::Button& play = MakeButton(screen.gameObject(), "PlayButton", {0.5f, 0.16f}, {0, 0}, {560, 180},
                                       palette::kGreen, "PLAY", Press(ui, "Play"));
     play.gameObject().transform().Find("Caption")->gameObject().GetComponent<engine::Text>()->fontSize = 90;
     ui.menuTitleScreen = &screen.gameObject();
@@ -75,12 +76,14 @@ void BuildInGameScreen(engine::GameObject& canvas, UIController& ui) {
     label.gameObject().AddComponent<engine::LongPressTrigger>().onLongPress.AddListener(
         Call(ui, &UIController::OnDebugButtonPressed));
 
-    engine::RectTransform& restart =
-        Element(screen.gameObject(), "RestartSmallButton", {1, 1}, ui.restartSmallPosition, {120, 120});
+    engine::RectTransform& restart = Element(screen.gameObject(), "RestartSmallButton", {1, 1}, ui.restartSmallPosition,
+                                             {kMinTouchSize, kMinTouchSize});
     Paint(restart, {1, 1, 1, 0.9f}, engine::ImageShape::Circle);
     Paint(Fill(restart.gameObject(), "Icon", 26), palette::kNavy, engine::ImageShape::RestartIcon).raycastTarget =
         false;
-    restart.gameObject().AddComponent<engine::Button>().onClick.AddListener(Press(ui, "InGameRestart"));
+    auto& restartButton = restart.gameObject().AddComponent<engine::Button>();
+    AddTapSound(restartButton);
+    restartButton.onClick.AddListener(Press(ui, "InGameRestart"));
 
     ui.inGameScreen = &screen.gameObject();
     ui.currentLevelLabel = &text;
@@ -145,7 +148,7 @@ void BuildDebugScreen(engine::GameObject& canvas, UIController& ui) {
         const float x = static_cast<float>(i % 3 - 1) * 200;
         const float y = -400 - static_cast<float>(i / 3) * 130;
         const std::string key = keys[i];
-        MakeButton(p, "Key" + key, {0.5f, 1}, {x, y}, {180, 120}, {1, 1, 1, 0.14f}, key,
+        MakeButton(p, "Key" + key, {0.5f, 1}, {x, y}, {180, kMinTouchSize}, {1, 1, 1, 0.14f}, key,
                    [f = engine::Handle<engine::InputField>(&field), key] {
                        if (!f) return;
                        if (key == "<") {
@@ -159,9 +162,9 @@ void BuildDebugScreen(engine::GameObject& canvas, UIController& ui) {
     }
     MakeButton(p, "LoadButton", {0.5f, 0}, {0, 470}, {640, 130}, palette::kGreen, "LOAD LEVEL",
                Call(ui, &UIController::OnDebugLoadLevel));
-    MakeButton(p, "ResetButton", {0.5f, 0}, {0, 320}, {640, 120}, palette::kRed, "RESET PROGRESS",
+    MakeButton(p, "ResetButton", {0.5f, 0}, {0, 320}, {640, 130}, palette::kRed, "RESET PROGRESS",
                Call(ui, &UIController::OnDebugResetData));
-    MakeButton(p, "CloseButton", {0.5f, 0}, {0, 175}, {640, 110}, palette::kNavy, "CLOSE",
+    MakeButton(p, "CloseButton", {0.5f, 0}, {0, 170}, {640, 130}, palette::kNavy, "CLOSE",
                Call(ui, &UIController::OnDebugButtonPressed));
 
     screen.gameObject().SetActive(false);

@@ -1,5 +1,7 @@
 #include "content/ui/UiKit.h"
 
+#include "content/looks/GameSounds.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -68,13 +70,23 @@ engine::Text& Caption(engine::RectTransform& element, const std::string& text, f
     return label;
 }
 
+void AddTapSound(engine::Button& button) {
+    button.onClick.AddListener([b = engine::Handle<engine::Button>(&button)] {
+        if (b) PlaySound(b->context(), GameSound::Tap);
+    });
+}
+
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                            engine::Vec2 position, engine::Vec2 size, engine::Color color, const std::string& caption,
                            std::function<void()> onClick) {
     engine::RectTransform& rect = Element(parent, name, anchor, position, size);
-    Paint(rect, color, engine::ImageShape::RoundedRectangle, 36);
+    // The rim is the button's own image, drawn first; the face lies on it, grown and shrunk with it.
+    Paint(rect, palette::kRim, engine::ImageShape::RoundedRectangle, 36 + kRimWidth);
+    Paint(Fill(rect.gameObject(), "Face", kRimWidth), color, engine::ImageShape::RoundedRectangle, 36).raycastTarget =
+        false;
     if (!caption.empty()) Caption(rect, caption, 64);
     auto& button = rect.gameObject().AddComponent<engine::Button>();
+    AddTapSound(button);
     button.onClick.AddListener(std::move(onClick));
     return button;
 }

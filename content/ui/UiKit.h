@@ -20,19 +20,28 @@ class UiEventSystem;
 // Small builders for the game's screens, so that each screen reads as its layout.
 namespace Quillmarch::content::ui {
 
-// The game's colours: deep navy and white, with one warm and one fresh accent.
+// The game's colours: deep navy and white, with one warm and one fresh accent. Button colours are
+// deep enough for white captions, and every button sits on a navy rim, so that it stands out on
+// every ground colour.
 namespace palette {
 inline constexpr engine::Color kNavy{0.086f, 0.11f, 0.2f, 1};
 inline constexpr engine::Color kPanel{0.13f, 0.16f, 0.28f, 0.96f};
 inline constexpr engine::Color kShade{0.05f, 0.06f, 0.12f, 0.55f};
 inline constexpr engine::Color kWhite{1, 1, 1, 1};
 inline constexpr engine::Color kSoftWhite{0.86f, 0.9f, 1, 1};
-inline constexpr engine::Color kGreen{0.2f, 0.78f, 0.42f, 1};
-inline constexpr engine::Color kOrange{1, 0.55f, 0.16f, 1};
-inline constexpr engine::Color kRed{0.9f, 0.27f, 0.3f, 1};
+inline constexpr engine::Color kGreen{0.1f, 0.56f, 0.28f, 1};
+inline constexpr engine::Color kOrange{0.86f, 0.38f, 0.04f, 1};
+inline constexpr engine::Color kRed{0.82f, 0.18f, 0.22f, 1};
 inline constexpr engine::Color kBlue{0.24f, 0.52f, 0.96f, 1};
+inline constexpr engine::Color kBlueDeep{0.14f, 0.32f, 0.66f, 1};
 inline constexpr engine::Color kOutline{0.05f, 0.06f, 0.14f, 0.85f};
+inline constexpr engine::Color kRim{0.05f, 0.06f, 0.14f, 1};
 }  // namespace palette
+
+// Width of the rim round every button, in canvas units.
+inline constexpr float kRimWidth = 8;
+// The smallest side of anything pressable: 48 dp on a phone of about 400 dpi, 1080 pixels wide.
+inline constexpr float kMinTouchSize = 126;
 
 // A root canvas, with the scene's event system made alongside if it has none yet.
 engine::Canvas& MakeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder);
@@ -52,7 +61,9 @@ engine::Text& Write(engine::RectTransform& element, const std::string& text, flo
 // A label filling the element, shrinking with it.
 engine::Text& Caption(engine::RectTransform& element, const std::string& text, float fontSize,
                       engine::Color color = palette::kWhite);
-// A rounded button with a caption that runs `onClick`.
+// The tick every button makes when pressed.
+void AddTapSound(engine::Button& button);
+// A rounded button on a navy rim with a caption that runs `onClick` and ticks.
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                            engine::Vec2 position, engine::Vec2 size, engine::Color color, const std::string& caption,
                            std::function<void()> onClick);

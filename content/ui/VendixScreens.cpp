@@ -28,7 +28,7 @@ engine::GameObject& BuildConsentPanel(engine::GameObject& canvas, engine::Vendix
     body.autoSize = true;
     MakeButton(card.gameObject(), "Accept", {0.5f, 0}, {0, 300}, {640, 140}, palette::kGreen, "Accept",
                [&overlay] { overlay.AcceptConsent(); });
-    MakeButton(card.gameObject(), "Decline", {0.5f, 0}, {0, 130}, {640, 120}, palette::kNavy, "Decline",
+    MakeButton(card.gameObject(), "Decline", {0.5f, 0}, {0, 130}, {640, 130}, palette::kNavy, "Decline",
                [&overlay] { overlay.DeclineConsent(); });
     return shade.gameObject();
 }
@@ -43,7 +43,7 @@ engine::GameObject& BuildInterstitialCard(engine::GameObject& canvas, engine::Ve
         &Write(Element(card.gameObject(), "Placement", {0.5f, 0.5f}, {0, 60}, {1000, 90}), "", 52, palette::kSoftWhite);
     placement->autoSize = true;
     Write(Element(card.gameObject(), "Hint", {0.5f, 0}, {0, 220}, {900, 80}), "Tap to close", 48, palette::kSoftWhite);
-    engine::Button& close = MakeButton(card.gameObject(), "Close", {1, 1}, {-110, -110}, {120, 120}, {1, 1, 1, 0.18f},
+    engine::Button& close = MakeButton(card.gameObject(), "Close", {1, 1}, {-110, -110}, {140, 140}, {1, 1, 1, 0.18f},
                                        "", [&overlay] { overlay.CloseInterstitial(); });
     Paint(Fill(close.gameObject(), "Icon", 30), palette::kWhite, engine::ImageShape::CrossIcon).raycastTarget = false;
     return card.gameObject();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Drawable.h"
 
 namespace engine {
 
@@ -13,8 +13,9 @@ enum class LightType {
 
 // A light of the scene. It shines while it is enabled and its object is active, so switching a
 // light off is `setEnabled(false)`.
-class Light final : public Component {
+class Light final : public Drawable {
 public:
+    Light() : Drawable(DrawKind::Light) {}
     LightType type = LightType::Directional;
     Color color = Color::White();
     float intensity = 1.0f;

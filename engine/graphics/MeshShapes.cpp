@@ -166,17 +166,18 @@ Mesh SphereMesh(float radius, int segments, int rings) {
     return Lathe(profile, std::max(segments, 3));
 }
 
-Mesh CapsuleMesh(float radius, float height, int segments) {
+Mesh CapsuleMesh(float radius, float height, int segments, int capRings) {
     const float straight = std::max(height * 0.5f - radius, 0.0f);
-    constexpr int kCapRings = 3;
+    capRings = std::max(capRings, 1);
+    const float rings = static_cast<float>(capRings);
     std::vector<Vec2> profile;
-    for (int k = 0; k <= kCapRings; ++k) {
-        const float a = 0.5f * std::numbers::pi_v<float> * static_cast<float>(k) / kCapRings;
+    for (int k = 0; k <= capRings; ++k) {
+        const float a = 0.5f * std::numbers::pi_v<float> * static_cast<float>(k) / rings;
         profile.push_back({k == 0 ? 0.0f : radius * std::sin(a), -straight - radius * std::cos(a)});
     }
-    for (int k = 0; k <= kCapRings; ++k) {
-        const float a = 0.5f * std::numbers::pi_v<float> * static_cast<float>(k) / kCapRings;
-        profile.push_back({k == kCapRings ? 0.0f : radius * std::cos(a), straight + radius * std::sin(a)});
+    for (int k = 0; k <= capRings; ++k) {
+        const float a = 0.5f * std::numbers::pi_v<float> * static_cast<float>(k) / rings;
+        profile.push_back({k == capRings ? 0.0f : radius * std::cos(a), straight + radius * std::sin(a)});
     }
     return Lathe(profile, std::max(segments, 3));
 }
@@ -288,6 +289,14 @@ Mesh BuildShape(MeshShape shape) {
             return ChevronMesh(0.6f, 1.0f, 0.3f, 0.2f);
         case MeshShape::Gear:
             return GearMesh(0.38f, 0.5f, 12, 0.15f);
+        case MeshShape::LowCylinder:
+            return CylinderMesh(0.5f, 1.0f, 8);
+        case MeshShape::LowCone:
+            return ConeMesh(0.5f, 1.0f, 8);
+        case MeshShape::LowSphere:
+            return SphereMesh(0.5f, 8, 6);
+        case MeshShape::LowCapsule:
+            return CapsuleMesh(0.25f, 1.0f, 8, 2);
     }
     return BoxMesh({1, 1, 1});
 }

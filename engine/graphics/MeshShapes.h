@@ -22,6 +22,12 @@ enum class MeshShape {
     Arrow,    // a thick arrow pointing along +Z
     Chevron,  // a thick "^" pointing along +Z
     Gear,     // a toothed disc facing along Z: a saw blade
+    // The round shapes with fewer facets, for small models drawn by the hundred (soldiers): at
+    // their size on screen they look the same, at a third of the triangles.
+    LowCylinder,
+    LowCone,
+    LowSphere,
+    LowCapsule,
 };
 
 // Shape builders. Sizes are full extents (not half), in the mesh's own units.
@@ -30,7 +36,7 @@ Mesh BeveledBoxMesh(Vec3 size, float bevel);
 Mesh CylinderMesh(float radius, float height, int segments = 24);
 Mesh ConeMesh(float radius, float height, int segments = 24);
 Mesh SphereMesh(float radius, int segments = 16, int rings = 10);
-Mesh CapsuleMesh(float radius, float height, int segments = 16);
+Mesh CapsuleMesh(float radius, float height, int segments = 16, int capRings = 3);
 Mesh QuadMesh(Vec2 size);
 Mesh DiscMesh(float radius, int segments = 32);
 Mesh RingMesh(float innerRadius, float outerRadius, int segments = 40);

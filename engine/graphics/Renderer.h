@@ -6,22 +6,25 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshShapes.h"
 #include "engine/math/Vec2.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Drawable.h"
 
 namespace engine {
 
 // Anything drawn in the 3D view with a material. It draws while it is enabled and its object is
 // active in the hierarchy.
-class Renderer : public Component {
+class Renderer : public Drawable {
 public:
+    using Drawable::Drawable;
     Material material;
-    // Extra drawing order among transparent renderers at the same depth: higher draws later.
+    // Drawing order: higher draws later, among transparent renderers at the same depth and among
+    // opaque ones (what is hidden behind things drawn already costs little to draw).
     int sortingOrder = 0;
 };
 
 // A solid shape or mesh, lit and flat-shaded, sized by its object's scale.
 class MeshRenderer final : public Renderer {
 public:
+    MeshRenderer() : Renderer(DrawKind::Mesh) {}
     MeshShape shape = MeshShape::Box;
     // Drawn instead of `shape` when set.
     std::shared_ptr<const Mesh> mesh;
@@ -45,6 +48,7 @@ enum class SpriteShape {
 // The sprite's colour is its material's colour.
 class SpriteRenderer final : public Renderer {
 public:
+    SpriteRenderer() : Renderer(DrawKind::Sprite) {}
     SpriteShape sprite = SpriteShape::Circle;
     Vec2 size{1, 1};
     // Fractions of the sprite's shorter side.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/math/Color.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Drawable.h"
 
 namespace engine {
 
@@ -12,8 +12,9 @@ enum class TextAnchor { Left, Center, Right };
 // Text placed in the world, such as the soldier counter floating over an army. It is drawn at
 // its object's position, turned to face the camera, over everything else so that it stays
 // readable; its object's scale scales it (a pulse tween grows it).
-class TextLabel3D : public Component {
+class TextLabel3D : public Drawable {
 public:
+    TextLabel3D() : Drawable(DrawKind::Label) {}
     std::string text;
     Color color = Color::White();
     // Height of a line, in world units.

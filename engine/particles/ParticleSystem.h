@@ -6,7 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vec3.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Drawable.h"
 
 namespace engine {
 
@@ -34,8 +34,9 @@ enum class ParticleStopAction { None, Disable, Destroy };
 // Play, Stop, Clear and IsAlive act on the systems below this one too, unless told otherwise.
 // Detaching a playing system from its parent (transform().SetParent(nullptr, true)) keeps it
 // playing where it was.
-class ParticleSystem final : public Component {
+class ParticleSystem final : public Drawable {
 public:
+    ParticleSystem() : Drawable(DrawKind::Particles) {}
     struct Burst {
         float time = 0.0f;  // seconds into each cycle
         int count = 1;

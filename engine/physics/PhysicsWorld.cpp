@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/IsExactly.h"
 
 namespace engine {
 
@@ -57,7 +58,7 @@ float GroundAngle(const Transform& t) {
 // dynamic type answers the same without a dynamic_cast per collider per step.
 Rigidbody* RigidbodyOf(const GameObject& object) {
     for (const auto& c : object.components()) {
-        if (typeid(*c) == typeid(Rigidbody)) return static_cast<Rigidbody*>(c.get());
+        if (IsExactly<Rigidbody>(c.get())) return static_cast<Rigidbody*>(c.get());
     }
     return nullptr;
 }
@@ -110,7 +111,12 @@ private:
 Transform& RaycastHit::transform() const { return collider->transform(); }
 
 struct PhysicsWorld::Impl {
-    explicit Impl(const PhysicsWorld& owner) : filter(owner) { world.SetContactFilter(&filter); }
+    explicit Impl(const PhysicsWorld& owner) : filter(owner) {
+        world.SetContactFilter(&filter);
+        // Nothing here moves far enough in a step to pass through anything: continuous collision
+        // would only walk every contact each step to find no impact.
+        world.SetContinuousPhysics(false);
+    }
 
     // Two colliders overlapping, at least one a trigger; `low` has the smaller id.
     struct Overlap {

@@ -1,7 +1,10 @@
 #include "engine/render/MeshDrawer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "engine/render/Shaders.h"
 
@@ -10,28 +13,35 @@ namespace engine {
 static_assert(sizeof(MeshInstance) == 28 * sizeof(float), "instances are packed floats");
 
 namespace {
-constexpr int kShapeCount = static_cast<int>(MeshShape::Gear) + 1;
+constexpr int kShapeCount = static_cast<int>(MeshShape::LowCapsule) + 1;
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes)); }
 }  // namespace
 
+bool MeshDrawer::LitProgram::Init(bool pointLights, std::string& error) {
+    const std::string head = std::string("#version 300 es\n") + (pointLights ? "#define POINT_LIGHTS\n" : "");
+    program = gl::Program((head + shaders::kMeshVertex).c_str(), (head + shaders::kMeshFragment).c_str(), error);
+    if (!program) return false;
+    viewProjection = program.Uniform("uViewProjection");
+    shadowMatrix = program.Uniform("uShadowMatrix");
+    texture = program.Uniform("uTexture");
+    textured = program.Uniform("uTextured");
+    shadowMap = program.Uniform("uShadowMap");
+    shadowStrength = program.Uniform("uShadowStrength");
+    sunDirection = program.Uniform("uSunDirection");
+    sunColor = program.Uniform("uSunColor");
+    skyColor = program.Uniform("uSkyColor");
+    groundColor = program.Uniform("uGroundColor");
+    pointCount = program.Uniform("uPointCount");
+    pointPositionRange = program.Uniform("uPointPositionRange");
+    pointColor = program.Uniform("uPointColor");
+    cameraPosition = program.Uniform("uCameraPosition");
+    return true;
+}
+
 bool MeshDrawer::Init(std::string& error) {
-    _program = gl::Program(shaders::kMeshVertex, shaders::kMeshFragment, error);
-    if (!_program) return false;
+    if (!_plain.Init(false, error) || !_pointLit.Init(true, error)) return false;
     _shadowProgram = gl::Program(shaders::kShadowVertex, shaders::kShadowFragment, error);
     if (!_shadowProgram) return false;
-    _uViewProjection = _program.Uniform("uViewProjection");
-    _uShadowMatrix = _program.Uniform("uShadowMatrix");
-    _uTexture = _program.Uniform("uTexture");
-    _uShadowMap = _program.Uniform("uShadowMap");
-    _uShadowStrength = _program.Uniform("uShadowStrength");
-    _uSunDirection = _program.Uniform("uSunDirection");
-    _uSunColor = _program.Uniform("uSunColor");
-    _uSkyColor = _program.Uniform("uSkyColor");
-    _uGroundColor = _program.Uniform("uGroundColor");
-    _uPointCount = _program.Uniform("uPointCount");
-    _uPointPositionRange = _program.Uniform("uPointPositionRange");
-    _uPointColor = _program.Uniform("uPointColor");
-    _uCameraPosition = _program.Uniform("uCameraPosition");
     _uShadowViewProjection = _shadowProgram.Uniform("uViewProjection");
     _instanceBuffer = gl::MakeBuffer();
     for (int i = 0; i < kShapeCount; ++i) _shapes.push_back(Upload(BuildShape(static_cast<MeshShape>(i))));
@@ -55,14 +65,30 @@ bool MeshDrawer::Init(std::string& error) {
 }
 
 MeshDrawer::GpuMesh MeshDrawer::Upload(const Mesh& mesh) {
+    // The corners a face's triangles share are sent once: software renderers shade each vertex
+    // of a draw once, and vertices are most of what many small soldiers cost.
+    std::vector<MeshVertex> unique;
+    std::vector<std::uint32_t> indices;
+    std::map<std::array<float, 8>, std::uint32_t> seen;
+    for (const MeshVertex& v : mesh.vertices) {
+        const std::array<float, 8> key{v.position.x, v.position.y, v.position.z, v.normal.x,
+                                       v.normal.y,   v.normal.z,   v.uv.x,       v.uv.y};
+        const auto [it, added] = seen.try_emplace(key, static_cast<std::uint32_t>(unique.size()));
+        if (added) unique.push_back(v);
+        indices.push_back(it->second);
+    }
     GpuMesh gpu;
     gpu.vao = gl::MakeVertexArray();
     gpu.vertices = gl::MakeBuffer();
-    gpu.count = static_cast<GLsizei>(mesh.vertices.size());
+    gpu.indices = gl::MakeBuffer();
+    gpu.count = static_cast<GLsizei>(indices.size());
     glBindVertexArray(gpu.vao.get());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.get());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)),
-                 mesh.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(unique.size() * sizeof(MeshVertex)), unique.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
@@ -85,6 +111,7 @@ MeshDrawer::Key MeshDrawer::Prepare(MeshShape shape, const std::shared_ptr<const
     if (it == _custom.end() || it->second.owner.expired()) {
         GpuMesh gpu = Upload(*custom);
         gpu.owner = custom;
+        ++_uploads;
         _custom[custom.get()] = std::move(gpu);
     }
     return {custom.get(), shape};
@@ -170,7 +197,9 @@ void MeshDrawer::DrawShadow(Key key, const std::vector<MeshInstance>& instances,
     glUniformMatrix4fv(_uShadowViewProjection, 1, GL_FALSE, lightViewProjection.m.data());
     Upload(instances);
     glBindVertexArray(mesh->vao.get());
-    glDrawArraysInstanced(GL_TRIANGLES, 0, mesh->count, static_cast<GLsizei>(instances.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh->count, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
+    _shadowTriangles += mesh->count / 3 * static_cast<long>(instances.size());
     glBindVertexArray(0);
     ++_drawCalls;
 }
@@ -181,37 +210,39 @@ void MeshDrawer::EndShadowPass() {
 }
 
 void MeshDrawer::SetLighting(const Lighting& lighting, const Mat4& viewProjection) {
-    _program.Use();
-    glUniformMatrix4fv(_uViewProjection, 1, GL_FALSE, viewProjection.m.data());
-    glUniformMatrix4fv(_uShadowMatrix, 1, GL_FALSE, lighting.shadowMatrix.m.data());
+    _lit = lighting.points.empty() ? &_plain : &_pointLit;
+    const LitProgram& p = *_lit;
+    p.program.Use();
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, viewProjection.m.data());
+    glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, lighting.shadowMatrix.m.data());
     const Vec3 sun = lighting.sunDirection.Normalized();
-    glUniform3f(_uSunDirection, sun.x, sun.y, sun.z);
-    glUniform3f(_uSunColor, lighting.sunColor.r, lighting.sunColor.g, lighting.sunColor.b);
-    glUniform3f(_uSkyColor, lighting.skyColor.r, lighting.skyColor.g, lighting.skyColor.b);
-    glUniform3f(_uGroundColor, lighting.groundColor.r, lighting.groundColor.g, lighting.groundColor.b);
-    glUniform3f(_uCameraPosition, lighting.cameraPosition.x, lighting.cameraPosition.y, lighting.cameraPosition.z);
+    glUniform3f(p.sunDirection, sun.x, sun.y, sun.z);
+    glUniform3f(p.sunColor, lighting.sunColor.r, lighting.sunColor.g, lighting.sunColor.b);
+    glUniform3f(p.skyColor, lighting.skyColor.r, lighting.skyColor.g, lighting.skyColor.b);
+    glUniform3f(p.groundColor, lighting.groundColor.r, lighting.groundColor.g, lighting.groundColor.b);
+    glUniform3f(p.cameraPosition, lighting.cameraPosition.x, lighting.cameraPosition.y, lighting.cameraPosition.z);
     const int count = static_cast<int>(std::min<std::size_t>(lighting.points.size(), 8));
     float positions[32] = {};
     float colors[24] = {};
     for (int i = 0; i < count; ++i) {
-        const auto& p = lighting.points[static_cast<std::size_t>(i)];
-        positions[i * 4] = p.position.x;
-        positions[i * 4 + 1] = p.position.y;
-        positions[i * 4 + 2] = p.position.z;
-        positions[i * 4 + 3] = std::max(p.range, 1e-3f);
-        colors[i * 3] = p.color.r;
-        colors[i * 3 + 1] = p.color.g;
-        colors[i * 3 + 2] = p.color.b;
+        const auto& point = lighting.points[static_cast<std::size_t>(i)];
+        positions[i * 4] = point.position.x;
+        positions[i * 4 + 1] = point.position.y;
+        positions[i * 4 + 2] = point.position.z;
+        positions[i * 4 + 3] = std::max(point.range, 1e-3f);
+        colors[i * 3] = point.color.r;
+        colors[i * 3 + 1] = point.color.g;
+        colors[i * 3 + 2] = point.color.b;
     }
-    glUniform1i(_uPointCount, count);
-    glUniform4fv(_uPointPositionRange, 8, positions);
-    glUniform3fv(_uPointColor, 8, colors);
+    glUniform1i(p.pointCount, count);
+    glUniform4fv(p.pointPositionRange, 8, positions);
+    glUniform3fv(p.pointColor, 8, colors);
     const bool shadows = _hasShadow && lighting.shadowStrength > 0;
-    glUniform1f(_uShadowStrength, shadows ? lighting.shadowStrength : 0.0f);
+    glUniform1f(p.shadowStrength, shadows ? lighting.shadowStrength : 0.0f);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? _shadowDepth.get() : _dummyShadow.get());
-    glUniform1i(_uShadowMap, 1);
-    glUniform1i(_uTexture, 0);
+    glUniform1i(p.shadowMap, 1);
+    glUniform1i(p.texture, 0);
     glActiveTexture(GL_TEXTURE0);
     _hasShadow = false;
 }
@@ -220,12 +251,16 @@ void MeshDrawer::Draw(Key key, const std::shared_ptr<const Texture>& texture,
                       const std::vector<MeshInstance>& instances) {
     GpuMesh* mesh = Find(key);
     if (!mesh || instances.empty()) return;
-    _program.Use();
+    _lit->program.Use();
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, TextureFor(texture));
+    const GLuint name = TextureFor(texture);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glUniform1i(_lit->textured, name != _white.get());
     Upload(instances);
     glBindVertexArray(mesh->vao.get());
-    glDrawArraysInstanced(GL_TRIANGLES, 0, mesh->count, static_cast<GLsizei>(instances.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh->count, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
+    _triangles += mesh->count / 3 * static_cast<long>(instances.size());
     glBindVertexArray(0);
     ++_drawCalls;
 }

@@ -62,19 +62,31 @@ public:
     void BeginShadowPass(int size);
     void DrawShadow(Key key, const std::vector<MeshInstance>& instances, const Mat4& lightViewProjection);
     void EndShadowPass();
+    // Lights this frame with the shadow map of an earlier one.
+    void KeepShadowMap() { _hasShadow = _shadowSize > 0; }
+    // Counts the meshes uploaded, so that what was drawn with a mesh since gone is known stale.
+    int uploads() const { return _uploads; }
     GLuint shadowTexture() const { return _shadowDepth.get(); }
 
     void SetLighting(const Lighting& lighting, const Mat4& viewProjection);
     void Draw(Key key, const std::shared_ptr<const Texture>& texture, const std::vector<MeshInstance>& instances);
 
     int drawCalls() const { return _drawCalls; }
-    void ResetStats() { _drawCalls = 0; }
+    // Triangles drawn into the picture and into the shadow map.
+    long triangles() const { return _triangles; }
+    long shadowTriangles() const { return _shadowTriangles; }
+    void ResetStats() {
+        _drawCalls = 0;
+        _triangles = 0;
+        _shadowTriangles = 0;
+    }
 
 private:
     struct GpuMesh {
         gl::VertexArray vao;
         gl::Buffer vertices;
-        GLsizei count = 0;
+        gl::Buffer indices;
+        GLsizei count = 0;                // indices
         std::weak_ptr<const Mesh> owner;  // custom meshes only
     };
     struct GpuTexture {
@@ -86,11 +98,19 @@ private:
     void Upload(const std::vector<MeshInstance>& instances);
     GLuint TextureFor(const std::shared_ptr<const Texture>& texture);
 
-    gl::Program _program;
+    // The lit mesh program and its uniforms; a second one adds point lights, whose loop costs
+    // every pixel even when no light is near.
+    struct LitProgram {
+        bool Init(bool pointLights, std::string& error);
+        gl::Program program;
+        GLint viewProjection = -1, shadowMatrix = -1, texture = -1, textured = -1, shadowMap = -1, shadowStrength = -1;
+        GLint sunDirection = -1, sunColor = -1, skyColor = -1, groundColor = -1, pointCount = -1;
+        GLint pointPositionRange = -1, pointColor = -1, cameraPosition = -1;
+    };
+    LitProgram _plain;
+    LitProgram _pointLit;
+    const LitProgram* _lit = &_plain;
     gl::Program _shadowProgram;
-    GLint _uViewProjection = -1, _uShadowMatrix = -1, _uTexture = -1, _uShadowMap = -1, _uShadowStrength = -1;
-    GLint _uSunDirection = -1, _uSunColor = -1, _uSkyColor = -1, _uGroundColor = -1, _uPointCount = -1;
-    GLint _uPointPositionRange = -1, _uPointColor = -1, _uCameraPosition = -1;
     GLint _uShadowViewProjection = -1;
     gl::Buffer _instanceBuffer;
     std::vector<GpuMesh> _shapes;
@@ -102,7 +122,10 @@ private:
     int _shadowSize = 0;
     gl::Texture _dummyShadow;
     bool _hasShadow = false;
+    int _uploads = 0;
     int _drawCalls = 0;
+    long _triangles = 0;
+    long _shadowTriangles = 0;
 };
 
 }  // namespace engine

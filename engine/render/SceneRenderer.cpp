@@ -11,6 +11,7 @@
 #include "engine/graphics/TextLabel3D.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Shaders.h"
+#include "engine/scene/DrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -86,6 +87,7 @@ struct SceneRenderer::Frame {
         Mat4 model;
         bool castShadows;
         bool mirrored;
+        int order;
     };
     struct Transparent {
         enum class Kind { Mesh, Sprite, Particles, Halo } kind;
@@ -148,86 +150,92 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(const std::filesystem::path
     return renderer;
 }
 
-void SceneRenderer::Collect(GameObject& object, const Mat4& parent, Frame& frame) {
-    if (!object.activeSelf()) return;
-    const Transform& t = object.transform();
-    const Mat4 world = parent * Mat4::TRS(t.localPosition(), t.localRotation(), t.localScale());
-    const Vec3 position = Column(world, 3);
-    for (const auto& component : object.components()) {
-        Component* c = component.get();
-        if (!c->enabled()) continue;
-        if (auto* mesh = dynamic_cast<MeshRenderer*>(c)) {
-            if (mesh->material.color.a <= 0.001f) continue;
-            Frame::MeshItem item{_meshes.Prepare(mesh->shape, mesh->mesh), &mesh->material, world, mesh->castShadows,
-                                 world.Determinant3x3() < 0};
-            if (mesh->material.IsTransparent()) {
-                frame.transparent.push_back({Frame::Transparent::Kind::Mesh, frame.transparentMeshes.size(),
-                                             frame.Depth(position), mesh->sortingOrder});
-                frame.transparentMeshes.push_back(item);
-            } else {
-                frame.opaque.push_back(item);
-            }
-        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
-            if (sprite->material.color.a <= 0.001f) continue;
-            Mat4 model;
-            if (sprite->faceCamera) {
-                const float s = std::max(Column(world, 0).Magnitude(), Column(world, 1).Magnitude());
-                model = FromColumns(frame.cameraRight * s, frame.cameraUp * s, frame.cameraForward, position);
-            } else {
-                // The sprite's plane is its object's XZ plane, facing up.
-                model = world * FromColumns({1, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 0, 0});
-            }
-            frame.transparent.push_back(
-                {Frame::Transparent::Kind::Sprite, frame.sprites.size(), frame.Depth(position), sprite->sortingOrder});
-            frame.sprites.push_back({sprite, model});
-        } else if (auto* label = dynamic_cast<TextLabel3D*>(c)) {
-            if (!label->text.empty() && label->color.a > 0.001f)
-                frame.labels.push_back({label, world, frame.Depth(position)});
-        } else if (auto* system = dynamic_cast<ParticleSystem*>(c)) {
-            if (system->particleCount() == 0) continue;
-            frame.transparent.push_back(
-                {Frame::Transparent::Kind::Particles, frame.particles.size(), frame.Depth(position), 0});
-            frame.particles.push_back({system, object.GetComponent<ParticleRenderer>()});
-        } else if (auto* light = dynamic_cast<Light*>(c)) {
-            const Color color = Scaled(light->color, light->intensity);
-            switch (light->type) {
-                case LightType::Directional:
-                    if (!frame.hasSun) {
-                        frame.hasSun = true;
-                        frame.lighting.sunDirection = Column(world, 2).Normalized();
-                        frame.lighting.sunColor = color;
-                        frame.sunShadows = light->castShadows;
-                        frame.shadowStrength = light->shadowStrength;
-                    }
-                    break;
-                case LightType::Point:
-                    frame.lighting.points.push_back({position, light->range, color});
-                    if (light->haloSize > 0) {
-                        frame.transparent.push_back(
-                            {Frame::Transparent::Kind::Halo, frame.halos.size(), frame.Depth(position), 1000});
-                        frame.halos.push_back({position, light->haloSize, light->color});
-                    }
-                    break;
-                case LightType::Ambient: {
-                    const Color ground = Scaled(light->groundColor, light->intensity);
-                    if (!frame.hasAmbient) {
-                        frame.lighting.skyColor = color;
-                        frame.lighting.groundColor = ground;
-                        frame.hasAmbient = true;
-                    } else {
-                        frame.lighting.skyColor = {frame.lighting.skyColor.r + color.r,
-                                                   frame.lighting.skyColor.g + color.g,
-                                                   frame.lighting.skyColor.b + color.b, 1};
-                        frame.lighting.groundColor = {frame.lighting.groundColor.r + ground.r,
-                                                      frame.lighting.groundColor.g + ground.g,
-                                                      frame.lighting.groundColor.b + ground.b, 1};
-                    }
-                    break;
+void SceneRenderer::Collect(const Scene& scene, Frame& frame) {
+    const DrawList& list = scene.drawList();
+    list.ForEach<MeshRenderer>(DrawKind::Mesh, [&](const MeshRenderer& mesh) {
+        if (mesh.material.color.a <= 0.001f) return;
+        const Mat4& world = mesh.transform().localToWorldMatrix();
+        Frame::MeshItem item{_meshes.Prepare(mesh.shape, mesh.mesh),
+                             &mesh.material,
+                             world,
+                             mesh.castShadows,
+                             world.Determinant3x3() < 0,
+                             mesh.sortingOrder};
+        if (mesh.material.IsTransparent()) {
+            frame.transparent.push_back({Frame::Transparent::Kind::Mesh, frame.transparentMeshes.size(),
+                                         frame.Depth(Column(world, 3)), mesh.sortingOrder});
+            frame.transparentMeshes.push_back(item);
+        } else {
+            frame.opaque.push_back(item);
+        }
+    });
+    list.ForEach<SpriteRenderer>(DrawKind::Sprite, [&](const SpriteRenderer& sprite) {
+        if (sprite.material.color.a <= 0.001f) return;
+        const Mat4& world = sprite.transform().localToWorldMatrix();
+        const Vec3 position = Column(world, 3);
+        Mat4 model;
+        if (sprite.faceCamera) {
+            const float s = std::max(Column(world, 0).Magnitude(), Column(world, 1).Magnitude());
+            model = FromColumns(frame.cameraRight * s, frame.cameraUp * s, frame.cameraForward, position);
+        } else {
+            // The sprite's plane is its object's XZ plane, facing up.
+            model = world * FromColumns({1, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 0, 0});
+        }
+        frame.transparent.push_back(
+            {Frame::Transparent::Kind::Sprite, frame.sprites.size(), frame.Depth(position), sprite.sortingOrder});
+        frame.sprites.push_back({&sprite, model});
+    });
+    list.ForEach<TextLabel3D>(DrawKind::Label, [&](const TextLabel3D& label) {
+        if (label.text.empty() || label.color.a <= 0.001f) return;
+        const Mat4& world = label.transform().localToWorldMatrix();
+        frame.labels.push_back({&label, world, frame.Depth(Column(world, 3))});
+    });
+    list.ForEach<ParticleSystem>(DrawKind::Particles, [&](const ParticleSystem& system) {
+        if (system.particleCount() == 0) return;
+        const Vec3 position = Column(system.transform().localToWorldMatrix(), 3);
+        frame.transparent.push_back(
+            {Frame::Transparent::Kind::Particles, frame.particles.size(), frame.Depth(position), 0});
+        frame.particles.push_back({&system, system.gameObject().GetComponent<ParticleRenderer>()});
+    });
+    list.ForEach<Light>(DrawKind::Light, [&](const Light& light) {
+        const Mat4& world = light.transform().localToWorldMatrix();
+        const Vec3 position = Column(world, 3);
+        const Color color = Scaled(light.color, light.intensity);
+        switch (light.type) {
+            case LightType::Directional:
+                if (!frame.hasSun) {
+                    frame.hasSun = true;
+                    frame.lighting.sunDirection = Column(world, 2).Normalized();
+                    frame.lighting.sunColor = color;
+                    frame.sunShadows = light.castShadows;
+                    frame.shadowStrength = light.shadowStrength;
                 }
+                break;
+            case LightType::Point:
+                frame.lighting.points.push_back({position, light.range, color});
+                if (light.haloSize > 0) {
+                    frame.transparent.push_back(
+                        {Frame::Transparent::Kind::Halo, frame.halos.size(), frame.Depth(position), 1000});
+                    frame.halos.push_back({position, light.haloSize, light.color});
+                }
+                break;
+            case LightType::Ambient: {
+                const Color ground = Scaled(light.groundColor, light.intensity);
+                if (!frame.hasAmbient) {
+                    frame.lighting.skyColor = color;
+                    frame.lighting.groundColor = ground;
+                    frame.hasAmbient = true;
+                } else {
+                    frame.lighting.skyColor = {frame.lighting.skyColor.r + color.r, frame.lighting.skyColor.g + color.g,
+                                               frame.lighting.skyColor.b + color.b, 1};
+                    frame.lighting.groundColor = {frame.lighting.groundColor.r + ground.r,
+                                                  frame.lighting.groundColor.g + ground.g,
+                                                  frame.lighting.groundColor.b + ground.b, 1};
+                }
+                break;
             }
         }
-    }
-    for (GameObject* child : object.children()) Collect(*child, world, frame);
+    });
 }
 
 void SceneRenderer::Draw(const Scene& scene, int width, int height) {
@@ -255,7 +263,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
         frame.lighting.cameraPosition = frame.cameraPosition;
         top = frame.camera->backgroundColor;
         bottom = frame.camera->backgroundBottomColor;
-        for (GameObject* root : scene.roots()) Collect(*root, Mat4::Identity(), frame);
+        Collect(scene, frame);
     }
 
     if (frame.sunShadows && shadowMapSize > 0 && !frame.opaque.empty()) DrawShadows(frame);
@@ -268,7 +276,16 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // The picture stays opaque whatever is blended into it, so captures need no fixing.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    if (frame.camera) {
+        frame.lighting.shadowStrength = frame.sunShadows ? frame.shadowStrength : 0.0f;
+        _meshes.SetLighting(frame.lighting, frame.viewProjection);
+        DrawOpaque(frame);
+    }
+    // The sky at the far plane, after the solids: only where they left the picture empty.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     _background.Use();
@@ -277,11 +294,10 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     glBindVertexArray(_emptyVao.get());
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(0);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
 
     if (frame.camera) {
-        frame.lighting.shadowStrength = frame.sunShadows ? frame.shadowStrength : 0.0f;
-        _meshes.SetLighting(frame.lighting, frame.viewProjection);
-        DrawOpaque(frame);
         DrawTransparent(frame);
         DrawLabels(frame, width, height);
     }
@@ -293,6 +309,8 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     _stats.labels = static_cast<int>(frame.labels.size());
     for (const auto& p : frame.particles) _stats.particles += p.system->particleCount();
     _stats.drawCalls = _meshes.drawCalls() + _shapes.drawCalls() + _text.drawCalls() + 1;
+    _stats.triangles = _meshes.triangles() + _shapes.triangles() + _text.triangles() + 2;
+    _stats.shadowTriangles = _meshes.shadowTriangles();
 }
 
 void SceneRenderer::DrawShadows(Frame& frame) {
@@ -312,6 +330,18 @@ void SceneRenderer::DrawShadows(Frame& frame) {
         }
     }
     if (lo.x > hi.x) return;
+    // Most frames move no caster (soldiers cast none): the map drawn last time still holds.
+    std::vector<ShadowCaster>& casters = _castersNow;
+    casters.clear();
+    for (const auto& item : frame.opaque) {
+        if (item.castShadows) casters.push_back({item.key, item.mirrored, item.model});
+    }
+    if (_shadowValid && casters == _shadowCasters && dir.x == _shadowSun.x && dir.y == _shadowSun.y &&
+        dir.z == _shadowSun.z && shadowMapSize == _shadowSize && _meshes.uploads() == _shadowUploads) {
+        frame.lighting.shadowMatrix = _shadowMatrix;
+        _meshes.KeepShadowMap();
+        return;
+    }
     constexpr float kMaxExtent = 40.0f;
     auto snap = [](float v, bool up) { return up ? std::ceil(v) : std::floor(v); };
     const Vec3 centre = (lo + hi) * 0.5f;
@@ -325,6 +355,12 @@ void SceneRenderer::DrawShadows(Frame& frame) {
     const Mat4 flip = Mat4::Scale({1, 1, -1});
     const Mat4 lightViewProjection = lightProjection * flip * lightView;
     frame.lighting.shadowMatrix = lightViewProjection;
+    _shadowCasters.swap(casters);
+    _shadowSun = dir;
+    _shadowSize = shadowMapSize;
+    _shadowUploads = _meshes.uploads();
+    _shadowMatrix = lightViewProjection;
+    _shadowValid = true;
 
     std::map<std::pair<MeshDrawer::Key, bool>, std::vector<MeshInstance>> groups;
     for (const auto& item : frame.opaque) {
@@ -354,11 +390,14 @@ MeshInstance InstanceOf(const Mat4& model, const Material& m) {
 }  // namespace
 
 void SceneRenderer::DrawOpaque(Frame& frame) {
+    // In sorting order first: what is drawn later behind what is drawn already costs little.
     struct GroupKey {
+        int order;
         MeshDrawer::Key key;
         const Texture* texture;
         bool mirrored;
         bool operator<(const GroupKey& b) const {
+            if (order != b.order) return order < b.order;
             if (!(key == b.key)) return key < b.key;
             if (texture != b.texture) return texture < b.texture;
             return mirrored < b.mirrored;
@@ -370,7 +409,7 @@ void SceneRenderer::DrawOpaque(Frame& frame) {
     };
     std::map<GroupKey, Group> groups;
     for (const auto& item : frame.opaque) {
-        Group& g = groups[{item.key, item.material->mainTexture.get(), item.mirrored}];
+        Group& g = groups[{item.order, item.key, item.material->mainTexture.get(), item.mirrored}];
         g.texture = item.material->mainTexture;
         g.instances.push_back(InstanceOf(item.model, *item.material));
     }

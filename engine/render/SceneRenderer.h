@@ -14,7 +14,6 @@
 namespace engine {
 
 class Camera;
-class GameObject;
 class Scene;
 
 // What one frame drew.
@@ -25,6 +24,8 @@ struct RenderStats {
     int labels = 0;
     int uiItems = 0;
     int drawCalls = 0;
+    long triangles = 0;        // into the picture
+    long shadowTriangles = 0;  // into the shadow map
 };
 
 // Draws a scene into the current framebuffer: the background, the lit 3D view from the main
@@ -45,7 +46,7 @@ public:
 private:
     SceneRenderer() = default;
     struct Frame;
-    void Collect(GameObject& object, const Mat4& parent, Frame& frame);
+    void Collect(const Scene& scene, Frame& frame);
     void DrawShadows(Frame& frame);
     void DrawOpaque(Frame& frame);
     void DrawTransparent(Frame& frame);
@@ -60,6 +61,21 @@ private:
     GLint _backgroundTop = -1, _backgroundBottom = -1;
     gl::VertexArray _emptyVao;
     RenderStats _stats;
+    // What the shadow map holds, to draw it again only when a caster or the sun moves.
+    struct ShadowCaster {
+        MeshDrawer::Key key;
+        bool mirrored;
+        Mat4 model;
+        bool operator==(const ShadowCaster& o) const {
+            return key == o.key && mirrored == o.mirrored && model.m == o.model.m;
+        }
+    };
+    std::vector<ShadowCaster> _shadowCasters, _castersNow;
+    Vec3 _shadowSun;
+    Mat4 _shadowMatrix;
+    int _shadowSize = 0;
+    int _shadowUploads = 0;
+    bool _shadowValid = false;
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 namespace engine::shaders {
 
-const char* const kMeshVertex = R"(#version 300 es
+// The mesh shaders come after a "#version" line and, for scenes with point lights, a line
+// "#define POINT_LIGHTS".
+const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -15,19 +17,37 @@ layout(location = 8) in vec4 iUvTransform;
 layout(location = 9) in vec4 iParams;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform vec3 uCameraPosition;
 out vec2 vUv;
 out vec4 vColor;
 out float vEmission;
 out vec4 vShadow;
+out vec3 vAmbient;
+out vec3 vSun;
+out vec3 vNormal;
+out vec3 vToCamera;
+#ifdef POINT_LIGHTS
+out vec3 vWorld;
+#endif
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     // Inverse-transpose of rotation × scale without inverting: divide by the squared scale.
     vec3 s2 = vec3(dot(iModel0.xyz, iModel0.xyz), dot(iModel1.xyz, iModel1.xyz), dot(iModel2.xyz, iModel2.xyz));
-    vNormal = mat3(model) * (aNormal / max(s2, vec3(1e-8)));
+    vec3 n = normalize(mat3(model) * (aNormal / max(s2, vec3(1e-8))));
+    // Faces are flat, so the sun and the sky light a face evenly: lit at its corners, not at
+    // every pixel. Soft light: a little wrap so that faces turned away are not black.
+    vAmbient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+    vSun = uSunColor * clamp(dot(n, -uSunDirection) * 0.85 + 0.15, 0.0, 1.0);
+    vNormal = n;
+    vToCamera = uCameraPosition - world.xyz;
+#ifdef POINT_LIGHTS
     vWorld = world.xyz;
+#endif
     vUv = aUv * iUvTransform.xy + iUvTransform.zw;
     vColor = iColor;
     vEmission = iParams.x;
@@ -36,26 +56,27 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = R"(#version 300 es
+const char* const kMeshFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
-in vec3 vWorld;
-in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in float vEmission;
 in vec4 vShadow;
+in vec3 vAmbient;
+in vec3 vSun;
+in vec3 vNormal;
+in vec3 vToCamera;
 uniform sampler2D uTexture;
+uniform bool uTextured;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform vec3 uSkyColor;
-uniform vec3 uGroundColor;
+#ifdef POINT_LIGHTS
+in vec3 vWorld;
 uniform int uPointCount;
 uniform vec4 uPointPositionRange[8];
 uniform vec3 uPointColor[8];
-uniform vec3 uCameraPosition;
+#endif
 out vec4 fragColor;
 float Shadow() {
     if (uShadowStrength <= 0.0) return 1.0;
@@ -71,20 +92,21 @@ float Shadow() {
     return mix(1.0 - uShadowStrength, 1.0, lit * 0.25);
 }
 void main() {
-    vec3 n = normalize(vNormal);
-    vec4 base = vColor * texture(uTexture, vUv);
-    // Soft light: a little wrap so that faces turned away are not black.
-    float sun = clamp(dot(n, -uSunDirection) * 0.85 + 0.15, 0.0, 1.0);
-    vec3 light = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) + uSunColor * sun * Shadow();
+    // Most meshes are plain colours and skip the texture.
+    vec4 base = uTextured ? vColor * texture(uTexture, vUv) : vColor;
+    vec3 light = vAmbient + vSun * Shadow();
+#ifdef POINT_LIGHTS
     for (int i = 0; i < 8; ++i) {
         if (i >= uPointCount) break;
         vec3 d = uPointPositionRange[i].xyz - vWorld;
         float fall = clamp(1.0 - length(d) / uPointPositionRange[i].w, 0.0, 1.0);
-        light += uPointColor[i] * fall * fall * clamp(dot(n, normalize(d)) * 0.7 + 0.3, 0.0, 1.0);
+        light += uPointColor[i] * fall * fall * clamp(dot(vNormal, normalize(d)) * 0.7 + 0.3, 0.0, 1.0);
     }
-    // A faint rim toward the camera keeps the silhouettes readable on a bright ground.
-    float rim = pow(1.0 - clamp(dot(n, normalize(uCameraPosition - vWorld)), 0.0, 1.0), 3.0) * 0.12;
-    vec3 rgb = mix(base.rgb * light + rim, base.rgb, vEmission);
+#endif
+    // A faint rim toward the camera keeps the silhouettes readable on a bright ground; the view
+    // direction turns across large faces, so it is taken at every pixel.
+    float edge = 1.0 - clamp(dot(vNormal, normalize(vToCamera)), 0.0, 1.0);
+    vec3 rgb = mix(base.rgb * light + edge * edge * edge * 0.12, base.rgb, vEmission);
     fragColor = vec4(rgb * base.a, base.a);
 }
 )";

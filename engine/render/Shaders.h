@@ -3,7 +3,8 @@
 namespace engine::shaders {
 
 // Lit, flat-shaded meshes, one instance per renderer: model matrix, colour, uv transform and
-// emission come per instance.
+// emission come per instance. Without their "#version" line, which the user puts first, with
+// "#define POINT_LIGHTS" after it to light them by point lights too.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 // Depth only, for the sun's shadow map.

@@ -42,6 +42,7 @@ void ShapeBatch::Flush(const Mat4& viewProjection) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(ShapeInstance)), _instances.data(),
                  GL_STREAM_DRAW);
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(_instances.size()));
+    _triangles += 2 * static_cast<long>(_instances.size());
     glBindVertexArray(0);
     _instances.clear();
     ++_drawCalls;

@@ -29,7 +29,11 @@ public:
     // Draws what was added with the current blend and depth state, then forgets it.
     void Flush(const Mat4& viewProjection);
     int drawCalls() const { return _drawCalls; }
-    void ResetStats() { _drawCalls = 0; }
+    long triangles() const { return _triangles; }
+    void ResetStats() {
+        _drawCalls = 0;
+        _triangles = 0;
+    }
 
 private:
     gl::Program _program;
@@ -39,6 +43,7 @@ private:
     gl::Buffer _instanceBuffer;
     std::vector<ShapeInstance> _instances;
     int _drawCalls = 0;
+    long _triangles = 0;
 };
 
 ShapeInstance MakeShape(const Mat4& model, float x, float y, float w, float h, Color color, int code, float a = 0,

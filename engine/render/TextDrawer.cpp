@@ -58,6 +58,7 @@ void TextDrawer::Draw(const TextLayout& layout, const Mat4& matrix, Color color,
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_scratch.size() * sizeof(float)), _scratch.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_scratch.size() / 4));
+    _triangles += 2 * static_cast<long>(layout.glyphs.size());
     glBindVertexArray(0);
     ++_drawCalls;
 }

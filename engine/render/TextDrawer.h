@@ -19,7 +19,11 @@ public:
     // `matrix` takes em units (y up) to clip space. The outline width is in em.
     void Draw(const TextLayout& layout, const Mat4& matrix, Color color, Color outlineColor, float outlineEm);
     int drawCalls() const { return _drawCalls; }
-    void ResetStats() { _drawCalls = 0; }
+    long triangles() const { return _triangles; }
+    void ResetStats() {
+        _drawCalls = 0;
+        _triangles = 0;
+    }
 
 private:
     const Font* _font = nullptr;
@@ -30,6 +34,7 @@ private:
     gl::Buffer _vertices;
     std::vector<float> _scratch;
     int _drawCalls = 0;
+    long _triangles = 0;
 };
 
 }  // namespace engine

@@ -94,4 +94,13 @@ Vec2 Window::pixelsPerPoint() const {
 
 void Window::Present() { SDL_GL_SwapWindow(_window); }
 
+void Window::SetIcon(const std::uint8_t* rgba, int size) {
+    if (!_window || !rgba || size <= 0) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), size, size, 32, size * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 
@@ -38,6 +40,9 @@ public:
     bool vsync() const { return _vsync; }
     // Shows the drawn frame.
     void Present();
+    // The window's icon: `size` × `size` RGBA pixels, rows from the top. Ignored where the
+    // platform shows none.
+    void SetIcon(const std::uint8_t* rgba, int size);
     SDL_Window* sdl() const { return _window; }
 
 private:

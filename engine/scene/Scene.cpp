@@ -4,6 +4,7 @@
 
 #include "engine/Context.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/DrawList.h"
 #include "engine/tween/TweenEngine.h"
 
 namespace engine {
@@ -13,7 +14,8 @@ Scene::Scene(Context& context, std::string name)
       _name(std::move(name)),
       _routines(context.clock),
       _tweens(std::make_unique<TweenEngine>(context.clock, &context.log)),
-      _physics(std::make_unique<PhysicsWorld>(context)) {}
+      _physics(std::make_unique<PhysicsWorld>(context)),
+      _drawList(std::make_unique<DrawList>()) {}
 
 Scene::~Scene() {
     _tearingDown = true;

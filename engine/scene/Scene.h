@@ -13,6 +13,7 @@
 namespace engine {
 
 class Context;
+class DrawList;
 class PhysicsWorld;
 class TweenEngine;
 
@@ -30,6 +31,9 @@ public:
     RoutineRunner& routines() { return _routines; }
     TweenEngine& tweens() { return *_tweens; }
     PhysicsWorld& physics() { return *_physics; }
+    // What the renderer draws.
+    DrawList& drawList() { return *_drawList; }
+    const DrawList& drawList() const { return *_drawList; }
 
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     // Builds the named template at a world pose under `parent`; its components wake once it is
@@ -103,6 +107,7 @@ private:
     RoutineRunner _routines;
     std::unique_ptr<TweenEngine> _tweens;
     std::unique_ptr<PhysicsWorld> _physics;
+    std::unique_ptr<DrawList> _drawList;
 };
 
 }  // namespace engine

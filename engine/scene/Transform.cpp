@@ -57,9 +57,19 @@ const Transform::WorldPose& Transform::world() const {
     return _world;
 }
 
+const Mat4& Transform::localToWorldMatrix() const {
+    if (_matrixValid) return _matrix;
+    const Mat4 local = Mat4::TRS(_localPosition, _localRotation, _localScale);
+    const Transform* p = parent();
+    _matrix = p ? p->localToWorldMatrix() * local : local;
+    _matrixValid = true;
+    return _matrix;
+}
+
 void Transform::Invalidate() {
-    if (!_worldValid) return;
+    if (!_worldValid && !_matrixValid) return;
     _worldValid = false;
+    _matrixValid = false;
     for (const auto& child : _owner._children) child->_transform.Invalidate();
 }
 

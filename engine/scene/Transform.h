@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Mat4.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 
@@ -59,6 +60,10 @@ public:
     Vec3 right() const { return rotation() * Vec3::Right(); }
     Vec3 up() const { return rotation() * Vec3::Up(); }
 
+    // The parent's matrix times this object's translation, rotation and scale: what the renderer
+    // draws with. Kept until this transform, an ancestor or the parent link changes.
+    const Mat4& localToWorldMatrix() const;
+
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     // Turns about the vertical axis only, so that forward points at `target` on the ground plane.
@@ -74,7 +79,8 @@ private:
         Vec3 scale;
     };
     // The world pose, kept until this transform, an ancestor or the parent link changes. A valid
-    // pose always has a valid parent pose, so invalidation stops at the first invalid transform.
+    // pose or matrix always has a valid parent pose or matrix, so invalidation stops at the first
+    // transform with neither.
     const WorldPose& world() const;
     void Invalidate();
 
@@ -84,6 +90,8 @@ private:
     Vec3 _localScale = Vec3::One();
     mutable WorldPose _world;
     mutable bool _worldValid = false;
+    mutable Mat4 _matrix;
+    mutable bool _matrixValid = false;
 };
 
 }  // namespace engine

@@ -104,9 +104,32 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     return true;
 }
 
+bool AppendLine(const std::filesystem::path& path, const std::string& line, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = Reason();
+        return false;
+    }
+    struct stat info {};
+    const bool sized = ::fstat(fd, &info) == 0;
+    const std::string whole = line + '\n';
+    if (!WriteAll(fd, {reinterpret_cast<const std::uint8_t*>(whole.data()), whole.size()})) {
+        error = Reason();
+        if (sized && ::ftruncate(fd, info.st_size) != 0) error += "; a part of the line may be left";
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        error = Reason();
+        return false;
+    }
+    return true;
+}
+
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::string& error,
                                                        std::size_t maxBytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer; it is refused below instead.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error = Reason();
         return std::nullopt;

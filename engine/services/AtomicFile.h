@@ -23,6 +23,10 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error,
                          const std::function<std::string()>& suffixes);
 
+// Appends `line` to `path` (made when missing, never through a link) whole or not at all: what a
+// failed write left of it is cut off again. False with the reason in `error`.
+bool AppendLine(const std::filesystem::path& path, const std::string& line, std::string& error);
+
 // Whole file, or nothing with the reason in `error`: also when `path` is not a regular file or
 // holds more than `maxBytes`.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::string& error,

@@ -1,6 +1,16 @@
 #include "engine/services/Random.h"
 
+#include <chrono>
+
 namespace engine {
+
+std::uint64_t Random::FreshSeed() {
+    std::random_device entropy;
+    const auto high = static_cast<std::uint64_t>(entropy()) << 32;
+    const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                     static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    return (high | entropy()) ^ (now * 0x9E3779B97F4A7C15ull);
+}
 
 float Random::Range(float min, float max) {
     if (max < min) std::swap(min, max);

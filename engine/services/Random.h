@@ -14,6 +14,9 @@ public:
         _engine.seed(seed);
     }
     std::uint64_t seed() const { return _seed; }
+    // A seed that differs from launch to launch: the system's entropy, mixed with the clock
+    // where the entropy source is weak.
+    static std::uint64_t FreshSeed();
 
     // Both ends included.
     float Range(float min, float max);

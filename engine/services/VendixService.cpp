@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/services/AtomicFile.h"
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
 #include "engine/time/Clock.h"
@@ -90,10 +90,12 @@ void VendixService::Report(VendixReport report, const std::map<std::string, Vend
     }
     line["time"] = report.time;
     report.json = line.dump();
-    if (_reportFile) {
-        std::ofstream out(*_reportFile, std::ios::app);
-        out << report.json << '\n';
-        if (!out) _log.Warning("Could not append to " + _reportFile->string());
+    std::string error;
+    if (_reportFile && !AppendLine(*_reportFile, report.json, error)) {
+        if (_lostReports++ == 0) {
+            _log.Warning("Could not append to " + _reportFile->string() + " (" + error +
+                         "): analytics reports are being lost; later losses are not reported again");
+        }
     }
     _reports.push_back(std::move(report));
 }

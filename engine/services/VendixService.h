@@ -81,6 +81,8 @@ public:
     void CustomEvent(const std::string& name, const std::map<std::string, VendixValue>& parameters);
 
     const std::vector<VendixReport>& reports() const { return _reports; }
+    // Reports that could not be appended to the report file.
+    int lostReports() const { return _lostReports; }
 
 private:
     void Report(VendixReport report, const std::map<std::string, VendixValue>& extra = {});
@@ -98,6 +100,7 @@ private:
     std::optional<std::string> _current;
     std::vector<std::string> _shown;
     std::vector<VendixReport> _reports;
+    int _lostReports = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/RunBinary.h"
 #include "support/TempDir.h"
@@ -24,8 +28,51 @@ TEST(CommandLine, BadArgumentsFailWithAMessage) {
     EXPECT_NE(unknown.exitCode, 0);
     EXPECT_NE(unknown.output.find("no-such-flag"), std::string::npos);
     const Result negative = RunQuillmarch("run --headless --max-seconds -3");
-    EXPECT_NE(negative.exitCode, 0);
+    EXPECT_EQ(negative.exitCode, 2);
     EXPECT_NE(negative.output.find("max-seconds"), std::string::npos);
+}
+
+// Values that once ended the run at once or overflowed on their way to a frame count.
+TEST(CommandLine, TimesThatAreNoFiniteSensibleNumberAreRefused) {
+    testsupport::TempDir dir;
+    const std::string data = " --data-dir '" + dir.path().string() + "'";
+    const std::vector<std::string> bad = {"nan", "inf", "-inf", "1e308", "3e38", "86401", "-1", "2s", ""};
+    const std::pair<std::string, std::vector<std::string>> options[] = {
+        {"--max-seconds", {"0", "1e-400"}},  // a run needs some time
+        {"--screenshot-at", {}},
+    };
+    for (const auto& [option, alsoBad] : options) {
+        std::vector<std::string> values = bad;
+        values.insert(values.end(), alsoBad.begin(), alsoBad.end());
+        for (const std::string& value : values) {
+            const std::string args = "run --headless" + data + " --screenshot '" + (dir / "x.png").string() + "' " +
+                                     option + " '" + value + "'";
+            const Result r = RunQuillmarch(args);
+            EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.output;
+            EXPECT_NE(r.output.find(option), std::string::npos) << args << "\n" << r.output;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "player.data"));
+    // The largest time allowed is taken as it is: the level is decided long before.
+    const Result longest = RunQuillmarch("run --headless" + data + " --level 1 --swipes R --max-seconds 86400");
+    EXPECT_EQ(longest.exitCode, 0) << longest.output;
+    EXPECT_NE(longest.output.find("level 1 won"), std::string::npos) << longest.output;
+}
+
+TEST(CommandLine, ADataFolderThatCannotHoldTheGamesFilesIsASetUpFault) {
+    testsupport::TempDir dir;
+    { std::ofstream(dir / "file") << "x"; }
+    for (const auto& bad : {dir / "file", dir / "file" / "below"}) {
+        const Result r = RunQuillmarch("run --headless --max-seconds 1 --data-dir '" + bad.string() + "'");
+        EXPECT_EQ(r.exitCode, 1) << bad;
+        EXPECT_NE(r.output.find(bad.string()), std::string::npos) << r.output;
+    }
+    // The window game checks its folder too, before it opens anything.
+    const Result window = RunQuillmarch("run --max-seconds 1 --data-dir '" + (dir / "file").string() + "'");
+    EXPECT_EQ(window.exitCode, 1) << window.output;
+    std::ifstream in(dir / "file");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "x");
 }
 
 TEST(CommandLine, HeadlessRunWithAFreshDataFolderWritesTheSaveFile) {

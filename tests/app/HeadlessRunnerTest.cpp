@@ -6,10 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "support/LevelPicture.h"
 #include "support/RunBinary.h"
 #include "support/TempDir.h"
-#include "tilemap/LevelFiles.h"
-#include "tilemap/LevelNotation.h"
 
 namespace Quillmarch::app {
 namespace {
@@ -20,13 +19,9 @@ using nlohmann::json;
 class HeadlessRunnerTest : public ::testing::Test {
 protected:
     std::string LevelFile(const std::string& picture, int id) {
-        TilemapData level;
-        level.EnsureInitialized();
         std::string problem;
-        EXPECT_TRUE(ReadLevelGrid(picture, level, problem)) << problem;
-        level.id = id;
-        const auto file = dir / ("level_" + std::to_string(id) + ".json");
-        EXPECT_TRUE(WriteLevelFile(file, level, problem)) << problem;
+        const auto file = testsupport::WriteLevelPicture(dir.path(), picture, id, problem);
+        EXPECT_FALSE(file.empty()) << problem;
         return file.string();
     }
     json Run(HeadlessOptions options) {
@@ -107,6 +102,21 @@ TEST_F(HeadlessRunnerTest, ACatalogueLevelIsReachedThroughTheDebugJump) {
     }
 }
 
+TEST_F(HeadlessRunnerTest, AWaitLetsTheBladeGoByBeforeTheNextSwipe) {
+    // The army crosses the blade's track on its way up to the enemy.
+    const std::string level =
+        LevelFile("# # # E3 # # #\n# # # - # # #\n# # # S1 - S1 #\n# # - P5 # # #\n# # # # # # #", 14);
+    for (const auto& [swipes, outcome] : {std::pair{"U", "lost"}, std::pair{".U", "won"}, std::pair{"..U", "won"}}) {
+        HeadlessOptions options;
+        options.levelFile = level;
+        options.swipes = swipes;
+        const json report = Run(options);
+        ASSERT_EQ(exitCode, 0) << errors;
+        EXPECT_EQ(report["outcome"], outcome) << swipes;
+        EXPECT_EQ(report["swipes"], 1) << swipes;
+    }
+}
+
 TEST_F(HeadlessRunnerTest, TheFrameRateIsAnOption) {
     HeadlessOptions options;
     options.levelFile = LevelFile("# # # # # #\n# P2 - - E1 #\n# # # # # #", 3);
@@ -133,7 +143,7 @@ TEST_F(HeadlessRunnerTest, BadInputIsRefusedWithAMessageNamingIt) {
     damaged.levelFile = broken;
     level.level = 99;
     const Case cases[] = {
-        {"unknown swipe", swipes, 2, "--swipes RUX: 'X' is not one of U, D, L, R"},
+        {"unknown swipe", swipes, 2, "--swipes RUX: 'X' is not one of U, D, L, R or ."},
         {"missing level file", missing, 1, "nowhere.json"},
         {"damaged level file", damaged, 1, "broken.json: id"},
         {"unknown level", level, 1, "--level 99: the catalogue has no level with this id"},

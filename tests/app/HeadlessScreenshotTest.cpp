@@ -2,24 +2,11 @@
 
 #include <fstream>
 
+#include "support/PngSize.h"
 #include "support/RunBinary.h"
 #include "support/TempDir.h"
 
 namespace {
-
-// Width and height from a PNG file's header; zero when it is no PNG.
-std::pair<int, int> PngSize(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char header[24] = {};
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || header[1] != 'P' || header[2] != 'N' ||
-        header[3] != 'G') {
-        return {0, 0};
-    }
-    auto be = [&](int at) {
-        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
-    };
-    return {be(16), be(20)};
-}
 
 std::string RunArgs(const testsupport::TempDir& dir, const std::string& rest) {
     return "run --headless --data-dir '" + (dir / "data").string() + "' " + rest;
@@ -29,11 +16,23 @@ std::string RunArgs(const testsupport::TempDir& dir, const std::string& rest) {
 
 TEST(HeadlessScreenshot, APictureOfTheRunIsSavedAtTheScreensSize) {
     testsupport::TempDir dir;
-    const auto shot = dir / "pictures" / "level.png";
+    const auto shot = dir / "level.png";
     const auto result = testsupport::RunQuillmarch(
         RunArgs(dir, "--max-seconds 2 --screenshot-at 1 --screenshot '" + shot.string() + "'"));
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_EQ(PngSize(shot), (std::pair{540, 960})) << result.output;
+    EXPECT_EQ(testsupport::PngSize(shot), (std::pair{540, 960})) << result.output;
+}
+
+TEST(HeadlessScreenshot, AMissingFolderIsRefusedBeforePlayAndNotMade) {
+    testsupport::TempDir dir;
+    const auto shot = dir / "pictures" / "level.png";
+    const auto result =
+        testsupport::RunQuillmarch(RunArgs(dir, "--max-seconds 1 --screenshot '" + shot.string() + "'"));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.output.find("the folder " + (dir / "pictures").string() + " does not exist"), std::string::npos)
+        << result.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "pictures"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "player.data"));
 }
 
 TEST(HeadlessScreenshot, ATimeAfterTheEndOfTheRunIsRefused) {

@@ -102,6 +102,26 @@ TEST_F(LevelToolsTest, ImportRefusesBrokenGridsAndNeverOverwritesARecord) {
     EXPECT_EQ(Read(dir / "Level_1.json"), "designer's draft");
 }
 
+TEST_F(LevelToolsTest, TrapsAreRefusedByImportAndReportedByCheckWithFileAndCell) {
+    EXPECT_EQ(Import("# # # # # # #\n# P3 > - < E1 #\n# # # # # # #"), 1);
+    EXPECT_NE(err.str().find("grid.txt: cell (2, 1): boosters (2, 1), (4, 1) relaunch an army for ever"),
+              std::string::npos)
+        << err.str();
+    EXPECT_FALSE(fs::exists(dir / "Level_1.json"));
+
+    ASSERT_EQ(Import("# # # # #\n# P3 - E1 #\n# # # # #"), 0) << err.str();
+    std::string record = Read(dir / "Level_1.json");
+    const std::string ground = R"({"x": 2, "y": 1, "tileTypeData": {"tileType": 1, "tileValue": 0})";
+    ASSERT_NE(record.find(ground), std::string::npos) << record;
+    record.replace(record.find(ground), ground.size(),
+                   R"({"x": 2, "y": 1, "tileTypeData": {"tileType": 5, "tileValue": 1})");
+    Write(dir / "Level_1.json", record);
+    out.str("");
+    EXPECT_EQ(CheckLevels(dir.path(), out), 1);
+    EXPECT_EQ(out.str(), (dir / "Level_1.json").string() +
+                             ": cell (2, 1): sawblade end of track 1 has no partner, so no blade runs from it\n");
+}
+
 TEST_F(LevelToolsTest, ImportRefusesSoldierCountsOutsideOneTo99) {
     const std::pair<const char*, const char*> cases[] = {
         {"P0 E1", "tiles[0].tileObjectData.objectValue: a player army of 0 soldiers at (0, 0) is outside 1..99"},

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "armies/SoldierSettings.h"
 #include "combat/EnemyController.h"
-#include "combat/SoldierSettings.h"
 #include "content/templates/ArmyTemplates.h"
 #include "engine/scene/Scene.h"
 #include "player/PlayerController.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/PlayerSoldier.h"
+#include "armies/PlayerSoldier.h"
 #include "content/templates/ArmyTemplates.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "armies/CounterLabel.h"
+#include "armies/EnemySoldier.h"
 #include "combat/ArmyScene.h"
-#include "combat/CounterLabel.h"
-#include "combat/EnemySoldier.h"
 #include "engine/physics/Collider.h"
 #include "engine/services/Random.h"
 #include "engine/tween/TweenEngine.h"

@@ -1,9 +1,9 @@
-#include "combat/PlayerSoldier.h"
+#include "armies/PlayerSoldier.h"
 
 #include <gtest/gtest.h>
 
+#include "armies/EnemySoldier.h"
 #include "combat/ArmyScene.h"
-#include "combat/EnemySoldier.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/tween/TweenEngine.h"
 

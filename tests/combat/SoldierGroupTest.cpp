@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "armies/PlayerSoldier.h"
 #include "combat/ArmyScene.h"
-#include "combat/PlayerSoldier.h"
 #include "content/Game.h"
 #include "engine/services/Random.h"
 

@@ -1,4 +1,4 @@
-#include "combat/SoldierPull.h"
+#include "armies/SoldierPull.h"
 
 #include <gtest/gtest.h>
 

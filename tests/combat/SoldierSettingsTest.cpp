@@ -1,4 +1,4 @@
-#include "combat/SoldierSettings.h"
+#include "armies/SoldierSettings.h"
 
 #include <fstream>
 
@@ -44,6 +44,8 @@ TEST_F(SoldierSettingsTest, RefusesBadInputNamingTheFileAndTheField) {
         {R"({"bodyLinearDamping": -1})", "field \"bodyLinearDamping\" must not be negative"},
         {R"({"defaultColor": [0, 0, 1]})", "field \"defaultColor\" must be an array of 4 numbers"},
         {R"({"defaultMaterial": 3})", "field \"defaultMaterial\" must be a string"},
+        {R"({"bodyMass": 1e300})", "field \"bodyMass\" is too large"},
+        {R"({"defaultColor": [0, 0, -1e300, 1]})", "field \"defaultColor\" must be an array of 4 numbers"},
         {R"([1, 2])", "must hold one object"},
         {R"({"attractionForce": )", "not valid JSON"},
     };

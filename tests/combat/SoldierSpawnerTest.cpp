@@ -1,4 +1,4 @@
-#include "combat/SoldierSpawner.h"
+#include "armies/SoldierSpawner.h"
 
 #include <gtest/gtest.h>
 

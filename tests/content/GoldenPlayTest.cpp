@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "app/HeadlessRunner.h"
@@ -71,23 +72,39 @@ std::string FirstDifference(const std::string& stored, const std::string& now) {
     }
 }
 
-// `make golden` sets QM_UPDATE_GOLDEN to rewrite the stored runs, for when play is meant to change.
-TEST(GoldenPlay, EveryShippedLevelPlaysFrameForFrameAsStored) {
-    const auto solutions = testsupport::DocumentedSolutions();
-    ASSERT_GE(solutions.size(), 12u);
-    const bool update = std::getenv("QM_UPDATE_GOLDEN") != nullptr;
-    for (const auto& [id, swipes] : solutions) {
-        const std::string now = Play(id, swipes);
-        const auto path = GoldenFile(id);
-        if (update) {
-            std::ofstream(path, std::ios::binary | std::ios::trunc) << now;
-            continue;
-        }
-        const std::string stored = Read(path);
-        ASSERT_FALSE(stored.empty()) << path << " is missing; `make golden` writes it";
-        EXPECT_EQ(FirstDifference(stored, now), "") << "level " << id << " plays differently from " << path;
+TEST(GoldenPlay, TheReadmeGivesSolutions) { EXPECT_GE(testsupport::DocumentedSolutions().size(), 12u); }
+
+// A stored run for every documented level and none for a level that has gone.
+TEST(GoldenPlay, EachLevelHasOneStoredRunAndNoGoneLevelKeepsOne) {
+    std::set<std::string> expected, stored;
+    for (const auto& [id, swipes] : testsupport::DocumentedSolutions()) {
+        expected.insert(GoldenFile(id).filename().string());
     }
+    for (const auto& entry : std::filesystem::directory_iterator(QM_GOLDEN_DIR)) {
+        stored.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(stored, expected);
 }
+
+// One test per level, so that the catalogue's levels play side by side.
+class GoldenLevel : public ::testing::TestWithParam<std::pair<int, std::string>> {};
+
+// `make golden` sets QM_UPDATE_GOLDEN to rewrite the stored runs, for when play is meant to change.
+TEST_P(GoldenLevel, PlaysFrameForFrameAsStored) {
+    const auto& [id, swipes] = GetParam();
+    const std::string now = Play(id, swipes);
+    const auto path = GoldenFile(id);
+    if (std::getenv("QM_UPDATE_GOLDEN") != nullptr) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << now;
+        return;
+    }
+    const std::string stored = Read(path);
+    ASSERT_FALSE(stored.empty()) << path << " is missing; `make golden` writes it";
+    EXPECT_EQ(FirstDifference(stored, now), "") << "level " << id << " plays differently from " << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Readme, GoldenLevel, ::testing::ValuesIn(testsupport::DocumentedSolutions()),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.first); });
 
 TEST(GoldenPlay, TraceNamesTheFirstFrameThatDiffers) {
     const auto frame = [](int x) {

@@ -76,6 +76,14 @@ TEST_F(DataManagerTest, AWinIsOnDiskBeforeTheRaiseReturns) {
     bus->OnSetLastLevelFinished.Unsubscribe(&witness, &Witness::Look);
 }
 
+TEST_F(DataManagerTest, BothNumbersSetTogetherAreWrittenTogether) {
+    WriteSave({9, 12});
+    StartStore();
+    bus->SetProgressEvent(4, 4);
+    EXPECT_EQ(ReadBytes(SaveFile()), Saved({4, 4}));
+    EXPECT_EQ(Answers(), PlayerData(4, 4));
+}
+
 TEST_F(DataManagerTest, EveryChangeIsWrittenAtOnce) {
     StartStore();
     bus->SetLastLevelFinishedEvent(4);

@@ -73,6 +73,69 @@ TEST_F(EventManagerTest, HandlerSubscribedDuringARaiseIsCalledFromTheNextRaise) 
     EXPECT_EQ(listener->late, 1);
 }
 
+TEST_F(EventManagerTest, AConnectionEndsItsSubscriptionWhenItGoesAndMovesOver) {
+    {
+        Connection held = bus->OnStartGame.Connect(listener, &Listener::OnStart);
+        Connection moved = std::move(held);
+        EXPECT_FALSE(held.connected());
+        EXPECT_TRUE(moved.connected());
+        bus->StartGameEvent();
+        EXPECT_EQ(listener->startGame, 1);
+    }
+    bus->StartGameEvent();
+    EXPECT_EQ(listener->startGame, 1);
+    EXPECT_TRUE(bus->OnStartGame.Empty());
+
+    // Each connection ends its own entry, even when the pair stands twice.
+    Connection first = bus->OnStartGame.Connect(listener, &Listener::OnStart);
+    Connection second = bus->OnStartGame.Connect(listener, &Listener::OnStart);
+    first.Disconnect();
+    bus->StartGameEvent();
+    EXPECT_EQ(listener->startGame, 2);
+    EXPECT_EQ(bus->OnStartGame.SubscriberCount(), 1u);
+}
+
+TEST_F(EventManagerTest, ConnectionsMadeOrEndedDuringARaiseCountFromTheNextRaise) {
+    struct Changer : engine::Component {
+        EventManager* bus = nullptr;
+        Listener* other = nullptr;
+        Connection late;
+        Connection ended;
+        int calls = 0;
+        void Change() {
+            if (calls++ == 0) {
+                late = bus->OnStartGame.Connect(other, &Listener::OnLate);
+                ended.Disconnect();
+            }
+        }
+    };
+    auto& c = scene().CreateObject("C").AddComponent<Changer>();
+    c.bus = bus;
+    c.other = listener;
+    Connection change = bus->OnStartGame.Connect(&c, &Changer::Change);
+    c.ended = bus->OnStartGame.Connect(listener, &Listener::OnStart);
+    bus->StartGameEvent();
+    EXPECT_EQ(listener->startGame, 1);  // ended during the raise, still called in it
+    EXPECT_EQ(listener->late, 0);       // made during the raise, not called in it
+    bus->StartGameEvent();
+    EXPECT_EQ(listener->startGame, 1);
+    EXPECT_EQ(listener->late, 1);
+}
+
+TEST(EventConnection, OutlivingItsEventEndsNothing) {
+    Connection connection;
+    struct Target {
+        void Call() {}
+    } target;
+    {
+        Event<void()> event;
+        connection = event.Connect(&target, &Target::Call);
+        EXPECT_TRUE(connection.connected());
+    }
+    EXPECT_FALSE(connection.connected());
+    connection.Disconnect();
+}
+
 TEST_F(EventManagerTest, EventsSharingASignatureKeepSeparateLists) {
     bus->OnSetTimescale.Subscribe(listener, &Listener::OnTimescale);
     bus->OnTakeScreenshot.Subscribe(listener, &Listener::OnScreenshot);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "combat/PlayerSoldier.h"
-#include "combat/SoldierSettings.h"
+#include "armies/PlayerSoldier.h"
+#include "armies/SoldierSettings.h"
 #include "content/Game.h"
 #include "content/templates/ArmyTemplates.h"
 #include "content/templates/HazardTemplates.h"

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "armies/CounterLabel.h"
+#include "armies/PlayerSoldier.h"
+#include "armies/PowerUpObject.h"
 #include "combat/ArmyScene.h"
-#include "combat/CounterLabel.h"
-#include "combat/PlayerSoldier.h"
 #include "engine/tween/TweenEngine.h"
-#include "player/PowerUpObject.h"
 
 namespace Quillmarch {
 namespace {

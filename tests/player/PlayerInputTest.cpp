@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "armies/PlayerObject.h"
 #include "content/Game.h"
 #include "core/GameController.h"
 #include "engine/math/Quat.h"
-#include "player/PlayerObject.h"
 #include "support/BusScene.h"
 #include "tilemap/Tiles.h"
 

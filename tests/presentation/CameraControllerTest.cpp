@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <limits>
 
-#include <filesystem>
-
 #include "engine/Context.h"
+#include "engine/graphics/Camera.h"
 #include "support/BusScene.h"
 #include "support/TempDir.h"
 
@@ -80,6 +82,41 @@ TEST(CameraController, TheShakeMovesTheCameraAndBringsItBack) {
     EXPECT_LE(engine::Vec3::Distance(s.camera->transform().localPosition(), rest), 0.3f + 1e-4f);
     s.Step(20);
     EXPECT_LT(engine::Vec3::Distance(s.camera->transform().localPosition(), rest), 1e-4f);
+}
+
+TEST(CameraController, OverlappingShakesStillEndWithTheCameraHome) {
+    CameraScene s;
+    const engine::Vec3 rest = s.camera->transform().localPosition();
+    for (int i = 0; i < 3; ++i) {
+        s.bus->ShakeCameraEvent();
+        s.Step(7);
+    }
+    // A level change in the middle of a shake places the camera from its home, not from the shake.
+    s.bus->UpdateCameraDistanceEvent(7);
+    const engine::Vec3 placed = s.camera->transform().localPosition();
+    EXPECT_NEAR(s.Distance(), 17, 1e-4f);
+    s.bus->ShakeCameraEvent();
+    s.Step(3);
+    s.bus->ShakeCameraEvent();
+    s.Step(40);
+    EXPECT_LT(engine::Vec3::Distance(s.camera->transform().localPosition(), placed), 1e-4f);
+    EXPECT_GT(engine::Vec3::Distance(placed, rest), 1.0f);
+}
+
+TEST(CameraController, TheViewNarrowsSoTheLevelFillsAPortraitScreensWidth) {
+    CameraScene s;
+    auto& camera = s.camera->AddComponent<engine::Camera>();
+    s.context.screen.width = 1080;
+    s.context.screen.height = 1920;
+    for (int width : {3, 5, 7, 9, 10}) {
+        s.bus->UpdateCameraDistanceEvent(width);
+        // Half the width seen across the screen at the pivot's distance.
+        const float halfTan = std::tan(camera.EffectiveFieldOfView() * 0.5f * 0.0174533f) * camera.aspect();
+        const float seen = 2 * halfTan * s.Distance();
+        const float fitted = static_cast<float>(std::max(width, s.controller->minFittedWidth));
+        EXPECT_GT(fitted / seen, 0.75f) << width;
+        EXPECT_LT(fitted / seen, 0.9f) << width;
+    }
 }
 
 TEST(CameraController, WakingStartsTheVibrationFacility) {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "combat/PlayerSoldier.h"
+#include "armies/PlayerObject.h"
+#include "armies/PlayerSoldier.h"
 #include "engine/particles/ParticleSystem.h"
-#include "player/PlayerObject.h"
 #include "support/BusScene.h"
 #include "tilemap/Tiles.h"
 

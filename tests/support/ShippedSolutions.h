@@ -13,7 +13,7 @@ namespace testsupport {
 // The solutions the levels' README gives designers, by level id.
 inline std::vector<std::pair<int, std::string>> DocumentedSolutions() {
     std::ifstream in(Quillmarch::content::ShippedLevelsDir() / "README.md");
-    const std::regex row(R"(^\| (\d+) \|(?: [^|`]+ \|)+ `([UDLR ]+)` \|)");
+    const std::regex row(R"(^\| (\d+) \|(?: [^|`]+ \|)+ `([UDLR. ]+)` \|)");
     std::vector<std::pair<int, std::string>> out;
     for (std::string line; std::getline(in, line);) {
         std::smatch m;

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <regex>
 
+#include <sys/stat.h>
+
 #include "support/TempDir.h"
 
 namespace Quillmarch {
@@ -52,6 +54,8 @@ TEST(LevelFiles, BrokenRecordsNameTheFileAndTheField) {
         {Replace(Record(), R"("objectValue": 3)", R"("objectValue": null)"),
          "tiles[0].tileObjectData.objectValue: must be a whole number, not null"},
         {Record(0), "id: 0 is below 1"},
+        {Record(1, "", R"("par": "3", )"), "par: must be a whole number, not the text \"3\""},
+        {Record(1, "", R"("par": 0, )"), "par: 0 is below 1"},
         {Record(1, Cell(10, 2, 1, 0)), "tiles[1].x: 10 is outside 0..9"},
         {Record(1, Cell(2, -1, 1, 0)), "tiles[1].y: -1 is outside 0..9"},
         {Record(1, Cell(1, 1, 2, 0)), "tiles[1]: cell (1, 1) is given twice, first in tiles[0]"},
@@ -128,6 +132,7 @@ TEST(LevelFiles, WrittenRecordReadsBackTheSame) {
     level.UpdateTile(3, 4, {TileType::Booster, 3}, {TileObjectType::Player, 6});
     level.UpdateTile(5, 4, TileTypeData{}, {TileObjectType::Enemy, 2});
     level.tiles[7].tileTypeData.tileValue = 9;
+    level.par = 4;
     testsupport::TempDir dir;
     std::string error;
     ASSERT_TRUE(WriteLevelFile(dir / "Level_12.json", level, error)) << error;
@@ -135,6 +140,7 @@ TEST(LevelFiles, WrittenRecordReadsBackTheSame) {
     const auto back = ReadLevelFile(dir / "Level_12.json", problem);
     ASSERT_NE(back, nullptr) << problem;
     EXPECT_EQ(back->tiles, level.tiles);
+    EXPECT_EQ(back->par, 4);
     EXPECT_EQ(std::tuple(back->id, back->offsetX, back->offsetY, back->realWidth, back->realHeight, back->isActive),
               std::tuple(level.id, level.offsetX, level.offsetY, level.realWidth, level.realHeight, level.isActive));
 }
@@ -195,6 +201,8 @@ TEST_F(CatalogueFiles, BrokenCataloguesNameTheFileAndTheField) {
          "catalogue.json: testModeLevel: must be the name of a record file or null"},
         {R"("levels": ["Level_2.json", "Level_9.json"], "highestID": 3)",
          "catalogue.json: levels[1]: Level_9.json has id 2, as Level_2.json does"},
+        {R"("levels": ["Level_1.json", "Level_2.json", "Level_1.json"], "highestID": 3)",
+         "catalogue.json: levels[2]: Level_1.json has id 1, as Level_1.json does"},
         {R"("levels": ["Level_3.json"], "highestID": 2)",
          "catalogue.json: levels[0]: Level_3.json has id 3, above highestID 2"},
         {R"("levels": ["Level_4.json"], "highestID": 4)", "Level_4.json: cannot be read"},
@@ -235,6 +243,8 @@ TEST(CatalogueFolder, RecordsMustLieInsideTheCatalogueFolder) {
     Write(root / "outside.json", "SECRET");
     std::filesystem::create_symlink(root / "outside.json", dir / "Link.json");
     std::filesystem::create_symlink(dir / "Level_1.json", dir / "Inner.json");
+    // Opening a pipe for reading would wait for a writer for ever.
+    ASSERT_EQ(::mkfifo((dir / "Pipe.json").c_str(), 0600), 0);
     const std::pair<std::string, std::string> cases[] = {
         {R"("levels": ["Level_1.json", "../outside.json"], "highestID": 3)",
          "catalogue.json: levels[1]: \"../outside.json\" must be a file inside the catalogue's folder"},
@@ -243,6 +253,7 @@ TEST(CatalogueFolder, RecordsMustLieInsideTheCatalogueFolder) {
          "catalogue.json: levels[0]: \"/etc/passwd\" must be a file inside the catalogue's folder"},
         {R"("levels": ["Link.json"], "highestID": 3)",
          "catalogue.json: levels[0]: \"Link.json\" leads out of the catalogue's folder"},
+        {R"("levels": ["Pipe.json"], "highestID": 3)", "Pipe.json: cannot be read: not a regular file"},
         {R"("levels": ["Level_1.json"], "highestID": 3, "testModeLevel": "../outside.json")",
          "catalogue.json: testModeLevel: \"../outside.json\" must be a file inside the catalogue's folder"},
     };

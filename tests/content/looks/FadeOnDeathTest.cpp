@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/CounterLabel.h"
+#include "armies/CounterLabel.h"
 #include "content/templates/ArmyTemplates.h"
 #include "engine/anim/Animator.h"
 #include "support/GameFixture.h"

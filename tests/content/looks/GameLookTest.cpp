@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <fstream>
 
-#include "combat/CounterLabel.h"
-#include "combat/EnemySoldier.h"
-#include "combat/PlayerSoldier.h"
+#include "armies/CounterLabel.h"
+#include "armies/EnemySoldier.h"
+#include "armies/PlayerSoldier.h"
 #include "engine/graphics/Camera.h"
 #include "engine/render/ScreenRenderer.h"
 #include "sim/PlayButton.h"

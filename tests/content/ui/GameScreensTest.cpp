@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "armies/PlayerObject.h"
 #include "core/EventManager.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Image.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
-#include "player/PlayerObject.h"
 #include "presentation/TutorialController.h"
 #include "presentation/UIController.h"
 #include "sim/PlayButton.h"

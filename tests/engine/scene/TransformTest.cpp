@@ -57,6 +57,12 @@ Pose ComposedPose(const Transform& t) {
     return Flat(c.position, c.rotation, c.scale);
 }
 
+// The drawing matrix multiplied afresh down the parent chain.
+Mat4 ComposedMatrix(const Transform& t) {
+    const Mat4 local = Mat4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    return t.parent() ? ComposedMatrix(*t.parent()) * local : local;
+}
+
 // Poses read before a change must never come back stale after it: every read equals the pose
 // composed afresh, to the bit.
 TEST(Transform, WorldPoseReadBeforeAChangeIsNeverStale) {
@@ -93,15 +99,22 @@ TEST(Transform, WorldPoseReadBeforeAChangeIsNeverStale) {
              c.other.transform().setPosition({7, 0, 7});
          }},
     };
-    for (const auto& [name, change] : changes) {
-        SCOPED_TRACE(name);
-        Context context;
-        Scene scene(context, "T");
-        Chain chain(scene);
-        for (GameObject* o : {&chain.root, &chain.mid, &chain.leaf, &chain.other}) (void)WorldPose(o->transform());
-        change(chain);
-        for (GameObject* o : {&chain.leaf, &chain.mid, &chain.root, &chain.other}) {
-            EXPECT_EQ(WorldPose(o->transform()), ComposedPose(o->transform())) << o->name();
+    // Poses and drawing matrices are kept apart; read before a change, either may be stale.
+    for (const bool readPoses : {true, false}) {
+        for (const auto& [name, change] : changes) {
+            SCOPED_TRACE(name + (readPoses ? "" : ", only matrices read before"));
+            Context context;
+            Scene scene(context, "T");
+            Chain chain(scene);
+            for (GameObject* o : {&chain.root, &chain.mid, &chain.leaf, &chain.other}) {
+                if (readPoses) (void)WorldPose(o->transform());
+                (void)o->transform().localToWorldMatrix();
+            }
+            change(chain);
+            for (GameObject* o : {&chain.leaf, &chain.mid, &chain.root, &chain.other}) {
+                EXPECT_EQ(o->transform().localToWorldMatrix().m, ComposedMatrix(o->transform()).m) << o->name();
+                EXPECT_EQ(WorldPose(o->transform()), ComposedPose(o->transform())) << o->name();
+            }
         }
     }
 }

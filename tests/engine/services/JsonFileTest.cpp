@@ -5,7 +5,8 @@
 #include <fstream>
 #include <functional>
 
-#include "combat/SoldierSettings.h"
+#include "armies/SoldierSettings.h"
+#include "core/VendixApp.h"
 #include "engine/Context.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/scene/Layers.h"
@@ -57,6 +58,12 @@ TEST(JsonReaders, ANumberTooLargeNamesTheFileAndTheField) {
         [&] {
             std::string problem;
             Quillmarch::GroundColorsSettings::Load(file, problem);
+            return problem;
+        },
+        [&] {
+            std::string key;
+            std::string problem;
+            Quillmarch::VendixApp::ReadApplicationKey(file, key, problem);
             return problem;
         },
         [&] {

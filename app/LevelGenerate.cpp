@@ -1,0 +1,96 @@
+#include "app/LevelGenerate.h"
+
+#include <ostream>
+#include <random>
+#include <thread>
+
+#include "app/LevelTools.h"
+#include "solver/LevelGenerator.h"
+#include "tilemap/LevelFiles.h"
+
+namespace Quillmarch::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A scratch folder of its own for the candidates, removed when the search is over.
+class ScratchDir {
+public:
+    ScratchDir() {
+        std::random_device random;
+        std::error_code ec;
+        for (int attempt = 0; attempt < 16 && _path.empty(); ++attempt) {
+            fs::path candidate = fs::temp_directory_path(ec) / ("quillmarch-generate-" + std::to_string(random()));
+            if (fs::create_directory(candidate, ec)) _path = std::move(candidate);
+        }
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        if (!_path.empty()) fs::remove_all(_path, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const fs::path& path() const { return _path; }
+
+private:
+    fs::path _path;
+};
+
+}  // namespace
+
+int GenerateLevels(const fs::path& dir, const GenerateCommand& command, std::ostream& out, std::ostream& err) {
+    solver::GenerateOptions options;
+    std::string problem;
+    if (!solver::ParseMechanics(command.mechanics, options.mechanics, problem)) {
+        err << "quillmarch levels generate: --mechanics: " << problem << "\n";
+        return 2;
+    }
+    options.minPar = command.minPar;
+    options.seed = command.seed;
+    options.count = command.count;
+    options.tries = command.tries;
+
+    const ScratchDir scratch;
+    if (scratch.path().empty()) {
+        err << "quillmarch levels generate: no scratch folder could be made in the temporary folder\n";
+        return 1;
+    }
+    solver::SolveOptions solve;
+    solve.maxMoves = command.maxMoves;
+    solve.seeds = command.seeds;
+    solve.jobs = std::max(1u, std::thread::hardware_concurrency());
+    const fs::path candidate = scratch.path() / "candidate.json";
+    const auto found = solver::Generate(options, [&](const TilemapData& level) {
+        std::string error;
+        if (!WriteLevelFile(candidate, level, error)) {
+            solver::SolveResult failed;
+            failed.problem = error;
+            return failed;
+        }
+        solver::LevelRef ref;
+        ref.levelFile = candidate;
+        return solver::Solve(ref, solver::MoveAlphabet(level), solve);
+    });
+
+    std::vector<TilemapData> levels;
+    for (const auto& [level, result] : found) {
+        // Only what `levels check` accepts is written.
+        std::vector<std::string> problems;
+        if (!ReadLevelText(LevelToJson(level), problems) || !problems.empty()) continue;
+        out << "par " << result.moves.size() << ", moves " << result.moves << "\n";
+        levels.push_back(level);
+    }
+    if (!levels.empty()) {
+        if (const int code = AddLevels(dir, levels, out, err)) return code;
+    }
+    if (static_cast<int>(levels.size()) < command.count) {
+        err << "quillmarch levels generate: " << levels.size() << " of " << command.count
+            << " levels found with a par of " << command.minPar << " or more in " << command.tries
+            << " layouts; try more (--tries) or another --seed\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace Quillmarch::app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+namespace Quillmarch::app {
+
+struct GenerateCommand {
+    // Comma-separated: walls, merge, power-ups, battles, sticky, boosters, mines, sawblades, obstacles.
+    std::string mechanics = "walls";
+    int minPar = 4;
+    std::uint64_t seed = 1;
+    int count = 1;
+    int tries = 300;
+    int maxMoves = 10;
+    int seeds = 32;
+};
+
+// `levels generate`: searches random layouts with the level solver and adds those whose robust
+// par reaches the minimum to the catalogue in `dir`, longest first, each with its par. Answers 0
+// when it found `count` of them, 1 when it found fewer (it adds those it found), 2 for bad options.
+int GenerateLevels(const std::filesystem::path& dir, const GenerateCommand& command, std::ostream& out,
+                   std::ostream& err);
+
+}  // namespace Quillmarch::app

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+namespace Quillmarch::app {
+
+struct SolveCommand {
+    // A level id or a record file; empty with `all`.
+    std::string target;
+    bool all = false;
+    int maxMoves = 12;
+    // Levels solved side by side; 0: one per core.
+    int jobs = 0;
+    int seeds = 32;
+    bool json = false;
+    // Stores each par found in its record.
+    bool writePar = false;
+};
+
+// `levels solve`: the shortest winning sequence of each level asked for, one line each (or one
+// JSON object each). Answers 0 when every level is solvable with every seed and matches its
+// recorded par, 1 when one is not, 2 for a target that names no level.
+int SolveLevels(const std::filesystem::path& dir, const SolveCommand& command, std::ostream& out, std::ostream& err);
+
+}  // namespace Quillmarch::app

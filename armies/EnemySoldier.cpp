@@ -1,0 +1,53 @@
+#include "armies/EnemySoldier.h"
+
+#include "armies/EnemyObject.h"
+#include "armies/SoldierPull.h"
+
+namespace Quillmarch {
+
+void EnemySoldier::Start() {
+    eventManager = EventManager::Instance(*this);
+    animator = gameObject().GetComponent<engine::Animator>();
+    LookUpParts("RedDeathParticles");
+    soldierTransform = gameObject().FindChild("RedSoldierModel");
+    muzzleParticles.clear();
+    if (const engine::GameObject* muzzle = muzzleTransform.Get()) {
+        for (engine::ParticleSystem* effect : muzzle->GetComponentsInChildren<engine::ParticleSystem>()) {
+            muzzleParticles.emplace_back(effect);
+        }
+    }
+}
+
+EnemyObject* EnemySoldier::Army() const { return _enemyObject.Get(); }
+
+void EnemySoldier::Init(EnemyObject* obj, engine::Transform* center) {
+    SetState(SoldierState::Idle);
+    enemyCenter = center ? &center->gameObject() : nullptr;
+    _enemyObject = obj;
+}
+
+// Unlike a player soldier, a dead one is still held in place until it is gone.
+void EnemySoldier::FixedUpdate() {
+    const engine::GameObject* center = enemyCenter.Get();
+    if (!center) return;
+    const SoldierPull pull = EnemyPull(transform().position(), center->transform().position(), Settings());
+    engine::Rigidbody* body = rb.Get();
+    if (!body) return;
+    if (pull.kind == SoldierPull::Kind::Force) {
+        body->AddForce(pull.vector);
+    } else {
+        body->setVelocity({});
+    }
+}
+
+void EnemySoldier::PlayMuzzle() {
+    for (const auto& effect : muzzleParticles) {
+        if (engine::ParticleSystem* e = effect.Get()) e->Play(false);
+    }
+}
+
+void EnemySoldier::RaiseRemoval() {
+    if (EventManager* bus = Bus()) bus->RemoveSoldierFromEnemyEvent(_enemyObject.Get(), this);
+}
+
+}  // namespace Quillmarch

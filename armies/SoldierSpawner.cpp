@@ -1,0 +1,33 @@
+#include "armies/SoldierSpawner.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Context.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Random.h"
+
+namespace Quillmarch {
+
+namespace {
+constexpr float kSpread = 0.25f;
+}
+
+void SpawnSoldiers(engine::Scene& scene, engine::Random& random, std::string_view prefab, engine::Vec3 around,
+                   engine::GameObject* parent, int amount, const std::function<void(engine::GameObject&)>& adopt) {
+    if (amount > MAX_SPAWNED_SOLDIERS) {
+        scene.context().log.Warning("Asked to create " + std::to_string(amount) + " soldiers at once; creating " +
+                                    std::to_string(MAX_SPAWNED_SOLDIERS));
+        amount = MAX_SPAWNED_SOLDIERS;
+    }
+    for (int i = 0; i < amount; ++i) {
+        const float rx = random.Range(-kSpread, kSpread);
+        const float rz = random.Range(-kSpread, kSpread);
+        engine::GameObject* soldier =
+            scene.Instantiate(prefab, {around.x + rx, around.y, around.z + rz}, engine::Quat::Identity(), parent);
+        if (!soldier) return;
+        adopt(*soldier);
+    }
+}
+
+}  // namespace Quillmarch

@@ -1,0 +1,129 @@
+#include <benchmark/benchmark.h>
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "armies/SoldierPull.h"
+#include "armies/SoldierSettings.h"
+#include "bench/BenchLevels.h"
+#include "engine/time/Clock.h"
+#include "sim/HeadlessGame.h"
+
+// The floor under the game's frame: Box2D alone with the game's soldier bodies (damped circles
+// of the soldier settings), the game's pull toward each army's centre and its fixed step, beside
+// the game itself on the same battles. Both count game seconds per machine second, so their ratio
+// is what the game adds to its physics. Armies stand on their cells, soldiers gathered round
+// their centres; 20, 100 and 300 soldiers in all, and for the growth with the crowd, the largest
+// armies a level may hold: one battle of 99 against 99, three of them.
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// As few battles as armies of at most 99 soldiers (the largest a level may hold) allow.
+int BattlesFor(int soldiers) { return (soldiers + 197) / 198; }
+
+struct Floor {
+    struct Soldier {
+        b2Body* body;
+        b2Vec2 centre;
+        bool player;
+    };
+
+    explicit Floor(int count) {
+        // As the game's world: no continuous collision.
+        world.SetContinuousPhysics(false);
+        Quillmarch::SoldierSettings s;
+        const int battles = BattlesFor(count);
+        const int perSide = count / (2 * battles);
+        for (int b = 0; b < battles; ++b) {
+            for (int side = 0; side < 2; ++side) {
+                // Cells as in the game's level: the armies stand a few cells apart in a row.
+                const b2Vec2 centre(side == 0 ? 1.0f : 7.0f, 1.0f + 2.0f * static_cast<float>(b));
+                for (int i = 0; i < perSide; ++i) {
+                    const float a = 2.4f * static_cast<float>(i);
+                    const float r = 0.06f * std::sqrt(static_cast<float>(i));
+                    b2BodyDef def;
+                    def.type = b2_dynamicBody;
+                    def.position.Set(centre.x + r * std::cos(a), centre.y + r * std::sin(a));
+                    def.linearDamping = s.bodyLinearDamping;
+                    def.fixedRotation = true;
+                    b2Body* body = world.CreateBody(&def);
+                    b2CircleShape circle;
+                    circle.m_radius = s.bodyRadius;
+                    b2FixtureDef fixture;
+                    fixture.shape = &circle;
+                    fixture.density = s.bodyMass / (std::numbers::pi_v<float> * s.bodyRadius * s.bodyRadius);
+                    body->CreateFixture(&fixture);
+                    soldiers.push_back({body, centre, side == 0});
+                }
+            }
+        }
+    }
+
+    void Step() {
+        for (Soldier& soldier : soldiers) {
+            const b2Vec2 p = soldier.body->GetPosition();
+            const engine::Vec3 at{p.x, 0, p.y};
+            const engine::Vec3 centre{soldier.centre.x, 0, soldier.centre.y};
+            const Quillmarch::SoldierPull pull = soldier.player ? Quillmarch::PlayerPull(at, centre, centre, settings)
+                                                                : Quillmarch::EnemyPull(at, centre, settings);
+            if (pull.kind == Quillmarch::SoldierPull::Kind::Force) {
+                soldier.body->ApplyForceToCenter(b2Vec2(pull.vector.x, pull.vector.z), true);
+            } else if (pull.kind == Quillmarch::SoldierPull::Kind::Stop) {
+                soldier.body->SetLinearVelocity(b2Vec2(0, 0));
+            }
+        }
+        world.Step(engine::Clock::kFixedDeltaTime, 8, 3);
+    }
+
+    Quillmarch::SoldierSettings settings;
+    b2World world{b2Vec2(0, 0)};
+    std::vector<Soldier> soldiers;
+};
+
+void BM_FloorBox2DAlone(benchmark::State& state) {
+    Floor floor(static_cast<int>(state.range(0)));
+    // Let the soldiers gather, as the game's do below.
+    for (int i = 0; i < 50; ++i) floor.Step();
+    for (auto _ : state) floor.Step();
+    state.counters["game_seconds_per_second"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * engine::Clock::kFixedDeltaTime, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FloorBox2DAlone)->Arg(20)->Arg(100)->Arg(198)->Arg(300)->Arg(594)->Unit(benchmark::kMicrosecond);
+
+void BM_FloorGameFrame(benchmark::State& state) {
+    const int soldiers = static_cast<int>(state.range(0));
+    const auto dir = std::filesystem::temp_directory_path() / ("quillmarch-bench-floor-" + std::to_string(soldiers));
+    std::filesystem::create_directories(dir);
+    const int battles = BattlesFor(soldiers);
+    std::string problem = Quillmarch::bench::WriteLevel(dir / "level.json",
+                                                        Quillmarch::bench::Battles(battles, soldiers / (2 * battles)));
+    if (!problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    Quillmarch::sim::HeadlessGame::Settings settings;
+    settings.dataDir = (dir / "data").string();
+    settings.game.levelFile = dir / "level.json";
+    auto game = std::make_unique<Quillmarch::sim::HeadlessGame>(settings);
+    game->context().log.setEcho(false);
+    if (!game->SetUp(problem) || !game->LoadScene(problem) || !game->StartLevel(problem)) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    game->engine().RunFor(1.0f, kFrame);
+    for (auto _ : state) game->engine().Frame(kFrame);
+    state.counters["game_seconds_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
+    game.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_FloorGameFrame)->Arg(20)->Arg(100)->Arg(198)->Arg(300)->Arg(594)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

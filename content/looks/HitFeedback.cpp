@@ -1,0 +1,45 @@
+#include "content/looks/HitFeedback.h"
+
+#include "armies/SoldierBase.h"
+#include "content/looks/GameSounds.h"
+#include "engine/Context.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/scene/GameObject.h"
+
+namespace Quillmarch::content {
+
+void HitFeedback::Start() {
+    for (engine::MeshRenderer* r : gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        _parts.push_back({r, r->material.color, r->material.emission});
+    }
+}
+
+void HitFeedback::Update() {
+    const SoldierBase* s = soldier.Get();
+    if (s && s->CompareState(SoldierState::Dead) && !_fallen) {
+        _fallen = true;
+        _flashLeft = flashSeconds;
+        for (Lit& part : _parts) {
+            if (engine::MeshRenderer* r = part.renderer.Get()) {
+                r->material.color = engine::Color::Lerp(part.color, engine::Color::White(), 0.8f);
+                r->material.emission = 0.9f;
+            }
+        }
+        PlaySound(context(), GameSound::Fall);
+        return;
+    }
+    if (_flashLeft <= 0) return;
+    _flashLeft -= context().clock.deltaTime();
+    if (_flashLeft <= 0) Restore();
+}
+
+void HitFeedback::Restore() {
+    for (Lit& part : _parts) {
+        if (engine::MeshRenderer* r = part.renderer.Get()) {
+            r->material.color = part.color;
+            r->material.emission = part.emission;
+        }
+    }
+}
+
+}  // namespace Quillmarch::content

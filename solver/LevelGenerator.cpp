@@ -1,0 +1,181 @@
+#include "solver/LevelGenerator.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace Quillmarch::solver {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, Mechanic>, 8> kMechanicNames{{
+    {"merge", Mechanic::Merge},
+    {"power-ups", Mechanic::PowerUps},
+    {"battles", Mechanic::Battles},
+    {"sticky", Mechanic::Sticky},
+    {"boosters", Mechanic::Boosters},
+    {"mines", Mechanic::Mines},
+    {"sawblades", Mechanic::Sawblades},
+    {"obstacles", Mechanic::Obstacles},
+}};
+
+using Cell = std::pair<int, int>;
+
+bool Has(const std::vector<Mechanic>& mechanics, Mechanic m) {
+    return std::find(mechanics.begin(), mechanics.end(), m) != mechanics.end();
+}
+
+// Builds the room cell by cell; objects go on plain ground that nothing else has taken.
+class Room {
+public:
+    Room(LayoutDraws& draws, int width, int height) : _draws(draws), _width(width), _height(height) {
+        _level.EnsureInitialized();
+        for (int x = 0; x < width; ++x) {
+            for (int y = 0; y < height; ++y) {
+                const bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+                Set({x, y}, border || draws.Chance(18) ? TileType::Wall : TileType::Tile, 0);
+            }
+        }
+    }
+
+    bool IsGround(Cell c) const {
+        const TileData cell = _level.GetTile(c.first, c.second, false);
+        return cell.tileTypeData.tileType == TileType::Tile && cell.tileObjectData.objectType == TileObjectType::None;
+    }
+
+    // A free ground cell, or none when the room is full.
+    std::optional<Cell> FreeCell() {
+        std::vector<Cell> free;
+        for (int x = 1; x < _width - 1; ++x)
+            for (int y = 1; y < _height - 1; ++y)
+                if (IsGround({x, y})) free.push_back({x, y});
+        if (free.empty()) return std::nullopt;
+        return free[static_cast<std::size_t>(_draws.Between(0, static_cast<int>(free.size()) - 1))];
+    }
+
+    void Set(Cell c, TileType type, std::int32_t value) {
+        TileData cell = _level.GetTile(c.first, c.second, false);
+        TileTypeData tile;
+        tile.tileType = type;
+        tile.tileValue = value;
+        _level.UpdateTile(c.first, c.second, tile, cell.tileObjectData);
+    }
+
+    void Tiles(int count, TileType type, int lo, int hi) {
+        for (int i = 0; i < count; ++i)
+            if (auto c = FreeCell()) Set(*c, type, _draws.Between(lo, hi));
+    }
+
+    void Objects(int count, TileObjectType type, int lo, int hi) {
+        for (int i = 0; i < count; ++i) {
+            auto c = FreeCell();
+            if (!c) return;
+            const TileData cell = _level.GetTile(c->first, c->second, false);
+            _level.UpdateTile(c->first, c->second, cell.tileTypeData, TileObjectData(type, _draws.Between(lo, hi)));
+        }
+    }
+
+    // Two to three cells of free ground in a straight line from a random free cell, or none.
+    std::optional<std::pair<Cell, Cell>> Run() {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const auto start = FreeCell();
+            if (!start) return std::nullopt;
+            const bool across = _draws.Chance(50);
+            const int length = _draws.Between(2, 3);
+            const Cell end{start->first + (across ? length : 0), start->second + (across ? 0 : length)};
+            bool clear = true;
+            for (int k = 0; k <= length && clear; ++k)
+                clear = IsGround({start->first + (across ? k : 0), start->second + (across ? 0 : k)});
+            if (clear) return std::pair{*start, end};
+        }
+        return std::nullopt;
+    }
+
+    TilemapData& level() { return _level; }
+
+private:
+    LayoutDraws& _draws;
+    int _width;
+    int _height;
+    TilemapData _level;
+};
+
+}  // namespace
+
+bool ParseMechanics(std::string_view list, std::vector<Mechanic>& mechanics, std::string& problem) {
+    mechanics.clear();
+    while (!list.empty()) {
+        const std::size_t comma = list.find(',');
+        const std::string_view name = list.substr(0, comma);
+        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+        if (name == "walls") continue;
+        const auto it = std::find_if(kMechanicNames.begin(), kMechanicNames.end(),
+                                     [&](const auto& entry) { return entry.first == name; });
+        if (it == kMechanicNames.end()) {
+            problem = "unknown mechanic \"" + std::string(name) +
+                      "\" (walls, merge, power-ups, battles, sticky, boosters, mines, sawblades, obstacles)";
+            return false;
+        }
+        if (!Has(mechanics, it->second)) mechanics.push_back(it->second);
+    }
+    return true;
+}
+
+int LayoutDraws::Between(int lo, int hi) {
+    // splitmix64: the same numbers from every standard library.
+    _state += 0x9E3779B97F4A7C15ull;
+    std::uint64_t z = _state;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return lo + static_cast<int>(z % static_cast<std::uint64_t>(hi - lo + 1));
+}
+
+TilemapData RandomLayout(const std::vector<Mechanic>& mechanics, LayoutDraws& draws) {
+    Room room(draws, draws.Between(7, TilemapData::MAX_WIDTH), draws.Between(7, TilemapData::MAX_HEIGHT));
+    if (Has(mechanics, Mechanic::Sticky)) room.Tiles(draws.Between(2, 4), TileType::Sticky, 0, 0);
+    if (Has(mechanics, Mechanic::Boosters)) room.Tiles(draws.Between(2, 3), TileType::Booster, 0, 3);
+    if (Has(mechanics, Mechanic::Mines)) room.Tiles(draws.Between(2, 3), TileType::Minefield, 1, 3);
+    if (Has(mechanics, Mechanic::Sawblades)) {
+        if (auto run = room.Run()) {
+            room.Set(run->first, TileType::Sawblade, 1);
+            room.Set(run->second, TileType::Sawblade, 1);
+        }
+    }
+    if (Has(mechanics, Mechanic::Obstacles)) {
+        if (auto run = room.Run())
+            room.level().obstacles.push_back(
+                {run->first.first, run->first.second, run->second.first, run->second.second});
+    }
+    const bool merge = Has(mechanics, Mechanic::Merge);
+    room.Objects(merge ? draws.Between(2, 3) : 1, TileObjectType::Player, 2, merge ? 4 : 6);
+    room.Objects(Has(mechanics, Mechanic::Battles) ? draws.Between(2, 3) : 1, TileObjectType::Enemy, 1, merge ? 8 : 5);
+    if (Has(mechanics, Mechanic::PowerUps)) {
+        room.Objects(draws.Between(1, 2), TileObjectType::Add, 1, 4);
+        room.Objects(draws.Between(0, 1), TileObjectType::Double, 0, 0);
+    }
+    TilemapData level = room.level();
+    level.id = 1;
+    level.isActive = true;
+    return level;
+}
+
+std::vector<Generated> Generate(const GenerateOptions& options,
+                                const std::function<SolveResult(const TilemapData&)>& solve) {
+    LayoutDraws draws(options.seed);
+    std::vector<Generated> kept;
+    for (int i = 0; i < options.tries && static_cast<int>(kept.size()) < options.count; ++i) {
+        TilemapData level = RandomLayout(options.mechanics, draws);
+        SolveResult result = solve(level);
+        if (!result.solvable || result.fragile || static_cast<int>(result.moves.size()) < options.minPar) continue;
+        level.par = static_cast<std::int32_t>(result.moves.size());
+        kept.push_back({std::move(level), std::move(result)});
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const Generated& a, const Generated& b) {
+        return a.result.moves.size() > b.result.moves.size();
+    });
+    return kept;
+}
+
+}  // namespace Quillmarch::solver

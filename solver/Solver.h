@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "solver/SimGame.h"
+#include "tilemap/TilemapData.h"
+
+namespace Quillmarch::solver {
+
+struct SolveOptions {
+    // Longest sequence tried, waits included.
+    int maxMoves = 12;
+    // A sequence counts as a win only if it wins with every seed 1..seeds.
+    int seeds = 32;
+    // Seed of the games the search plays.
+    std::uint64_t searchSeed = 1;
+    // Game time a move may take before the game counts as stuck.
+    float moveSeconds = 30.0f;
+    // Games played side by side.
+    std::size_t jobs = 1;
+};
+
+struct SolveResult {
+    // The level cannot be set up: the reason, and nothing else is set.
+    std::string problem;
+    bool solvable = false;
+    // The shortest sequence that wins with every seed, when solvable.
+    std::string moves;
+    // A shorter (or, without a robust win, the shortest) sequence that wins with some seeds only.
+    bool fragile = false;
+    std::string fragileMoves;
+    std::vector<std::uint64_t> losingSeeds;
+    // Positions reached by the search.
+    long states = 0;
+};
+
+// The moves worth trying: the four swipes, and a wait where the level has hazards in motion.
+std::string MoveAlphabet(const TilemapData& level);
+
+// The seeds among 1..seeds with which `moves` does not win.
+std::vector<std::uint64_t> LosingSeeds(const LevelRef& level, const std::string& moves, const SolveOptions& options);
+
+// Breadth-first search for the shortest winning sequence of moves from `alphabet`, playing every
+// sequence in the full game and pruning positions reached before.
+SolveResult Solve(const LevelRef& level, const std::string& alphabet, const SolveOptions& options);
+
+}  // namespace Quillmarch::solver

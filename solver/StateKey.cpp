@@ -1,0 +1,101 @@
+#include "solver/StateKey.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+#include "armies/PowerUpObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
+#include "hazards/MinefieldScript.h"
+#include "hazards/MovingObstacleScript.h"
+#include "hazards/SawbladeScript.h"
+#include "tilemap/TileBase.h"
+
+namespace Quillmarch::solver {
+
+namespace {
+
+class KeyWriter {
+public:
+    void Int(long value) { _bytes += std::to_string(value) + ','; }
+    void Mark(char c) { _bytes += c; }
+    std::string Take() { return std::move(_bytes); }
+
+private:
+    std::string _bytes;
+};
+
+template <class T>
+std::vector<T*> All(const engine::Scene& scene) {
+    std::vector<T*> out;
+    for (const engine::GameObject* root : scene.roots()) {
+        for (T* t : root->GetComponentsInChildren<T>(true)) out.push_back(t);
+    }
+    return out;
+}
+
+void Armies(std::vector<sim::HeadlessReport::Army> armies, char mark, KeyWriter& key) {
+    std::sort(armies.begin(), armies.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.x, a.y, a.soldiers) < std::tie(b.x, b.y, b.soldiers);
+    });
+    key.Mark(mark);
+    for (const auto& a : armies) {
+        key.Int(a.x);
+        key.Int(a.y);
+        key.Int(a.soldiers);
+    }
+}
+
+// Cells of the objects, in a fixed order.
+template <class T, class Pick>
+void Cells(const engine::Scene& scene, char mark, Pick pick, KeyWriter& key) {
+    std::vector<std::pair<int, int>> cells;
+    for (T* t : All<T>(scene)) {
+        if (const TileBase* tile = pick(*t)) cells.emplace_back(tile->X(), tile->Y());
+    }
+    std::sort(cells.begin(), cells.end());
+    key.Mark(mark);
+    for (const auto& [x, y] : cells) {
+        key.Int(x);
+        key.Int(y);
+    }
+}
+
+long Steps(double value, float step) { return std::lround(value / step); }
+
+}  // namespace
+
+std::string PositionKey(const sim::HeadlessReport& report, const engine::Scene& scene) {
+    KeyWriter key;
+    Armies(report.armies, 'P', key);
+    Armies(report.enemies, 'E', key);
+    Cells<MinefieldScript>(
+        scene, 'M', [](const MinefieldScript& m) { return m.HasExploded() ? m.Tile() : nullptr; }, key);
+    Cells<PowerUpObject>(
+        scene, 'A', [](const PowerUpObject& p) { return p.Tile(); }, key);
+    // Blades run on endless back-and-forth sequences: their phase is the time into one round trip.
+    std::vector<long> phases;
+    for (const SawbladeScript* blade : All<SawbladeScript>(scene)) {
+        const engine::Tween* motion = blade->MoveSequence().Get();
+        if (!motion) continue;
+        const double round = 2.0 * motion->Duration(false);
+        const long steps = Steps(round, PHASE_SECONDS);
+        if (steps > 0) phases.push_back(Steps(std::fmod(motion->Elapsed(), round), PHASE_SECONDS) % steps);
+    }
+    // An obstacle is where its moving part is, and heading for one of its ends.
+    for (const MovingObstacleScript* obstacle : All<MovingObstacleScript>(scene)) {
+        const engine::GameObject* part = obstacle->graphics.Get();
+        if (!part) continue;
+        const engine::Vec3 p = part->transform().position();
+        phases.push_back(Steps(p.x, PHASE_UNITS));
+        phases.push_back(Steps(p.z, PHASE_UNITS));
+        phases.push_back(obstacle->TargetPosition() == obstacle->FirstPosition() ? 1 : 2);
+    }
+    key.Mark('H');
+    for (const long phase : phases) key.Int(phase);
+    return key.Take();
+}
+
+}  // namespace Quillmarch::solver

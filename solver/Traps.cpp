@@ -1,0 +1,143 @@
+#include "solver/Traps.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace Quillmarch::solver {
+
+namespace {
+
+using Cell = std::pair<int, int>;
+
+constexpr int W = TilemapData::MAX_WIDTH;
+constexpr int H = TilemapData::MAX_HEIGHT;
+// Booster directions 0..3 push up, right, down, left; up leads to the row above.
+constexpr std::array<Cell, 4> kSteps{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
+
+std::string Name(Cell c) { return "cell (" + std::to_string(c.first) + ", " + std::to_string(c.second) + ")"; }
+
+class Grid {
+public:
+    explicit Grid(const TilemapData& level) {
+        for (const TileData& t : level.tiles) {
+            if (t.x >= 0 && t.x < W && t.y >= 0 && t.y < H) _cells[static_cast<std::size_t>(t.x * H + t.y)] = t;
+        }
+    }
+    const TileData& At(Cell c) const { return _cells[static_cast<std::size_t>(c.first * H + c.second)]; }
+    TileType Kind(Cell c) const { return At(c).tileTypeData.tileType; }
+    static bool Inside(Cell c) { return c.first >= 0 && c.first < W && c.second >= 0 && c.second < H; }
+
+    // Where a slide from `from` along `step` stops, as the movement resolves it: in front of a
+    // wall or the field's edge, or on a booster or sticky tile. `path` gets every cell passed.
+    Cell Slide(Cell from, Cell step, std::vector<Cell>& path) const {
+        for (Cell at = from;;) {
+            const Cell next{at.first + step.first, at.second + step.second};
+            if (!Inside(next) || Kind(next) == TileType::Wall) return at;
+            path.push_back(next);
+            if (Kind(next) == TileType::Booster || Kind(next) == TileType::Sticky) return next;
+            at = next;
+        }
+    }
+
+    // The whole move from `from` along `step`, boosters relaunching: the cell where it ends, or
+    // none when boosters relaunch it for ever (`loop` then holds the boosters of the cycle).
+    std::optional<Cell> Move(Cell from, Cell step, std::vector<Cell>& path, std::vector<Cell>* loop = nullptr) const {
+        std::vector<Cell> boosters;
+        Cell at = Slide(from, step, path);
+        while (at != from && Kind(at) == TileType::Booster) {
+            for (std::size_t i = 0; i < boosters.size(); ++i) {
+                if (boosters[i] != at) continue;
+                if (loop) loop->assign(boosters.begin() + static_cast<long>(i), boosters.end());
+                return std::nullopt;
+            }
+            boosters.push_back(at);
+            const int dir = At(at).tileTypeData.tileValue;
+            if (dir < 0 || dir > 3) break;
+            step = kSteps[static_cast<std::size_t>(dir)];
+            from = at;
+            at = Slide(from, step, path);
+        }
+        return at;
+    }
+
+private:
+    std::array<TileData, W * H> _cells{};
+};
+
+void BoosterCycles(const Grid& grid, std::vector<std::string>& out) {
+    std::set<std::set<Cell>> reported;
+    for (int x = 0; x < W; ++x) {
+        for (int y = 0; y < H; ++y) {
+            const Cell c{x, y};
+            if (grid.Kind(c) != TileType::Booster) continue;
+            const int dir = grid.At(c).tileTypeData.tileValue;
+            if (dir < 0 || dir > 3) continue;
+            std::vector<Cell> path, loop;
+            // As if an army had just stopped on this booster.
+            if (grid.Move(c, kSteps[static_cast<std::size_t>(dir)], path, &loop)) continue;
+            const std::set<Cell> members(loop.begin(), loop.end());
+            if (!members.count(c) || !reported.insert(members).second) continue;
+            std::string cycle;
+            for (const Cell& b : members) cycle += (cycle.empty() ? "" : ", ") + Name(b).substr(5);
+            out.push_back(Name(*members.begin()) + ": boosters " + cycle + " relaunch an army for ever");
+        }
+    }
+}
+
+void UnreachableEnemies(const Grid& grid, std::vector<std::string>& out) {
+    std::set<Cell> reached, passed;
+    std::vector<Cell> todo;
+    std::vector<Cell> enemies;
+    for (int x = 0; x < W; ++x) {
+        for (int y = 0; y < H; ++y) {
+            const TileObjectType object = grid.At({x, y}).tileObjectData.objectType;
+            if (object == TileObjectType::Player && reached.insert({x, y}).second) todo.push_back({x, y});
+            if (object == TileObjectType::Enemy) enemies.push_back({x, y});
+        }
+    }
+    // Every cell an army can stand on or slide across, ignoring what stands in the way.
+    while (!todo.empty()) {
+        const Cell at = todo.back();
+        todo.pop_back();
+        for (const Cell& step : kSteps) {
+            std::vector<Cell> path;
+            const std::optional<Cell> end = grid.Move(at, step, path);
+            passed.insert(path.begin(), path.end());
+            if (end && reached.insert(*end).second) todo.push_back(*end);
+        }
+    }
+    for (const Cell& e : enemies) {
+        if (!passed.count(e) && !reached.count(e)) out.push_back(Name(e) + ": no army can ever reach this enemy");
+    }
+}
+
+void LoneSawbladeEnds(const Grid& grid, std::vector<std::string>& out) {
+    // Ends pair two by two in column order; an odd one out carries no blade.
+    std::map<int, std::vector<Cell>> ends;
+    for (int x = 0; x < W; ++x) {
+        for (int y = 0; y < H; ++y) {
+            if (grid.Kind({x, y}) == TileType::Sawblade) ends[grid.At({x, y}).tileTypeData.tileValue].push_back({x, y});
+        }
+    }
+    for (const auto& [track, cells] : ends) {
+        if (cells.size() % 2) {
+            out.push_back(Name(cells.back()) + ": sawblade end of track " + std::to_string(track) +
+                          " has no partner, so no blade runs from it");
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> FindTraps(const TilemapData& level) {
+    const Grid grid(level);
+    std::vector<std::string> out;
+    BoosterCycles(grid, out);
+    UnreachableEnemies(grid, out);
+    LoneSawbladeEnds(grid, out);
+    return out;
+}
+
+}  // namespace Quillmarch::solver

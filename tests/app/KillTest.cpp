@@ -1,0 +1,108 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "core/save/PlayerDataFile.h"
+#include "engine/services/AtomicFile.h"
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace Quillmarch {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A shipped level and its solution: the run jumps there (one save) and wins it (another).
+struct SavedRun {
+    int level;
+    const char* swipes;
+};
+constexpr SavedRun kRuns[] = {{1, "R"}, {2, "L"}, {5, "RD"}, {9, "RDLUR"}};
+
+pid_t Start(const std::string& dataDir, const SavedRun& run) {
+    const std::string level = std::to_string(run.level);
+    const char* argv[] = {QM_BINARY,     "run",      "--headless", "--data-dir", dataDir.c_str(), "--level",
+                          level.c_str(), "--swipes", run.swipes,   "--report",   "/dev/null",     nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int failed = posix_spawn(&pid, QM_BINARY, &quiet, nullptr, const_cast<char**>(argv), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    return failed ? -1 : pid;
+}
+
+// The record in the save file; none when there is no file yet.
+std::optional<PlayerData> ReadSave(const std::filesystem::path& file, bool& damaged) {
+    damaged = false;
+    if (!std::filesystem::exists(file)) return std::nullopt;
+    std::string error;
+    const auto bytes = engine::ReadWholeFile(file, error);
+    auto data = bytes ? PlayerDataFile::Decode(*bytes, error) : std::nullopt;
+    damaged = !data;
+    return data;
+}
+
+// Kills the game at random moments while it plays and saves, and reads the save back each time.
+// QM_KILL_SEED repeats a run; the seed used is printed.
+TEST(Kill, ASaveKilledAtAnyMomentIsTheOldRecordOrTheNew) {
+    std::uint64_t seed = std::random_device{}();
+    if (const char* given = std::getenv("QM_KILL_SEED")) seed = std::strtoull(given, nullptr, 10);
+    std::cout << "kill test seed " << seed << " (set QM_KILL_SEED to repeat)\n";
+    RecordProperty("seed", std::to_string(seed));
+    std::mt19937_64 random(seed);
+
+    testsupport::TempDir dir;
+    const auto save = dir / "player.data";
+    // How long a whole run takes here, so kills land all along it.
+    const auto t0 = Clock::now();
+    const pid_t first = Start(dir.path().string(), kRuns[0]);
+    ASSERT_GT(first, 0);
+    int status = 0;
+    ::waitpid(first, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t0);
+
+    constexpr int kKills = 300;
+    const auto budget = std::chrono::seconds(20);
+    const auto start = Clock::now();
+    int kills = 0, finished = 0;
+    for (; kills < kKills && Clock::now() - start < budget; ++kills) {
+        bool damaged = false;
+        const std::optional<PlayerData> before = ReadSave(save, damaged);
+        ASSERT_FALSE(damaged);
+        const SavedRun& run = kRuns[random() % std::size(kRuns)];
+        const auto wait = std::chrono::microseconds(random() % (whole.count() * 11 / 10 + 1));
+        const pid_t pid = Start(dir.path().string(), run);
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(wait);
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        finished += WIFEXITED(status);
+
+        const std::optional<PlayerData> after = ReadSave(save, damaged);
+        ASSERT_FALSE(damaged) << "kill " << kills << " after " << wait.count() << " us, seed " << seed;
+        ASSERT_TRUE(after) << "kill " << kills << ": the save is gone, seed " << seed;
+        const PlayerData jumped(run.level - 1, run.level - 1), won(run.level, run.level);
+        EXPECT_TRUE(after == before || after == jumped || after == won)
+            << "kill " << kills << " at level " << run.level << " left " << after->LastLevelFinished() << "/"
+            << after->TotalLevelsFinished() << ", seed " << seed;
+    }
+    std::cout << kills << " kills, " << finished << " runs ended before their kill\n";
+    // Fewer on a slow or sanitized build, where each run takes longer.
+    EXPECT_GE(kills, 10);
+}
+
+}  // namespace
+}  // namespace Quillmarch

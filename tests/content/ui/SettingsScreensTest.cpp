@@ -1,0 +1,189 @@
+#include "content/ui/SettingsScreens.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Context.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiEventSystem.h"
+#include "presentation/PauseOverlay.h"
+#include "presentation/SettingsController.h"
+#include "presentation/UIController.h"
+#include "sim/PlayButton.h"
+#include "support/PlayFixture.h"
+
+namespace Quillmarch {
+namespace {
+
+constexpr const char* kLevel = "# # # # # # #\n# P3 - - - E1 #\n# # # # # # #";
+
+// The real game scene on a phone-sized screen, a small level playing.
+struct Phone : testsupport::PlayFixture {
+    explicit Phone(bool play = true) {
+        context.screen.width = 1080;
+        context.screen.height = 1920;
+        if (play) {
+            EXPECT_EQ(Play(kLevel), "");
+        } else {
+            EXPECT_EQ(Boot(), "");
+        }
+        Step(20);  // the cover has faded
+    }
+    // The object at "name" or "name/child/...", the first name searched through the scene.
+    engine::GameObject* Lookup(const std::string& path) {
+        std::size_t slash = path.find('/');
+        engine::GameObject* object = scene().Find(path.substr(0, slash));
+        while (object && slash != std::string::npos) {
+            const std::size_t next = path.find('/', slash + 1);
+            object = object->FindChild(path.substr(slash + 1, next - slash - 1));
+            slash = next;
+        }
+        return object;
+    }
+    // A tap on the centre of the named element, through the real pointer.
+    void Tap(const char* name) {
+        engine::GameObject* object = Lookup(name);
+        ASSERT_NE(object, nullptr) << name;
+        ASSERT_TRUE(object->activeInHierarchy()) << name;
+        const engine::Vec2 at = engine::RectTransform::Of(*object)->screenRect().center();
+        context.input.scriptedPointer.Drag(at, at);
+        Step(4);
+    }
+    SettingsController& settings() { return Find<SettingsController>(); }
+    engine::GameObject& Named(const char* name) { return *Lookup(name); }
+};
+
+TEST(PauseScreen, EscapeShowsItSwipesWaitNowhereAndResumeGoesOn) {
+    Phone phone;
+    const auto before = phone.Armies();
+    phone.bus().SetTimescaleEvent();  // Escape
+    phone.Step();
+    EXPECT_TRUE(phone.Named("PauseOverlay").activeSelf());
+    // A drag across the lower screen, clear of the buttons.
+    phone.context.input.scriptedPointer.Drag({300, 300}, {800, 300}, 3);
+    phone.Step(6);
+    EXPECT_EQ(phone.context.clock.timeScale(), 0.0f);
+    phone.Tap("ResumeButton");
+    EXPECT_EQ(phone.context.clock.timeScale(), 1.0f);
+    EXPECT_FALSE(phone.Named("PauseOverlay").activeSelf());
+    phone.Settle();
+    EXPECT_EQ(phone.Armies(), before);
+    EXPECT_EQ(phone.state(), GameState::Playing);
+}
+
+TEST(PauseScreen, ADragBegunBeforeThePauseMovesNothingWhilePaused) {
+    Phone phone;
+    const auto before = phone.Armies();
+    const engine::Vec2 centre{540, 960};
+    phone.context.input.scriptedPointer.QueueFrame({{engine::ScriptedPointer::Change::Kind::Press, centre}});
+    phone.Step();
+    phone.bus().SetTimescaleEvent();
+    phone.context.input.scriptedPointer.Drag(centre, centre + engine::Vec2{400, 0}, 3);
+    phone.Step(6);
+    phone.bus().SetTimescaleEvent();
+    phone.Settle();
+    EXPECT_EQ(phone.Armies(), before);
+}
+
+TEST(AdvertCard, TakesEveryPressWhileItIsUp) {
+    Phone phone;
+    const auto before = phone.Armies();
+    phone.context.vendix.ShowInterstitial("ad_interstitial_level_restart");
+    phone.Step();
+    // The drag that closes the card moves no army.
+    phone.Swipe('R');
+    phone.Settle();
+    EXPECT_EQ(phone.Armies(), before);
+    EXPECT_FALSE(phone.context.vendix.currentInterstitial().has_value());
+    phone.Swipe('R');
+    phone.Settle();
+    EXPECT_NE(phone.Armies(), before);
+}
+
+TEST(TitleScreen, ShowsNothingButTheBoardThroughItAndNothingUnderItReacts) {
+    Phone phone(false);
+    auto& ui = phone.Find<UIController>();
+    ASSERT_TRUE(ui.menuTitleScreen->activeSelf());
+    EXPECT_FALSE(ui.inGameScreen->activeInHierarchy());
+    EXPECT_FALSE(phone.Named("TutorialScreen").activeInHierarchy());
+    // Where the in-game restart button would be, nothing answers.
+    const engine::Vec2 corner{1080 - 100, 1920 - 100};
+    const auto* system = engine::UiEventSystem::Find(phone.scene());
+    const engine::GameObject* target = system->PressTarget(corner);
+    EXPECT_TRUE(target == nullptr || target->name() != "RestartSmallButton");
+
+    std::string problem;
+    ASSERT_TRUE(sim::PressPlayButton(phone.engine, phone.kFrame, 2.0f, problem)) << problem;
+    phone.Step(2);
+    EXPECT_TRUE(ui.inGameScreen->activeInHierarchy());
+    EXPECT_TRUE(phone.Named("TutorialScreen").activeInHierarchy());
+}
+
+TEST(SettingsPanel, TheGearsOpenItAndEachChoiceIsStoredAndHonoured) {
+    testsupport::TempDir keep;
+    {
+        Phone phone(false);
+        phone.Tap("SettingsButton");  // the title's gear
+        ASSERT_TRUE(phone.settings().isOpen());
+        EXPECT_EQ(phone.settings().soundLabel->text, "SOUND: ON");
+        phone.Tap("SoundToggle");
+        phone.Tap("VibrationToggle");
+        EXPECT_EQ(phone.settings().soundLabel->text, "SOUND: OFF");
+        EXPECT_EQ(phone.settings().vibrationLabel->text, "VIBRATION: OFF");
+        EXPECT_TRUE(phone.context.audio.muted());
+        phone.context.screen.handheld = true;
+        phone.context.vibration.Init(true);
+        phone.context.vibration.Vibrate(50);
+        EXPECT_TRUE(phone.context.vibration.performed().empty());
+
+        const bool consent = phone.context.vendix.consent().value_or(false);
+        phone.Tap("ConsentToggle");
+        EXPECT_EQ(phone.context.vendix.consent(), !consent);
+        phone.Tap("SettingsPanel/Card/CloseButton");
+        EXPECT_FALSE(phone.settings().isOpen());
+        std::filesystem::copy(phone.dataDir.path(), keep.path(), std::filesystem::copy_options::recursive);
+    }
+    // A later launch on the same data starts with the sound and vibration off.
+    engine::Context later{engine::StoragePaths(keep.path())};
+    EXPECT_EQ(later.prefs.GetInt(SettingsController::SOUND_KEY, 1), 0);
+    SettingsController::Apply(later);
+    EXPECT_TRUE(later.audio.muted());
+    EXPECT_FALSE(later.vibration.enabled());
+}
+
+TEST(SettingsPanel, ThePauseScreensGearOpensItToo) {
+    Phone phone;
+    phone.bus().SetTimescaleEvent();
+    phone.Step();
+    phone.Tap("PauseOverlay/SettingsButton");
+    EXPECT_TRUE(phone.settings().isOpen());
+}
+
+TEST(TouchTargets, EveryButtonIsAtLeastAFingerWide) {
+    Phone phone;
+    const float minimum = 126.0f;
+    // Open every screen so that each button is laid out.
+    phone.Find<UIController>().OnDebugButtonPressed();
+    phone.settings().Open();
+    phone.context.vendix.ShowInterstitial("ad_interstitial_level_restart");
+    phone.bus().SetTimescaleEvent();
+    phone.Step();
+    int seen = 0;
+    for (engine::GameObject* root : phone.scene().roots()) {
+        for (const engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
+            const engine::RectTransform* rect = engine::RectTransform::Of(button->gameObject());
+            const engine::Canvas* canvas = rect ? rect->canvas() : nullptr;
+            if (!canvas || button->gameObject().name() == "InterstitialCard") continue;
+            const engine::Vec2 size = rect->canvasRect().size();
+            if (size.x == 0 && size.y == 0) continue;  // an end-screen button before it grows
+            ++seen;
+            EXPECT_GE(std::min(size.x, size.y), minimum) << button->gameObject().name();
+        }
+    }
+    EXPECT_GT(seen, 15);
+}
+
+}  // namespace
+}  // namespace Quillmarch
