@@ -23,6 +23,7 @@ inline constexpr int kArmyDeathVibrationMs = 100;
 template <class Army>
 class ArmyUnit : public engine::Component, public TileObjectBase, public IUnit {
 public:
+    const engine::Object& AsObject() const override { return *this; }
     // Builds an army from template `prefab` at `tile`'s position under `parent` and makes it the
     // tile's occupant. The template's root has the direct children "Soldiers" and the centre,
     // and its animation controller. Null when there is no such template.

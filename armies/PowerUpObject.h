@@ -13,6 +13,7 @@ public:
     PowerUpObject(TileBase* currentTile, engine::Transform* trans, Quillmarch::PowerUpType type, int add)
         : TileObjectBase(currentTile, trans), _type(type), _add(add) {}
 
+    const engine::Object& AsObject() const override { return *this; }
     Quillmarch::PowerUpType PowerUpType() const { return _type; }
     int Add() const { return _add; }
 

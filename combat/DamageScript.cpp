@@ -1,6 +1,7 @@
 #include "combat/DamageScript.h"
 
 #include "armies/PlayerSoldier.h"
+#include "core/LayerNames.h"
 #include "engine/Context.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
@@ -8,9 +9,7 @@
 
 namespace Quillmarch {
 
-namespace {
-constexpr const char* kPlayerSoldiersLayer = "PlayerSoldiers";
-}
+void DamageScript::Awake() { _playerSoldiersLayer = context().layers.NameToLayer(kPlayerSoldiersLayer); }
 
 void DamageScript::Start() {
     _sparks.clear();
@@ -21,7 +20,7 @@ void DamageScript::Start() {
 
 void DamageScript::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& object = other.gameObject();
-    if (object.layer() != context().layers.NameToLayer(kPlayerSoldiersLayer)) return;
+    if (object.layer() != _playerSoldiersLayer) return;
     PlayerSoldier* soldier = object.GetComponent<PlayerSoldier>();
     if (!soldier || !soldier->IsAlive() || soldier->CompareState(SoldierState::Unassigned)) return;
     soldier->OnDamage();

@@ -20,6 +20,8 @@ public:
     const std::vector<engine::Handle<engine::ParticleSystem>>& sparks() const { return _sparks; }
 
 protected:
+    // Looks the player soldiers' layer up once; the layers are all defined before any scene.
+    void Awake() override;
     // Takes every particle effect on this object and below, in hierarchy order.
     void Start() override;
 
@@ -28,6 +30,7 @@ private:
     void EmitSparks();
 
     std::vector<engine::Handle<engine::ParticleSystem>> _sparks;
+    int _playerSoldiersLayer = -1;
 };
 
 }  // namespace Quillmarch

@@ -122,7 +122,7 @@ void PlayerInput::ProcessDragInput(engine::Vec2 rawDelta) {
 }
 
 void PlayerInput::MovedToStickyTile(TileObjectBase* obj, TileBase* nextTile) {
-    if (obj && typeid(*obj) == typeid(PlayerObject) && IsTileKind<StickyTile>(nextTile)) _isDragging = false;
+    if (obj && engine::IsExactly<PlayerObject>(obj) && engine::IsExactly<StickyTile>(nextTile)) _isDragging = false;
 }
 
 void PlayerInput::TiltToward(engine::Vec2 direction) {

@@ -19,12 +19,9 @@ namespace {
 
 constexpr int kArrivalVibrationMs = 50;
 
-template <class Kind>
-bool IsExactly(const TileObjectBase* obj) {
-    return obj && typeid(*obj) == typeid(Kind);
+bool StopsOnIt(const TileBase* tile) {
+    return engine::IsExactly<BoosterTile>(tile) || engine::IsExactly<StickyTile>(tile);
 }
-
-bool StopsOnIt(const TileBase* tile) { return IsTileKind<BoosterTile>(tile) || IsTileKind<StickyTile>(tile); }
 
 }  // namespace
 
@@ -78,7 +75,7 @@ TileBase* PlayerMovement::GetFurthestTile(TileBase* currentTile, engine::Vec2 di
         TileBase* next = bus->GetTileFromWorldPositionEvent(currentTile->WorldPosition() + step);
         if (!next) return currentTile;
         if (StopsOnIt(next)) return next;
-        if (IsTileKind<WallTile>(next)) return currentTile;
+        if (engine::IsExactly<WallTile>(next)) return currentTile;
         currentTile = next;
     }
 }
@@ -169,7 +166,7 @@ engine::Routine PlayerMovement::MoveTo(engine::Handle<PlayerObject> army, engine
     }
     float movementSpeedGoal = s.defaultMovementSpeed;
     float currentMovementSpeed = 0.0f;
-    TileObjectRef currentHitObject;
+    engine::Handle<TileObjectBase> currentHitObject;
 
     for (;;) {
         PlayerObject* p = army.Get();
@@ -187,13 +184,13 @@ engine::Routine PlayerMovement::MoveTo(engine::Handle<PlayerObject> army, engine
             co_return;
         }
         TileObjectBase* obj = CheckForObjects(p, dir, target);
-        if (IsExactly<EnemyObject>(obj)) {
+        if (engine::IsExactly<EnemyObject>(obj)) {
             movementSpeedGoal = 0.0f;
             if (obj != currentHitObject.Get()) {
                 currentHitObject = obj;
                 if (bus) bus->StartBattleEvent(p, static_cast<EnemyObject*>(obj));
             }
-        } else if (IsExactly<PowerUpObject>(obj)) {
+        } else if (engine::IsExactly<PowerUpObject>(obj)) {
             if (obj != currentHitObject.Get()) {
                 currentHitObject = obj;
                 if (bus) bus->PickUpPowerUpEvent(static_cast<PowerUpObject*>(obj), p);

@@ -33,8 +33,8 @@ void CelebrationScript::SubscribeToEvents() {
 
 void CelebrationScript::PlayerMovedToTile(TileObjectBase* movedObject, TileBase* tile) {
     if (!movedObject || !isLevelFinished) return;
-    if (typeid(*movedObject) != typeid(PlayerObject)) return;
-    if (tile && typeid(*tile) == typeid(BoosterTile)) return;
+    if (!engine::IsExactly<PlayerObject>(movedObject)) return;
+    if (engine::IsExactly<BoosterTile>(tile)) return;
     const engine::Transform* soldiers = static_cast<PlayerObject*>(movedObject)->SoldiersParent();
     if (!soldiers || &soldiers->gameObject() != playerSoldiers.Get()) return;
     DoCelebration();

@@ -23,8 +23,22 @@ std::optional<char> Letter(engine::Vec2 dir) {
     return std::nullopt;
 }
 
-// Degrees that turn an arrow drawn pointing right toward the move.
-float ArrowAngle(char move) {
+// Which way the move goes on the screen, y up.
+engine::Vec2 ScreenDirection(char move) {
+    switch (move) {
+        case 'U':
+            return {0, 1};
+        case 'L':
+            return {-1, 0};
+        case 'D':
+            return {0, -1};
+        default:
+            return {1, 0};
+    }
+}
+
+// Degrees that turn a head drawn pointing right toward the move.
+float HeadAngle(char move) {
     switch (move) {
         case 'U':
             return 90;
@@ -34,6 +48,23 @@ float ArrowAngle(char move) {
             return 270;
         default:
             return 0;
+    }
+}
+
+// Lays the arrow's shaft and head out along the move: children keep their places when their
+// parent turns, so each is placed itself.
+void PointArrow(engine::RectTransform& arrow, char move) {
+    const engine::Vec2 d = ScreenDirection(move);
+    const bool across = d.y == 0;
+    if (engine::Transform* shaft = arrow.transform().Find("Shaft")) {
+        if (auto* rect = engine::RectTransform::Of(shaft->gameObject())) {
+            rect->anchoredPosition = d * -50.0f;
+            rect->sizeDelta = across ? engine::Vec2{180, 56} : engine::Vec2{56, 180};
+        }
+    }
+    if (engine::Transform* head = arrow.transform().Find("Head")) {
+        if (auto* rect = engine::RectTransform::Of(head->gameObject())) rect->anchoredPosition = d * 80.0f;
+        head->setLocalEulerAngles({0, 0, HeadAngle(move)});
     }
 }
 
@@ -107,7 +138,7 @@ void HintController::Show(char move) {
     _shown = move;
     if (engine::RectTransform* a = arrow.Get()) {
         a->gameObject().SetActive(true);
-        a->transform().setLocalEulerAngles({0, 0, ArrowAngle(move)});
+        PointArrow(*a, move);
     }
     TutorialController* hand = tutorial.Get();
     if (!hand) return;

@@ -44,14 +44,15 @@ void Collect(Army& army, std::vector<HeadlessReport::Army>& entries, std::vector
 
 // The kind of a built tile, told by its class, and its kind's number.
 std::pair<TileType, int> KindOf(const TileBase* tile) {
-    if (IsTileKind<WallTile>(tile)) return {TileType::Wall, 0};
-    if (IsTileKind<StickyTile>(tile)) return {TileType::Sticky, 0};
-    if (IsTileKind<BoosterTile>(tile))
+    if (engine::IsExactly<WallTile>(tile)) return {TileType::Wall, 0};
+    if (engine::IsExactly<StickyTile>(tile)) return {TileType::Sticky, 0};
+    if (engine::IsExactly<BoosterTile>(tile))
         return {TileType::Booster, static_cast<const BoosterTile*>(tile)->DirectionIndex()};
-    if (IsTileKind<MinefieldTile>(tile))
+    if (engine::IsExactly<MinefieldTile>(tile))
         return {TileType::Minefield, static_cast<const MinefieldTile*>(tile)->Damage()};
-    if (IsTileKind<SawbladeTile>(tile)) return {TileType::Sawblade, static_cast<const SawbladeTile*>(tile)->BladeID()};
-    if (IsTileKind<DefaultTile>(tile)) return {TileType::Tile, 0};
+    if (engine::IsExactly<SawbladeTile>(tile))
+        return {TileType::Sawblade, static_cast<const SawbladeTile*>(tile)->BladeID()};
+    if (engine::IsExactly<DefaultTile>(tile)) return {TileType::Tile, 0};
     return {TileType::None, 0};
 }
 

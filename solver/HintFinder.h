@@ -17,8 +17,8 @@ namespace Quillmarch::solver {
 // shows a swipe.
 class HintFinder final : public HintSearch {
 public:
-    // Game time one Step plays at most, so that a step costs about a millisecond.
-    static constexpr float SLICE_SECONDS = 0.25f;
+    // Game time one Step plays at most: a few milliseconds of work, a frame's small share.
+    static constexpr float SLICE_SECONDS = 1.0f;
 
     HintFinder(LevelRef level, std::uint64_t seed, std::string played, int maxMoves = 8);
 

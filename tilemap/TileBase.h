@@ -1,18 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <typeinfo>
 
 #include "engine/math/Vec3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/IsExactly.h"
 #include "tilemap/TileObjectBase.h"
 #include "tilemap/TileType.h"
 
 namespace Quillmarch {
 
 // One cell of the built playing field. Its kind is its class (Tiles.h), tested by exact class
-// with IsTileKind; `Type` is only informational. The tile map owns every tile for the life of
+// with engine::IsExactly; `Type` is only informational. The tile map owns every tile for the life of
 // one built level; tiles are engine objects so that others can hold them by weak handle.
 class TileBase : public engine::Object {
 public:
@@ -45,13 +45,7 @@ private:
     engine::Vec3 _worldPosition;
     engine::Handle<engine::GameObject> _gameObject;
     TileType _type;
-    TileObjectRef _tileObject;
+    engine::Handle<TileObjectBase> _tileObject;
 };
-
-// Whether `tile` is exactly of the kind `Kind`.
-template <class Kind>
-bool IsTileKind(const TileBase* tile) {
-    return tile && typeid(*tile) == typeid(Kind);
-}
 
 }  // namespace Quillmarch

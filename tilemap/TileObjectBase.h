@@ -12,9 +12,9 @@ class PlayerObject;
 class TileBase;
 
 // Common base of everything that stands on a tile: player armies, enemy armies, power-ups.
-// Deriving classes are usually also engine components; this base stays a plain class so that
-// they keep a single engine::Object base. Tiles refer to it through TileObjectRef, which reads as
-// null once the object is gone.
+// Deriving classes are engine components; this base stays a plain class so that they keep a
+// single engine::Object base, which they name through AsObject. Tiles hold their occupant by
+// engine::Handle, which reads as null once the object is gone.
 class TileObjectBase {
 public:
     virtual ~TileObjectBase() = default;
@@ -33,7 +33,8 @@ public:
     std::int32_t Value() const { return _value; }
     void SetValue(std::int32_t value) { _value = value; }
 
-    std::weak_ptr<const int> LifeToken() const { return _token; }
+    // The engine object this is a part of, whose life a handle follows.
+    virtual const engine::Object& AsObject() const = 0;
 
 protected:
     TileObjectBase() = default;
@@ -43,21 +44,6 @@ private:
     engine::Handle<TileBase> _tile;
     engine::Handle<engine::GameObject> _objectTransform;  // the owner of the transform
     std::int32_t _value = 0;
-    std::shared_ptr<const int> _token = std::make_shared<const int>(0);
-};
-
-// A weak reference to an object on a tile.
-class TileObjectRef {
-public:
-    TileObjectRef() = default;
-    TileObjectRef(TileObjectBase* obj) : _ptr(obj) {
-        if (obj) _token = obj->LifeToken();
-    }
-    TileObjectBase* Get() const { return (_ptr && !_token.expired()) ? _ptr : nullptr; }
-
-private:
-    TileObjectBase* _ptr = nullptr;
-    std::weak_ptr<const int> _token;
 };
 
 }  // namespace Quillmarch

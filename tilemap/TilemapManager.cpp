@@ -194,7 +194,7 @@ void TilemapManager::MoveObjectToTile(TileObjectBase* obj, TileBase* nextTile) {
     obj->SetTile(nextTile);
     if (!nextTile) return;
     nextTile->SetTileObject(obj);
-    if (IsTileKind<BoosterTile>(nextTile)) BoosterEffect(static_cast<const BoosterTile&>(*nextTile), obj);
+    if (engine::IsExactly<BoosterTile>(nextTile)) BoosterEffect(static_cast<const BoosterTile&>(*nextTile), obj);
 }
 
 void TilemapManager::BoosterEffect(const BoosterTile& booster, TileObjectBase* obj) {

@@ -31,7 +31,7 @@ void SoundCues::SubscribeToEvents() {
 void SoundCues::Swipe(engine::Vec2) { PlaySound(context(), GameSound::Swipe); }
 void SoundCues::Slide(engine::Vec2, PlayerObject*) { PlaySound(context(), GameSound::Slide); }
 void SoundCues::Arrival(TileObjectBase* object, TileBase*) {
-    if (object && typeid(*object) == typeid(PlayerObject)) PlaySound(context(), GameSound::Arrival);
+    if (engine::IsExactly<PlayerObject>(object)) PlaySound(context(), GameSound::Arrival);
 }
 void SoundCues::Merge(PlayerObject*, PlayerObject*) { PlaySound(context(), GameSound::Merge); }
 void SoundCues::PowerUp(PowerUpObject*, PlayerObject*) { PlaySound(context(), GameSound::PowerUp); }

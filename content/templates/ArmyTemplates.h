@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "core/LayerNames.h"
+
 namespace engine {
 class Context;
 class Layers;
@@ -23,14 +25,7 @@ inline constexpr const char* kEnemySoldierTemplate = "EnemySoldier";
 inline constexpr const char* kAddPowerUpTemplate = "AddPowerUp";
 inline constexpr const char* kDoublePowerUpTemplate = "DoublePowerUp";
 
-// Layers of the armies' objects. The army ray looks for kArmyCenterLayer (the collider on a
-// player army's "PlayerCenter"); the object ray for kEnemyArmyLayer and kPowerUpLayer (colliders
-// on those roots, at their tiles' positions). Soldiers' bodies are on the soldier layers.
-inline constexpr const char* kPlayerSoldiersLayer = "PlayerSoldiers";
-inline constexpr const char* kEnemySoldiersLayer = "EnemySoldiers";
-inline constexpr const char* kArmyCenterLayer = "PlayerArmy";
-inline constexpr const char* kEnemyArmyLayer = "EnemyArmy";
-inline constexpr const char* kPowerUpLayer = "PowerUp";
+// The layers of the armies' objects are named in core/LayerNames.h.
 
 // Soldier tuning shipped with the game.
 inline constexpr const char* kSoldierSettingsFile = "settings/SoldierSettings.json";

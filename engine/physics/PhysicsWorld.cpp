@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/IsExactly.h"
 
 namespace engine {
 
@@ -57,7 +58,7 @@ float GroundAngle(const Transform& t) {
 // dynamic type answers the same without a dynamic_cast per collider per step.
 Rigidbody* RigidbodyOf(const GameObject& object) {
     for (const auto& c : object.components()) {
-        if (typeid(*c) == typeid(Rigidbody)) return static_cast<Rigidbody*>(c.get());
+        if (IsExactly<Rigidbody>(c.get())) return static_cast<Rigidbody*>(c.get());
     }
     return nullptr;
 }

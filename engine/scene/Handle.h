@@ -20,6 +20,17 @@ private:
     std::shared_ptr<const int> _token = std::make_shared<const int>(0);
 };
 
+// The engine object whose life a handle to `target` follows: the target itself, or for a part of
+// an object that is not one itself (a tile's occupant), the object it names with AsObject().
+template <class T>
+const Object* LifeOf(const T* target) {
+    if constexpr (std::is_base_of_v<Object, T>) {
+        return target;
+    } else {
+        return &target->AsObject();
+    }
+}
+
 // A weak reference to a scene object or component: reads as empty once the target is gone.
 template <class T>
 class Handle {
@@ -27,7 +38,7 @@ public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* target) : _ptr(target) {
-        if (target) _token = static_cast<const Object*>(target)->LifeToken();
+        if (target) _token = LifeOf(target)->LifeToken();
     }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Handle(const Handle<U>& other) : Handle(other.Get()) {}

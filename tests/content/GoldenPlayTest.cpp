@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "app/HeadlessRunner.h"
@@ -72,6 +73,18 @@ std::string FirstDifference(const std::string& stored, const std::string& now) {
 }
 
 TEST(GoldenPlay, TheReadmeGivesSolutions) { EXPECT_GE(testsupport::DocumentedSolutions().size(), 12u); }
+
+// A stored run for every documented level and none for a level that has gone.
+TEST(GoldenPlay, EachLevelHasOneStoredRunAndNoGoneLevelKeepsOne) {
+    std::set<std::string> expected, stored;
+    for (const auto& [id, swipes] : testsupport::DocumentedSolutions()) {
+        expected.insert(GoldenFile(id).filename().string());
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(QM_GOLDEN_DIR)) {
+        stored.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(stored, expected);
+}
 
 // One test per level, so that the catalogue's levels play side by side.
 class GoldenLevel : public ::testing::TestWithParam<std::pair<int, std::string>> {};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/VecNear.h"
+
 #include <optional>
 
 #include "content/templates/TileTemplates.h"
@@ -38,12 +40,6 @@ protected:
     void Play(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
 };
 
-void ExpectNear(engine::Vec3 actual, engine::Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
-
 // Each case in a scene of its own, since a scene has one bus.
 TEST(FlashingTileScriptColourTest, PlayerStartCellsAreYellowUpToTheThirdLevelAndBlueAfter) {
     const std::pair<std::optional<std::int32_t>, bool> cases[] = {{3, false}, {4, true}, {std::nullopt, false}};
@@ -65,12 +61,12 @@ TEST(FlashingTileScriptColourTest, PlayerStartCellsAreYellowUpToTheThirdLevelAnd
 
 TEST_F(FlashingTileScriptTest, PopsInOnStartThenFlashesUntilTheFirstSwipeFadesItAway) {
     FlashingTileScript& outline = Outline(content::kPlayerOutlineTemplate, 1);
-    ExpectNear(Scale(outline), outline.outlineDefaultSize);
+    EXPECT_TRUE(testsupport::VecNear(Scale(outline), outline.outlineDefaultSize));
 
     bus->StartGameEvent();
-    ExpectNear(Scale(outline), outline.outlineTweenSize);
+    EXPECT_TRUE(testsupport::VecNear(Scale(outline), outline.outlineTweenSize));
     Play(outline.resizeDuration);
-    ExpectNear(Scale(outline), outline.outlineDefaultSize);
+    EXPECT_TRUE(testsupport::VecNear(Scale(outline), outline.outlineDefaultSize));
     ASSERT_TRUE(outline.FlashSequence().IsActive());
 
     // One cycle of two seconds: down to 0.3 in one, back to 1 in the next, with out-quad.
@@ -105,7 +101,7 @@ TEST_F(FlashingTileScriptTest, AnOutlineOfNoPlayerKeepsItsColourNeverPopsInAndSt
     EXPECT_NE(configured, outline.outlineDefaultColor);
     bus->StartGameEvent();
     Play(1.0f);
-    ExpectNear(Scale(outline), outline.outlineDefaultSize);
+    EXPECT_TRUE(testsupport::VecNear(Scale(outline), outline.outlineDefaultSize));
     EXPECT_FALSE(outline.ResizeSequence().IsActive());
     EXPECT_FALSE(outline.FlashSequence().IsActive());
     EXPECT_EQ(Color(outline), configured);

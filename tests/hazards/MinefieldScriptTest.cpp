@@ -96,7 +96,7 @@ TEST(MinefieldScriptTest, ASpentMineSparesTheNextArmy) {
 TEST(MinefieldScriptTest, AColliderOfNoArmyLeavesTheMineArmedAndIsRememberedUntilItLeaves) {
     MineScene s(1);
     engine::GameObject& stray = s.scene().CreateObject("Stray");
-    stray.setLayer(s.context.layers.NameToLayer(content::kArmyCenterLayer));
+    stray.setLayer(s.context.layers.NameToLayer(kArmyCenterLayer));
     auto& collider = stray.AddComponent<engine::CircleCollider>();
     collider.isTrigger = true;
     stray.transform().setPosition(kMineAt);

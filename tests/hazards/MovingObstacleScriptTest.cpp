@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/VecNear.h"
+
 #include "content/templates/HazardTemplates.h"
 #include "content/templates/TileTemplates.h"
 #include "engine/scene/Scene.h"
@@ -31,11 +33,6 @@ protected:
     MovingObstacleScript* obstacle = nullptr;
 };
 
-void ExpectNear(engine::Vec3 actual, engine::Vec3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 0.02f);
-    EXPECT_NEAR(actual.z, expected.z, 0.02f);
-}
-
 TEST_F(MovingObstacleScriptTest, LeftAloneItRunsBetweenItsFixedEndsASecondALeg) {
     Step();  // its first frame
     ASSERT_TRUE(obstacle->graphics);
@@ -48,7 +45,7 @@ TEST_F(MovingObstacleScriptTest, LeftAloneItRunsBetweenItsFixedEndsASecondALeg) 
     for (std::size_t i = 0; i < legs.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(legs[i].first == expected[i]);
-        ExpectNear(legs[i].second, expected[i]);
+        EXPECT_TRUE(testsupport::VecNear(legs[i].second, expected[i], 0.02f));
     }
 }
 
@@ -61,11 +58,11 @@ TEST_F(MovingObstacleScriptTest, EndsGivenBeforeItsFirstFrameAreKept) {
     EXPECT_TRUE(obstacle->SecondPosition() == b);
     // Halfway through the first leg, from where the part stood, in-out-sine is halfway there.
     Step(29);
-    ExpectNear(Position(), {0.5f, 0, -1});
+    EXPECT_TRUE(testsupport::VecNear(Position(), {0.5f, 0, -1}, 0.02f));
     Step(30);
-    ExpectNear(Position(), a);
+    EXPECT_TRUE(testsupport::VecNear(Position(), a, 0.02f));
     Step(60);
-    ExpectNear(Position(), b);
+    EXPECT_TRUE(testsupport::VecNear(Position(), b, 0.02f));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/VecNear.h"
+
 #include <cmath>
 
 #include "content/templates/TileTemplates.h"
@@ -27,12 +29,6 @@ protected:
     void Play(float seconds) { Step(static_cast<int>(std::lround(seconds * 60.0f))); }
 };
 
-void ExpectNear(engine::Vec3 actual, engine::Vec3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
 TEST_F(SawbladeScriptTest, TurnsAlongItsTrackAndTravelsItBackAndForthAtItsSpeed) {
     struct Case {
         const char* track;
@@ -47,17 +43,17 @@ TEST_F(SawbladeScriptTest, TurnsAlongItsTrackAndTravelsItBackAndForthAtItsSpeed)
         SawbladeScript& blade = Blade(from, c.to);
         EXPECT_NEAR(blade.graphicsTransform->transform().eulerAngles().y, c.yaw, 1e-3f);
         EXPECT_FLOAT_EQ(SawbladeScript::LegDuration(from, c.to, blade.movementSpeed), c.leg);
-        ExpectNear(Position(blade), from);
+        EXPECT_TRUE(testsupport::VecNear(Position(blade), from));
 
         // In-out-quad: a quarter of the way in time is an eighth of the way in distance, on the
         // straight line between the ends.
         Play(c.leg * 0.25f);
-        ExpectNear(Position(blade), engine::Vec3::Lerp(from, c.to, engine::Evaluate(engine::Ease::InOutQuad, 0.25f)),
-                   0.02f);
+        EXPECT_TRUE(testsupport::VecNear(
+            Position(blade), engine::Vec3::Lerp(from, c.to, engine::Evaluate(engine::Ease::InOutQuad, 0.25f)), 0.02f));
         Play(c.leg * 0.75f);
-        ExpectNear(Position(blade), c.to, 0.01f);
+        EXPECT_TRUE(testsupport::VecNear(Position(blade), c.to, 0.01f));
         Play(c.leg);
-        ExpectNear(Position(blade), from, 0.01f);
+        EXPECT_TRUE(testsupport::VecNear(Position(blade), from, 0.01f));
         EXPECT_TRUE(blade.MoveSequence().IsActive());
         scene().Destroy(blade.gameObject());
         Step();
@@ -69,7 +65,7 @@ TEST_F(SawbladeScriptTest, KeepsTheRollOfItsTravellingPartAndDropsItsPitch) {
     auto& blade = *root->GetComponent<SawbladeScript>();
     blade.graphicsTransform->transform().setEulerAngles({20, 45, 30});
     blade.Init({0, 0, 0}, {0, 0, 3});
-    ExpectNear(blade.graphicsTransform->transform().eulerAngles(), {0, 90, 30});
+    EXPECT_TRUE(testsupport::VecNear(blade.graphicsTransform->transform().eulerAngles(), {0, 90, 30}));
 }
 
 TEST_F(SawbladeScriptTest, SpinsItsBladeBackwardsAboutItsOwnZAxis) {
@@ -87,7 +83,7 @@ TEST_F(SawbladeScriptTest, ABladeWithoutASpinningPartStillTravels) {
     blade.bladeTransform = nullptr;
     blade.Init({0, 0, 0}, {2, 0, 0});
     Play(2.0f);
-    ExpectNear(Position(blade), {2, 0, 0}, 0.01f);
+    EXPECT_TRUE(testsupport::VecNear(Position(blade), {2, 0, 0}, 0.01f));
 }
 
 TEST_F(SawbladeScriptTest, StopsItsMotionWhenDestroyedAndWaitsOnATrackOfNoLength) {
@@ -100,7 +96,7 @@ TEST_F(SawbladeScriptTest, StopsItsMotionWhenDestroyedAndWaitsOnATrackOfNoLength
     SawbladeScript& still = Blade({1, 0, 1}, {1, 0, 1});
     Step(10);
     EXPECT_FALSE(still.MoveSequence().IsActive());
-    ExpectNear(Position(still), {1, 0, 1});
+    EXPECT_TRUE(testsupport::VecNear(Position(still), {1, 0, 1}));
 }
 
 }  // namespace

@@ -55,7 +55,10 @@ TEST_F(HintControllerTest, OfferedAfterThirtySecondsShowsTheMoveUntilTheNextSwip
     EXPECT_NE(hint().bulbGlass.Get()->color.r, thinking.r);
     EXPECT_EQ(hint().ShownMove(), 'D');
     EXPECT_TRUE(arrow().activeSelf());
-    EXPECT_NEAR(arrow().transform().localEulerAngles().z, 270.0f, 0.5f);
+    // Pointing down: the head below the shaft, turned down.
+    const engine::Transform* head = arrow().transform().Find("Head");
+    EXPECT_LT(engine::RectTransform::Of(head->gameObject())->anchoredPosition.y, 0.0f);
+    EXPECT_NEAR(head->localEulerAngles().z, 270.0f, 0.5f);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].levelId, 5);
     EXPECT_EQ(requests[0].moves, "");

@@ -40,6 +40,7 @@ public:
 
 class Occupant : public engine::Component, public TileObjectBase {
 public:
+    const engine::Object& AsObject() const override { return *this; }
     Occupant(TileBase* tile, engine::Transform* trans) : TileObjectBase(tile, trans) {}
 };
 
@@ -133,7 +134,7 @@ TEST_F(TilemapManagerTest, BuildsEachKindWithItsTemplate) {
         EXPECT_TRUE(tile.GameObject()->transform().position() == tile.WorldPosition());
     }
     TileBase& empty = Tile(6, 0);
-    EXPECT_TRUE(IsTileKind<EmptyTile>(&empty));
+    EXPECT_TRUE(engine::IsExactly<EmptyTile>(&empty));
     EXPECT_EQ(empty.Type(), TileType::None);
     EXPECT_EQ(empty.GameObject(), nullptr);
     EXPECT_EQ(scene.bus->GetTileFromWorldPositionEvent(empty.WorldPosition()), &empty);

@@ -35,13 +35,14 @@ TEST(TileBase, KindIsTheExactClass) {
     EXPECT_EQ(empty.TileObject(), nullptr);
     EXPECT_EQ(empty.X(), 2);
     EXPECT_EQ(empty.Y(), 3);
-    EXPECT_TRUE(IsTileKind<EmptyTile>(&empty));
-    EXPECT_FALSE(IsTileKind<DefaultTile>(&empty));
-    EXPECT_FALSE(IsTileKind<WallTile>(nullptr));
+    EXPECT_TRUE(engine::IsExactly<EmptyTile>(&empty));
+    EXPECT_FALSE(engine::IsExactly<DefaultTile>(&empty));
+    EXPECT_FALSE(engine::IsExactly<WallTile>(static_cast<const TileBase*>(nullptr)));
 }
 
 class Occupant : public engine::Component, public TileObjectBase {
 public:
+    const engine::Object& AsObject() const override { return *this; }
     Occupant(TileBase* tile, engine::Transform* trans) : TileObjectBase(tile, trans, 7) {}
 };
 

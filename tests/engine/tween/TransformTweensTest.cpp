@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/VecNear.h"
+
 #include <cmath>
 #include <vector>
 
@@ -24,27 +26,21 @@ protected:
     GameObject* child = nullptr;
 };
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
 TEST_F(TransformTweensTest, MovesInWorldOrLocalSpaceAndOneAxisLeavesTheOthersFree) {
     MoveTo(t(), {12, 0, 3}, 0.5f);
     Frames(30);
-    ExpectNear(t().position(), {12, 0, 3});
-    ExpectNear(t().localPosition(), {2, 0, 3});
+    EXPECT_TRUE(testsupport::VecNear(t().position(), {12, 0, 3}, 1e-4f));
+    EXPECT_TRUE(testsupport::VecNear(t().localPosition(), {2, 0, 3}, 1e-4f));
 
     LocalMoveTo(t(), {0, 1, 0}, 0.5f);
     Frames(30);
-    ExpectNear(t().position(), {10, 1, 0});
+    EXPECT_TRUE(testsupport::VecNear(t().position(), {10, 1, 0}, 1e-4f));
 
     // Two single-axis tweens at once do not undo each other.
     MoveAxisTo(t(), Axis::X, 5, 0.5f);
     LocalMoveAxisTo(t(), Axis::Z, -2, 0.5f);
     Frames(30);
-    ExpectNear(t().position(), {5, 1, -2});
+    EXPECT_TRUE(testsupport::VecNear(t().position(), {5, 1, -2}, 1e-4f));
 }
 
 TEST_F(TransformTweensTest, RotateToTurnsTheShortestWayRound) {
@@ -65,20 +61,20 @@ TEST_F(TransformTweensTest, LookAtFlatTurnsAboutTheVerticalOnlyToFaceThePoint) {
     Frames(1);
     LookAtFlat(t(), {7, 5, -3}, 1.0f);  // the height of the point is ignored
     Frames(60);
-    ExpectNear(t().forward(), Vec3{-1, 0, -1}.Normalized());
-    ExpectNear(t().up(), Vec3::Up());
+    EXPECT_TRUE(testsupport::VecNear(t().forward(), Vec3{-1, 0, -1}.Normalized(), 1e-4f));
+    EXPECT_TRUE(testsupport::VecNear(t().up(), Vec3::Up(), 1e-4f));
 }
 
 TEST_F(TransformTweensTest, ScaleToAndPunchScaleComeBackWhereTheySay) {
     ScaleTo(t(), 0.0f, 0.3f).SetEase(Ease::InBack);
     Frames(18);
-    ExpectNear(t().localScale(), Vec3::Zero(), 0);
+    EXPECT_TRUE(testsupport::VecNear(t().localScale(), Vec3::Zero(), 0));
 
     t().setLocalScale(Vec3::One());
     float largest = 1;
     PunchScale(t(), {0.5f, 0.5f, 0.5f}, 0.5f).OnUpdate([&] { largest = std::max(largest, t().localScale().x); });
     Frames(30);
-    ExpectNear(t().localScale(), Vec3::One(), 0);
+    EXPECT_TRUE(testsupport::VecNear(t().localScale(), Vec3::One(), 0));
     EXPECT_GT(largest, 1.2f);
     EXPECT_LE(largest, 1.5f);
 }
@@ -94,7 +90,7 @@ TEST_F(TransformTweensTest, LocalJumpHopsAndLandsOnTheEnd) {
     EXPECT_NEAR(heights[5], 1.0f, 1e-3f);   // 0.1 s: top of the first hop
     EXPECT_NEAR(heights[11], 0.0f, 1e-3f);  // 0.2 s: down between hops
     EXPECT_NEAR(heights[17], 1.0f, 1e-3f);
-    ExpectNear(t().localPosition(), {1, 0, 1}, 0);
+    EXPECT_TRUE(testsupport::VecNear(t().localPosition(), {1, 0, 1}, 0));
 }
 
 TEST_F(TransformTweensTest, ShakeStaysWithinItsStrengthComesBackAndRepeatsWithTheSeed) {
@@ -112,7 +108,7 @@ TEST_F(TransformTweensTest, ShakeStaysWithinItsStrengthComesBackAndRepeatsWithTh
     for (const Vec3& p : first) widest = std::max(widest, Vec3::Distance(p, {0, 5, 0}));
     EXPECT_GT(widest, 0.05f);
     EXPECT_LE(widest, 0.3f + 1e-5f);
-    ExpectNear(t().localPosition(), {0, 5, 0}, 0);
+    EXPECT_TRUE(testsupport::VecNear(t().localPosition(), {0, 5, 0}, 0));
 
     const auto again = shake(7);
     const auto other = shake(8);
