@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "support/PngSize.h"
@@ -10,13 +11,15 @@ namespace {
 
 using nlohmann::json;
 
+// The report goes to a file: the sanitizers' summaries share the output.
 std::string RunArgs(const testsupport::TempDir& dir, const std::string& rest) {
-    return "run --headless --data-dir '" + (dir / "data").string() + "' --report - " + rest;
+    return "run --headless --data-dir '" + (dir / "data").string() + "' --report '" + (dir / "report.json").string() +
+           "' " + rest;
 }
 
-json ReportOf(const testsupport::RunResult& result) {
-    const auto start = result.output.find('{');
-    return start == std::string::npos ? json() : json::parse(result.output.substr(start), nullptr, false);
+json ReportOf(const testsupport::TempDir& dir) {
+    std::ifstream in(dir / "report.json");
+    return json::parse(in, nullptr, false);
 }
 
 }  // namespace
@@ -27,9 +30,10 @@ TEST(HeadlessTimedemo, DrawsEveryFrameOfTheRunAndReportsItsCost) {
     testsupport::TempDir dir;
     const std::string level = std::string("--level-file '") + QM_TEST_FIXTURES + "/levels/HeavyBattles.json' ";
     const auto plain = testsupport::RunQuillmarch(RunArgs(dir, level + "--swipes R --max-seconds 1"));
+    json same = ReportOf(dir);
     const auto drawn = testsupport::RunQuillmarch(RunArgs(dir, level + "--swipes R --max-seconds 1 --timedemo"));
     ASSERT_EQ(drawn.exitCode, 0) << drawn.output;
-    json report = ReportOf(drawn);
+    json report = ReportOf(dir);
     ASSERT_TRUE(report.contains("render")) << drawn.output;
     const json render = report["render"];
     // The title screen's frames are drawn too.
@@ -40,7 +44,6 @@ TEST(HeadlessTimedemo, DrawsEveryFrameOfTheRunAndReportsItsCost) {
     // 300 soldiers of several parts each.
     EXPECT_GT(render["triangles"].get<long>(), 300 * 20);
 
-    json same = ReportOf(plain);
     ASSERT_FALSE(same.is_discarded()) << plain.output;
     EXPECT_FALSE(same.contains("render"));
     report.erase("render");
@@ -55,7 +58,7 @@ TEST(HeadlessTimedemo, TheScreenSizeCanBeChosenAndABadOneIsRefused) {
         RunArgs(dir, "--max-seconds 1 --timedemo --size 270x480 --screenshot '" + shot.string() + "'"));
     ASSERT_EQ(small.exitCode, 0) << small.output;
     EXPECT_EQ(testsupport::PngSize(shot), (std::pair{270, 480}));
-    EXPECT_GE(ReportOf(small)["render"]["frames"].get<int>(), 60);
+    EXPECT_GE(ReportOf(dir)["render"]["frames"].get<int>(), 60);
     for (const char* bad : {"540", "540x", "0x960", "540x960x2", "wide"}) {
         const auto refused = testsupport::RunQuillmarch(RunArgs(dir, std::string("--timedemo --size ") + bad));
         EXPECT_NE(refused.exitCode, 0) << bad << ": " << refused.output;
