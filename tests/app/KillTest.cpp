@@ -100,8 +100,13 @@ TEST(Kill, ASaveKilledAtAnyMomentIsTheOldRecordOrTheNew) {
             << after->TotalLevelsFinished() << ", seed " << seed;
     }
     std::cout << kills << " kills, " << finished << " runs ended before their kill\n";
-    // Fewer on a slow or sanitized build, where each run takes longer.
+    // Fewer on a sanitized build, where each run takes several times longer and shares the
+    // machine with the rest of the suite.
+#ifdef __SANITIZE_ADDRESS__
+    EXPECT_GE(kills, 3);
+#else
     EXPECT_GE(kills, 10);
+#endif
 }
 
 }  // namespace
