@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "app/OffscreenView.h"
 #include "engine/Engine.h"
@@ -19,7 +20,7 @@ namespace {
 template <class T>
 T Rank(std::vector<T> values, double share) {
     if (values.empty()) return T{};
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    const auto at = static_cast<std::size_t>(std::lround(share * static_cast<double>(values.size() - 1)));
     std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
     return values[at];
 }

@@ -146,7 +146,8 @@ void BuildDebugScreen(engine::GameObject& canvas, UIController& ui) {
     const char* keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "<", "0", "C"};
     for (int i = 0; i < 12; ++i) {
         const float x = static_cast<float>(i % 3 - 1) * 200;
-        const float y = -400 - static_cast<float>(i / 3) * 130;
+        const int row = i / 3;
+        const float y = -400 - static_cast<float>(row) * 130;
         const std::string key = keys[i];
         MakeButton(p, "Key" + key, {0.5f, 1}, {x, y}, {180, kMinTouchSize}, {1, 1, 1, 0.14f}, key,
                    [f = engine::Handle<engine::InputField>(&field), key] {

@@ -485,6 +485,7 @@ private:
         if (typed) {
             Need(static_cast<std::size_t>(count), "member kinds");
             std::vector<BinaryType> kinds;
+            kinds.reserve(static_cast<std::size_t>(count));
             for (std::int32_t i = 0; i < count; ++i) kinds.push_back(Binary("member kind"));
             for (BinaryType kind : kinds) meta->memberTypes.push_back(TypeInfo(kind));
         }

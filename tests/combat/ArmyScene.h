@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,7 +112,7 @@ struct ArmyScene : BusScene {
         return *enemies->Enemies().back();
     }
     // Seconds of game time, in frames of 1/60 s.
-    void Play(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    void Play(float seconds) { Step(static_cast<int>(std::lround(seconds * 60.0f))); }
 
     std::shared_ptr<const Quillmarch::SoldierSettings> settings = std::make_shared<const Quillmarch::SoldierSettings>();
     ArmyWorld* world = nullptr;

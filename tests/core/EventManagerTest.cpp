@@ -77,7 +77,7 @@ TEST_F(EventManagerTest, AConnectionEndsItsSubscriptionWhenItGoesAndMovesOver) {
     {
         Connection held = bus->OnStartGame.Connect(listener, &Listener::OnStart);
         Connection moved = std::move(held);
-        EXPECT_FALSE(held.connected());
+        EXPECT_FALSE(held.connected());  // NOLINT(bugprone-use-after-move): a moved-from connection is empty
         EXPECT_TRUE(moved.connected());
         bus->StartGameEvent();
         EXPECT_EQ(listener->startGame, 1);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include "hazards/FlashingTileScript.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ protected:
     }
     static engine::Color Color(const FlashingTileScript& outline) { return outline.graphicsRenderer->material.color; }
     static engine::Vec3 Scale(const FlashingTileScript& outline) { return outline.transform().localScale(); }
-    void Play(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    void Play(float seconds) { Step(static_cast<int>(std::lround(seconds * 60.0f))); }
 };
 
 // Each case in a scene of its own, since a scene has one bus.

@@ -16,7 +16,7 @@ inline std::filesystem::path WriteLevelPicture(const std::filesystem::path& dir,
     level.EnsureInitialized();
     if (!Quillmarch::ReadLevelGrid(picture, level, problem)) return {};
     level.id = id;
-    const auto file = dir / ("level_" + std::to_string(id) + ".json");
+    auto file = dir / ("level_" + std::to_string(id) + ".json");
     if (!Quillmarch::WriteLevelFile(file, level, problem)) return {};
     return file;
 }

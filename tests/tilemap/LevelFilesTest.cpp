@@ -32,7 +32,7 @@ std::string Cell(int x, int y, int tileType, int tileValue, int objectType = 0, 
            ", \"objectValue\": " + std::to_string(objectValue) + "}}";
 }
 
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
+std::string Replace(const std::string& text, const std::string& from, const std::string& to) {
     return std::regex_replace(text, std::regex(from), to);
 }
 

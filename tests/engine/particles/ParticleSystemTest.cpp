@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Handle.h"
@@ -18,7 +19,7 @@ protected:
         fx.bursts = {{0.0f, 5}};
         return fx;
     }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60.0f))); }
 };
 
 TEST_F(ParticleSystemTest, OneShotEmitsForItsDurationThenPlaysOut) {

@@ -51,6 +51,7 @@ TEST(DrawList, HoldsTheEnabledDrawablesOfActiveObjectsInTheOrderTheyJoined) {
 TEST(DrawList, ManyLeavingKeepTheOthersInOrder) {
     testsupport::EngineScene s;
     std::vector<engine::MeshRenderer*> all;
+    all.reserve(300);
     for (int i = 0; i < 300; ++i) all.push_back(&s.Object("Soldier").AddComponent<engine::MeshRenderer>());
     for (int i = 0; i < 300; ++i) {
         if (i % 3 != 0) all[static_cast<std::size_t>(i)]->setEnabled(false);

@@ -119,6 +119,7 @@ TEST_F(SceneTest, ComponentOnAnInactiveObjectWakesWhenItIsFirstActivated) {
 // order must still start once it may, whatever started or died after it meanwhile.
 TEST_F(SceneTest, AComponentWaitingBehindStartedOnesStartsWhenItsObjectWakes) {
     std::vector<GameObject*> doomed;
+    doomed.reserve(100);
     for (int i = 0; i < 100; ++i) doomed.push_back(&scene().CreateObject("Doomed"));
     for (GameObject* o : doomed) o->AddComponent<Recorder>(journal, "doomed");
     auto& sleeper = scene().CreateObject("Sleeper");
