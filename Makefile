@@ -6,7 +6,7 @@ ifneq ($(CI),)
 CMAKE_FLAGS += -DQM_WERROR=ON
 endif
 
-.PHONY: deps build play test test-sanitize solve-check bench fuzz clean golden pictures
+.PHONY: deps build play test test-sanitize solve-check bench fuzz clean golden pictures lint
 
 deps:
 	@bash scripts/install-deps.sh
@@ -66,6 +66,10 @@ fuzz: deps
 	cmake -S . -B build-fuzz -DQM_FUZZ=ON -DQM_TESTS=OFF -DQM_RENDER=OFF -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build-fuzz -j $(JOBS) --target fuzzers
 	bash fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
+# Fails on an unformatted C++ file or a clang-tidy warning, over the build folder's compile commands.
+lint: build
+	JOBS=$(JOBS) bash scripts/lint.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) build-asan build-bench build-fuzz build-web

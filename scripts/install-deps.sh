@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-cherrybomb
   xvfb xauth xdotool
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
 )
 if [ "${1:-}" = web ]; then
   # dpkg-dev unpacks the source packages that SDL2 and Box2D are built from for the browser.

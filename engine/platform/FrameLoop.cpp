@@ -47,6 +47,8 @@ void RunFrames(FrameStep step, std::function<double()>) {
 
 #else
 
+// By value as in the browser, whose loop keeps the step.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void RunFrames(FrameStep step, std::function<double()> minFrameSeconds) {
     using Clock = std::chrono::steady_clock;
     double seconds = kFirstFrameSeconds;

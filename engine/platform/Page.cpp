@@ -75,7 +75,7 @@ void NoteFirstFrameDrawn() {}
 bool ShowProblemOnPage(const std::string&) { return false; }
 bool TouchScreenDevice() { return false; }
 void Vibrate(int) {}
-void ExposeElementFinder(ElementFinder) {}
+void ExposeElementFinder(ElementFinder) {}  // NOLINT(performance-unnecessary-value-param): the page keeps it
 
 #endif
 
