@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "sim/HeadlessGame.h"
 
 #include "tilemap/LevelFiles.h"
 #include "tilemap/LevelNotation.h"
@@ -55,6 +58,19 @@ inline std::string WriteLevel(const std::filesystem::path& file, const std::stri
     level.id = 1;
     if (!WriteLevelFile(file, level, problem)) return problem;
     return {};
+}
+
+// A quiet headless game of the level drawn as `grid`, its files kept in `dir`, started and ready
+// to play; null with the reason in `problem`.
+inline std::unique_ptr<sim::HeadlessGame> StartGame(const std::filesystem::path& dir, const std::string& grid,
+                                                    std::string& problem) {
+    problem = WriteLevel(dir / "level.json", grid);
+    if (!problem.empty()) return nullptr;
+    sim::HeadlessGame::Settings settings;
+    settings.dataDir = (dir / "data").string();
+    settings.game.levelFile = dir / "level.json";
+    settings.quiet = true;
+    return sim::HeadlessGame::Start(settings, problem);
 }
 
 }  // namespace Quillmarch::bench

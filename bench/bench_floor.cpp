@@ -102,18 +102,10 @@ void BM_FloorGameFrame(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / ("quillmarch-bench-floor-" + std::to_string(soldiers));
     std::filesystem::create_directories(dir);
     const int battles = BattlesFor(soldiers);
-    std::string problem = Quillmarch::bench::WriteLevel(dir / "level.json",
-                                                        Quillmarch::bench::Battles(battles, soldiers / (2 * battles)));
-    if (!problem.empty()) {
-        state.SkipWithError(problem.c_str());
-        return;
-    }
-    Quillmarch::sim::HeadlessGame::Settings settings;
-    settings.dataDir = (dir / "data").string();
-    settings.game.levelFile = dir / "level.json";
-    auto game = std::make_unique<Quillmarch::sim::HeadlessGame>(settings);
-    game->context().log.setEcho(false);
-    if (!game->SetUp(problem) || !game->LoadScene(problem) || !game->StartLevel(problem)) {
+    std::string problem;
+    auto game =
+        Quillmarch::bench::StartGame(dir, Quillmarch::bench::Battles(battles, soldiers / (2 * battles)), problem);
+    if (!game) {
         state.SkipWithError(problem.c_str());
         return;
     }

@@ -60,17 +60,9 @@ void BM_HeadlessFrame(benchmark::State& state) {
     const int soldiers = static_cast<int>(state.range(0));
     const auto dir = std::filesystem::temp_directory_path() / ("quillmarch-bench-frame-" + std::to_string(soldiers));
     std::filesystem::create_directories(dir);
-    std::string problem = Quillmarch::bench::WriteLevel(dir / "level.json", Quillmarch::bench::FieldWith(soldiers));
-    if (!problem.empty()) {
-        state.SkipWithError(problem.c_str());
-        return;
-    }
-    Quillmarch::sim::HeadlessGame::Settings settings;
-    settings.dataDir = (dir / "data").string();
-    settings.game.levelFile = dir / "level.json";
-    auto game = std::make_unique<Quillmarch::sim::HeadlessGame>(settings);
-    game->context().log.setEcho(false);
-    if (!game->SetUp(problem) || !game->LoadScene(problem) || !game->StartLevel(problem)) {
+    std::string problem;
+    auto game = Quillmarch::bench::StartGame(dir, Quillmarch::bench::FieldWith(soldiers), problem);
+    if (!game) {
         state.SkipWithError(problem.c_str());
         return;
     }

@@ -28,20 +28,8 @@ struct DrawnGame {
         if (!renderer) return;
         dir = std::filesystem::temp_directory_path() / ("quillmarch-bench-render-" + std::to_string(soldiers));
         std::filesystem::create_directories(dir);
-        Quillmarch::TilemapData level;
-        level.EnsureInitialized();
-        if (!Quillmarch::ReadLevelGrid(Quillmarch::bench::FieldWith(soldiers), level, problem)) return;
-        level.id = 1;
-        if (!Quillmarch::WriteLevelFile(dir / "level.json", level, problem)) return;
-        Quillmarch::sim::HeadlessGame::Settings settings;
-        settings.dataDir = (dir / "data").string();
-        settings.game.levelFile = dir / "level.json";
-        game = std::make_unique<Quillmarch::sim::HeadlessGame>(settings);
-        game->context().log.setEcho(false);
-        if (!game->SetUp(problem) || !game->LoadScene(problem) || !game->StartLevel(problem)) {
-            game.reset();
-            return;
-        }
+        game = Quillmarch::bench::StartGame(dir, Quillmarch::bench::FieldWith(soldiers), problem);
+        if (!game) return;
         // Let the soldiers gather round their centres.
         game->engine().RunFor(1.0f, 1.0f / 60.0f);
         // The first frames compile the shaders.
