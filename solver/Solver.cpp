@@ -69,15 +69,24 @@ std::vector<std::uint64_t> LosingSeeds(const LevelRef& level, const std::string&
 namespace {
 
 // A sequence that lost in the search may still win with other seeds: then the level's shortest
-// win depends on the seed. Looks at the ones shorter than the win found (all without one).
-void FindFragileWin(const LevelRef& level, const std::vector<std::string>& lost, const SolveOptions& options,
+// win depends on the seed. Looks at the ones shorter than the win found (all without one). Each
+// is played with the other seeds from where the search played it; one that wins with some seed
+// there is replayed whole with every seed before it is reported.
+void FindFragileWin(const LevelRef& level, const std::vector<Node>& lost, const SolveOptions& options,
                     SolveResult& result) {
-    for (const std::string& moves : lost) {
-        if (result.fragile || (result.solvable && moves.size() >= result.moves.size())) return;
-        std::vector<std::uint64_t> losing = LosingSeeds(level, moves, options);
-        if (losing.size() < static_cast<std::size_t>(options.seeds)) {
+    const auto seeds = static_cast<std::size_t>(std::max(options.seeds, 0));
+    for (const Node& node : lost) {
+        if (result.fragile || (result.solvable && node.moves.size() >= result.moves.size())) return;
+        const auto won = ParallelMap<char>(seeds, options.jobs, [&](std::size_t i) {
+            const std::uint64_t seed = i + 1;
+            if (seed == options.searchSeed) return char{0};
+            return PlayNode(level, seed, node, false, options).stop == Stop::Won ? char{1} : char{0};
+        });
+        if (std::none_of(won.begin(), won.end(), [](char w) { return w != 0; })) continue;
+        std::vector<std::uint64_t> losing = LosingSeeds(level, node.moves, options);
+        if (losing.size() < seeds) {
             result.fragile = true;
-            result.fragileMoves = moves;
+            result.fragileMoves = node.moves;
             result.losingSeeds = std::move(losing);
         }
     }
@@ -98,7 +107,7 @@ SolveResult Search(const LevelRef& level, const std::string& alphabet, const Sol
     }
     std::unordered_set<std::string> seen{start.key};
     std::vector<Node> layer{Node{}};
-    std::vector<std::string> lost;
+    std::vector<Node> lost;
     for (int depth = 1; depth <= options.maxMoves && !layer.empty() && !result.solvable; ++depth) {
         std::vector<Node> children;
         for (const Node& parent : layer) {
@@ -132,7 +141,7 @@ SolveResult Search(const LevelRef& level, const std::string& alphabet, const Sol
                         result.losingSeeds = std::move(losing);
                     }
                 } else if (played.stop == Stop::Lost) {
-                    lost.push_back(child.moves);
+                    lost.push_back(child);
                 } else if (played.stop == Stop::Ready && seen.insert(played.key).second) {
                     if (played.settled) {
                         child.from = played.settled;
