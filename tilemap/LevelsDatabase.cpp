@@ -25,16 +25,13 @@ struct LevelsDatabase::Shelf {
     std::map<std::int32_t, std::string> fileOfID;
     std::set<std::string> filesRead;
     std::vector<std::string> problems;
+    std::int32_t highestID = 0;
     bool complete = false;
 };
 
-LevelsDatabase::LevelsDatabase() = default;
-LevelsDatabase::~LevelsDatabase() = default;
-LevelsDatabase::LevelsDatabase(LevelsDatabase&&) noexcept = default;
-LevelsDatabase& LevelsDatabase::operator=(LevelsDatabase&&) noexcept = default;
-
 void LevelsDatabase::ReadOnDemand(UnreadRecords records) {
-    _shelf = std::make_unique<Shelf>();
+    _shelf = std::make_shared<Shelf>();
+    _shelf->highestID = highestID;
     _shelf->read.assign(records.files.size(), false);
     _shelf->source = std::move(records);
 }
@@ -76,9 +73,9 @@ void LevelsDatabase::ReadEntry(std::size_t index) const {
         shelf.problems.push_back(field() + " has id " + std::to_string(level->id) + ", as " + it->second + " does");
         return;
     }
-    if (level->id > highestID) {
+    if (level->id > shelf.highestID) {
         shelf.problems.push_back(field() + " has id " + std::to_string(level->id) + ", above highestID " +
-                                 std::to_string(highestID) + ", so it would never be played");
+                                 std::to_string(shelf.highestID) + ", so it would never be played");
         return;
     }
     const auto place = std::upper_bound(shelf.at.begin(), shelf.at.end(), index);

@@ -30,11 +30,6 @@ struct UnreadRecords {
 // Its lookups may be shared by games on several threads.
 class LevelsDatabase {
 public:
-    LevelsDatabase();
-    ~LevelsDatabase();
-    LevelsDatabase(LevelsDatabase&&) noexcept;
-    LevelsDatabase& operator=(LevelsDatabase&&) noexcept;
-
     // Folder of the shipped level records, relative to the repository.
     static constexpr const char* LEVELS_PATH = "content/levels/";
 
@@ -60,7 +55,8 @@ public:
     // The first record of the catalogue, the fallback level; null when there is none.
     std::shared_ptr<TilemapBase> FirstLevel() const;
 
-    // From now on the records are read from `records` when first needed, instead of `levels`.
+    // From now on the records are read from `records` when first needed, instead of `levels`;
+    // set highestID first.
     void ReadOnDemand(UnreadRecords records);
     // What was wrong with the records read on demand so far (the file and the field each), in
     // the order found; a record with a problem is left out, as a whole catalogue read leaves it.
@@ -97,7 +93,8 @@ private:
     std::int32_t ReplayDrawEnd() const;
 
     bool _dirty = false;
-    std::unique_ptr<Shelf> _shelf;
+    // Shared by copies, which then read each record once between them.
+    std::shared_ptr<Shelf> _shelf;
 };
 
 }  // namespace Quillmarch
