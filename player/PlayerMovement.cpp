@@ -26,18 +26,16 @@ bool StopsOnIt(const TileBase* tile) {
 }  // namespace
 
 void PlayerMovement::Start() {
-    eventManager = EventManager::Instance(*this);
+    eventManager.Take(*this);
     SubscribeToEvents();
 }
 
-void PlayerMovement::OnDestroy() { _subscriptions.clear(); }
+void PlayerMovement::OnDestroy() { eventManager.EndSubscriptions(); }
 
 void PlayerMovement::SubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    _subscriptions.push_back(bus->OnMoveAllInDirection.Connect(this, &PlayerMovement::MoveAllInDirection));
-    _subscriptions.push_back(bus->OnMovePlayer.Connect(this, &PlayerMovement::MovePlayer));
-    _subscriptions.push_back(bus->OnRestartGame.Connect(this, &PlayerMovement::RestartGame));
+    eventManager.On(&EventManager::OnMoveAllInDirection, this, &PlayerMovement::MoveAllInDirection);
+    eventManager.On(&EventManager::OnMovePlayer, this, &PlayerMovement::MovePlayer);
+    eventManager.On(&EventManager::OnRestartGame, this, &PlayerMovement::RestartGame);
 }
 
 const MovementSettings& PlayerMovement::Settings() const {
@@ -46,9 +44,8 @@ const MovementSettings& PlayerMovement::Settings() const {
 }
 
 void PlayerMovement::MoveAllInDirection(engine::Vec2 dir) {
-    EventManager* bus = eventManager.Get();
-    if (!bus || bus->OnGetGameState.Empty() || bus->GetGameStateEvent() != GameState::Playing) return;
-    std::vector<engine::Handle<PlayerObject>>* players = bus->GetPlayerObjectsEvent();
+    if (eventManager.Ask(&EventManager::OnGetGameState) != GameState::Playing) return;
+    std::vector<engine::Handle<PlayerObject>>* players = eventManager.Ask(&EventManager::OnGetPlayerObjects);
     if (!players) return;
     // The list is live: an army that merges in its first step leaves it, and the one after it
     // moves into its place and is not moved by this swipe.
@@ -68,11 +65,10 @@ void PlayerMovement::MovePlayer(engine::Vec2 dir, PlayerObject* playerObject) {
 
 TileBase* PlayerMovement::GetFurthestTile(TileBase* currentTile, engine::Vec2 dir) {
     if (!currentTile || dir.SqrMagnitude() == 0.0f) return currentTile;
-    EventManager* bus = eventManager.Get();
-    if (!bus || bus->OnGetTileFromWorldPosition.Empty()) return currentTile;
     const engine::Vec3 step{dir.x, 0.0f, dir.y};
     for (;;) {
-        TileBase* next = bus->GetTileFromWorldPositionEvent(currentTile->WorldPosition() + step);
+        TileBase* next =
+            eventManager.Ask(&EventManager::OnGetTileFromWorldPosition, currentTile->WorldPosition() + step);
         if (!next) return currentTile;
         if (StopsOnIt(next)) return next;
         if (engine::IsExactly<WallTile>(next)) return currentTile;
@@ -82,7 +78,7 @@ TileBase* PlayerMovement::GetFurthestTile(TileBase* currentTile, engine::Vec2 di
 
 engine::Transform* PlayerMovement::CastRay(PlayerObject* playerObj, engine::Vec2 dir, TileBase* nextTile,
                                            bool isForPlayers) {
-    if (!eventManager || !playerObj || !playerObj->PlayerCenter()) return nullptr;
+    if (!playerObj || !playerObj->PlayerCenter()) return nullptr;
     const engine::Vec3 p = playerObj->PlayerCenter()->position();
     const engine::Vec3 origin{p.x, p.y + 0.5f, p.z};
     const float length = GetRayLength(origin, nextTile, isForPlayers);
@@ -95,7 +91,7 @@ PlayerObject* PlayerMovement::CheckForPlayers(PlayerObject* playerObj, engine::V
     engine::Transform* hit = CastRay(playerObj, dir, nextTile, true);
     if (!hit) return nullptr;
     // The collider sits on a direct child of an army's root object.
-    PlayerObject* other = eventManager->GetPlayerFromTransformEvent(hit->parent());
+    PlayerObject* other = eventManager.Ask(&EventManager::OnGetPlayerFromTransform, hit->parent());
     return other != playerObj ? other : nullptr;
 }
 
@@ -103,7 +99,7 @@ TileObjectBase* PlayerMovement::CheckForObjects(PlayerObject* playerObj, engine:
     engine::Transform* hit = CastRay(playerObj, dir, nextTile, false);
     if (!hit) return nullptr;
     // Enemies and power-ups stand exactly on their tiles' positions.
-    TileBase* tile = eventManager->GetTileFromWorldPositionEvent(hit->position());
+    TileBase* tile = eventManager.Ask(&EventManager::OnGetTileFromWorldPosition, hit->position());
     if (!tile) return nullptr;
     TileObjectBase* occupant = tile->TileObject();
     return occupant == static_cast<TileObjectBase*>(playerObj) ? nullptr : occupant;
@@ -129,11 +125,9 @@ float PlayerMovement::GetRayLength(engine::Vec3 playerPosition, TileBase* nextTi
 }
 
 void PlayerMovement::CheckIfPlayersAreMoving() {
-    EventManager* bus = eventManager.Get();
-    if (!bus || bus->OnGetGameState.Empty()) return;
-    const GameState state = bus->GetGameStateEvent();
+    const GameState state = eventManager.Ask(&EventManager::OnGetGameState);
     if (state != GameState::Playing && state != GameState::Moving) return;
-    bus->SetGameStateEvent(_movingPlayers.empty() ? GameState::Playing : GameState::Moving);
+    eventManager.Raise(&EventManager::OnSetGameState, _movingPlayers.empty() ? GameState::Playing : GameState::Moving);
 }
 
 void PlayerMovement::RestartGame() {
@@ -176,11 +170,10 @@ engine::Routine PlayerMovement::MoveTo(engine::Handle<PlayerObject> army, engine
             !CheckIfContinueMovement(p, center->transform().position(), endPosition, movementDir3)) {
             break;
         }
-        EventManager* bus = eventManager.Get();
         if (PlayerObject* other = CheckForPlayers(p, dir, target)) {
             RemoveMovingPlayer(p);
             CheckIfPlayersAreMoving();
-            if (bus) bus->JoinPlayersEvent(other, p);
+            eventManager.Raise(&EventManager::OnJoinPlayers, other, p);
             co_return;
         }
         TileObjectBase* obj = CheckForObjects(p, dir, target);
@@ -188,12 +181,12 @@ engine::Routine PlayerMovement::MoveTo(engine::Handle<PlayerObject> army, engine
             movementSpeedGoal = 0.0f;
             if (obj != currentHitObject.Get()) {
                 currentHitObject = obj;
-                if (bus) bus->StartBattleEvent(p, static_cast<EnemyObject*>(obj));
+                eventManager.Raise(&EventManager::OnStartBattle, p, static_cast<EnemyObject*>(obj));
             }
         } else if (engine::IsExactly<PowerUpObject>(obj)) {
             if (obj != currentHitObject.Get()) {
                 currentHitObject = obj;
-                if (bus) bus->PickUpPowerUpEvent(static_cast<PowerUpObject*>(obj), p);
+                eventManager.Raise(&EventManager::OnPickUpPowerUp, static_cast<PowerUpObject*>(obj), p);
             }
         } else if (!obj) {
             currentHitObject = {};
@@ -225,7 +218,7 @@ engine::Routine PlayerMovement::MoveTo(engine::Handle<PlayerObject> army, engine
         RemoveMovingPlayer(p);
         p->SetState(PlayerStates::Idle);
         // A booster here launches the army again inside this raise.
-        if (EventManager* bus = eventManager.Get()) bus->MoveObjectToTileEvent(p, target);
+        eventManager.Raise(&EventManager::OnMoveObjectToTile, p, target);
         context().vibration.Vibrate(kArrivalVibrationMs);
     }
     CheckIfPlayersAreMoving();
