@@ -229,6 +229,16 @@ bool HeadlessGame::StepUntilSettled(float maxSeconds) {
         maxSeconds);
 }
 
+bool HeadlessGame::Settled() {
+    if (CurrentState(_context) != GameState::Playing || ArmiesMoving() || BattlesRunning()) return false;
+    const EventManager* bus = EventManager::Instance(_context);
+    const auto* armies = bus ? bus->GetPlayerObjectsEvent() : nullptr;
+    if (!armies) return false;
+    return std::all_of(armies->begin(), armies->end(), [](const engine::Handle<PlayerObject>& army) {
+        return army && army->State() == PlayerStates::Idle;
+    });
+}
+
 GameView HeadlessGame::State() {
     GameView view;
     PlayFrame now = Observe();

@@ -48,13 +48,7 @@ void Armies(std::vector<sim::HeadlessReport::Army> armies, char mark, KeyWriter&
     }
 }
 
-// Cells of the objects, in a fixed order.
-template <class T, class Pick>
-void Cells(const engine::Scene& scene, char mark, Pick pick, KeyWriter& key) {
-    std::vector<std::pair<int, int>> cells;
-    for (T* t : All<T>(scene)) {
-        if (const TileBase* tile = pick(*t)) cells.emplace_back(tile->X(), tile->Y());
-    }
+void Cells(CellList cells, char mark, KeyWriter& key) {
     std::sort(cells.begin(), cells.end());
     key.Mark(mark);
     for (const auto& [x, y] : cells) {
@@ -67,14 +61,27 @@ long Steps(double value, float step) { return std::lround(value / step); }
 
 }  // namespace
 
-std::string PositionKey(const sim::HeadlessReport& report, const engine::Scene& scene) {
+CellList SpentMines(const engine::Scene& scene) {
+    CellList cells;
+    for (const MinefieldScript* mine : All<MinefieldScript>(scene)) {
+        if (const TileBase* tile = mine->HasExploded() ? mine->Tile() : nullptr)
+            cells.emplace_back(tile->X(), tile->Y());
+    }
+    return cells;
+}
+
+std::string PositionKey(const sim::HeadlessReport& report, const engine::Scene& scene, const CellList& spentBefore) {
     KeyWriter key;
     Armies(report.armies, 'P', key);
     Armies(report.enemies, 'E', key);
-    Cells<MinefieldScript>(
-        scene, 'M', [](const MinefieldScript& m) { return m.HasExploded() ? m.Tile() : nullptr; }, key);
-    Cells<PowerUpObject>(
-        scene, 'A', [](const PowerUpObject& p) { return p.Tile(); }, key);
+    CellList spent = SpentMines(scene);
+    spent.insert(spent.end(), spentBefore.begin(), spentBefore.end());
+    CellList standing;
+    for (const PowerUpObject* power : All<PowerUpObject>(scene)) {
+        if (const TileBase* tile = power->Tile()) standing.emplace_back(tile->X(), tile->Y());
+    }
+    Cells(std::move(spent), 'M', key);
+    Cells(std::move(standing), 'A', key);
     // Blades run on endless back-and-forth sequences: their phase is the time into one round trip.
     std::vector<long> phases;
     for (const SawbladeScript* blade : All<SawbladeScript>(scene)) {
