@@ -148,25 +148,23 @@ void PlayerMovement::RemoveMovingPlayer(const PlayerObject* army) {
     if (it != _movingPlayers.end()) _movingPlayers.erase(it);
 }
 
+// The speed of one move, and the enemy army or power-up it last ran into.
+struct PlayerMovement::Slide {
+    explicit Slide(const MovementSettings& s) : settings(s), speedGoal(s.defaultMovementSpeed) {}
+    const MovementSettings& settings;
+    float speedGoal;
+    float speed = 0.0f;
+    engine::Handle<TileObjectBase> hitObject;
+};
+
 engine::Routine PlayerMovement::MoveTo(engine::Handle<PlayerObject> army, engine::Handle<TileBase> nextTile,
                                        engine::Vec2 dir) {
-    const MovementSettings& s = Settings();
+    Slide slide(Settings());
     engine::Handle<engine::GameObject> playerCenter;
     if (PlayerObject* p = army.Get(); p && p->PlayerCenter()) playerCenter = &p->PlayerCenter()->gameObject();
     const engine::Vec3 movementDir3{dir.x, 0.0f, dir.y};
     const engine::Vec3 endPosition = nextTile ? nextTile->WorldPosition() : engine::Vec3{};
-
-    if (PlayerObject* p = army.Get()) {
-        p->SetState(PlayerStates::Moving);
-        if (engine::Transform* soldiers = p->SoldiersParent()) {
-            for (engine::Transform* child : soldiers->children()) {
-                if (auto* soldier = child->gameObject().GetComponent<PlayerSoldier>()) soldier->RotateTo(movementDir3);
-            }
-        }
-    }
-    float movementSpeedGoal = s.defaultMovementSpeed;
-    float currentMovementSpeed = 0.0f;
-    engine::Handle<TileObjectBase> currentHitObject;
+    if (PlayerObject* p = army.Get()) BeginMove(*p, movementDir3);
 
     for (;;) {
         PlayerObject* p = army.Get();
@@ -176,56 +174,77 @@ engine::Routine PlayerMovement::MoveTo(engine::Handle<PlayerObject> army, engine
             !CheckIfContinueMovement(p, center->transform().position(), endPosition, movementDir3)) {
             break;
         }
-        EventManager* bus = eventManager.Get();
-        if (PlayerObject* other = CheckForPlayers(p, dir, target)) {
-            RemoveMovingPlayer(p);
-            CheckIfPlayersAreMoving();
-            if (bus) bus->JoinPlayersEvent(other, p);
-            co_return;
-        }
-        TileObjectBase* obj = CheckForObjects(p, dir, target);
-        if (engine::IsExactly<EnemyObject>(obj)) {
-            movementSpeedGoal = 0.0f;
-            if (obj != currentHitObject.Get()) {
-                currentHitObject = obj;
-                if (bus) bus->StartBattleEvent(p, static_cast<EnemyObject*>(obj));
-            }
-        } else if (engine::IsExactly<PowerUpObject>(obj)) {
-            if (obj != currentHitObject.Get()) {
-                currentHitObject = obj;
-                if (bus) bus->PickUpPowerUpEvent(static_cast<PowerUpObject*>(obj), p);
-            }
-        } else if (!obj) {
-            currentHitObject = {};
-            movementSpeedGoal = s.defaultMovementSpeed;
-        }
+        if (MergeIntoArmyAhead(*p, dir, *target)) co_return;
+        MeetObjectAhead(*p, dir, *target, slide);
         // The raises above may have removed the army or its centre.
         p = army.Get();
         center = playerCenter.Get();
         if (!p || !center) break;
-
-        const float dt = context().clock.deltaTime();
-        if (currentMovementSpeed < movementSpeedGoal) {
-            currentMovementSpeed += s.accelerationSpeed * dt;
-        } else {
-            currentMovementSpeed = movementSpeedGoal;
-        }
-        engine::Transform& trans = center->transform();
-        trans.setPosition(trans.position() + movementDir3 * (dt * currentMovementSpeed));
+        SlideOneFrame(center->transform(), movementDir3, slide);
         co_await engine::WaitFrame{};
     }
+    EndMove(army.Get(), playerCenter.Get(), nextTile.Get(), endPosition);
+}
 
-    PlayerObject* p = army.Get();
-    engine::GameObject* center = playerCenter.Get();
-    TileBase* target = nextTile.Get();
-    if (!p || !center || !target || p->GetSoldierCount() == 0) {
-        RemoveMovingPlayer(p);
+void PlayerMovement::BeginMove(PlayerObject& army, engine::Vec3 direction) {
+    army.SetState(PlayerStates::Moving);
+    if (engine::Transform* soldiers = army.SoldiersParent()) {
+        for (engine::Transform* child : soldiers->children()) {
+            if (auto* soldier = child->gameObject().GetComponent<PlayerSoldier>()) soldier->RotateTo(direction);
+        }
+    }
+}
+
+bool PlayerMovement::MergeIntoArmyAhead(PlayerObject& army, engine::Vec2 dir, TileBase& target) {
+    EventManager* bus = eventManager.Get();
+    PlayerObject* other = CheckForPlayers(&army, dir, &target);
+    if (!other) return false;
+    RemoveMovingPlayer(&army);
+    CheckIfPlayersAreMoving();
+    if (bus) bus->JoinPlayersEvent(other, &army);
+    return true;
+}
+
+void PlayerMovement::MeetObjectAhead(PlayerObject& army, engine::Vec2 dir, TileBase& target, Slide& slide) {
+    EventManager* bus = eventManager.Get();
+    TileObjectBase* obj = CheckForObjects(&army, dir, &target);
+    if (engine::IsExactly<EnemyObject>(obj)) {
+        slide.speedGoal = 0.0f;
+        if (obj != slide.hitObject.Get()) {
+            slide.hitObject = obj;
+            if (bus) bus->StartBattleEvent(&army, static_cast<EnemyObject*>(obj));
+        }
+    } else if (engine::IsExactly<PowerUpObject>(obj)) {
+        if (obj != slide.hitObject.Get()) {
+            slide.hitObject = obj;
+            if (bus) bus->PickUpPowerUpEvent(static_cast<PowerUpObject*>(obj), &army);
+        }
+    } else if (!obj) {
+        slide.hitObject = {};
+        slide.speedGoal = slide.settings.defaultMovementSpeed;
+    }
+}
+
+void PlayerMovement::SlideOneFrame(engine::Transform& center, engine::Vec3 direction, Slide& slide) {
+    const float dt = context().clock.deltaTime();
+    if (slide.speed < slide.speedGoal) {
+        slide.speed += slide.settings.accelerationSpeed * dt;
+    } else {
+        slide.speed = slide.speedGoal;
+    }
+    center.setPosition(center.position() + direction * (dt * slide.speed));
+}
+
+void PlayerMovement::EndMove(PlayerObject* army, engine::GameObject* center, TileBase* target,
+                             engine::Vec3 endPosition) {
+    if (!army || !center || !target || army->GetSoldierCount() == 0) {
+        RemoveMovingPlayer(army);
     } else {
         center->transform().setPosition(endPosition);
-        RemoveMovingPlayer(p);
-        p->SetState(PlayerStates::Idle);
+        RemoveMovingPlayer(army);
+        army->SetState(PlayerStates::Idle);
         // A booster here launches the army again inside this raise.
-        if (EventManager* bus = eventManager.Get()) bus->MoveObjectToTileEvent(p, target);
+        if (EventManager* bus = eventManager.Get()) bus->MoveObjectToTileEvent(army, target);
         context().vibration.Vibrate(kArrivalVibrationMs);
     }
     CheckIfPlayersAreMoving();
