@@ -26,18 +26,16 @@ bool StopsOnIt(const TileBase* tile) {
 }  // namespace
 
 void PlayerMovement::Start() {
-    eventManager = EventManager::Instance(*this);
+    eventManager.Take(*this);
     SubscribeToEvents();
 }
 
-void PlayerMovement::OnDestroy() { _subscriptions.clear(); }
+void PlayerMovement::OnDestroy() { eventManager.EndSubscriptions(); }
 
 void PlayerMovement::SubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    _subscriptions.push_back(bus->OnMoveAllInDirection.Connect(this, &PlayerMovement::MoveAllInDirection));
-    _subscriptions.push_back(bus->OnMovePlayer.Connect(this, &PlayerMovement::MovePlayer));
-    _subscriptions.push_back(bus->OnRestartGame.Connect(this, &PlayerMovement::RestartGame));
+    eventManager.On(&EventManager::OnMoveAllInDirection, this, &PlayerMovement::MoveAllInDirection);
+    eventManager.On(&EventManager::OnMovePlayer, this, &PlayerMovement::MovePlayer);
+    eventManager.On(&EventManager::OnRestartGame, this, &PlayerMovement::RestartGame);
 }
 
 const MovementSettings& PlayerMovement::Settings() const {
@@ -46,9 +44,8 @@ const MovementSettings& PlayerMovement::Settings() const {
 }
 
 void PlayerMovement::MoveAllInDirection(engine::Vec2 dir) {
-    EventManager* bus = eventManager.Get();
-    if (!bus || bus->OnGetGameState.Empty() || bus->GetGameStateEvent() != GameState::Playing) return;
-    std::vector<engine::Handle<PlayerObject>>* players = bus->GetPlayerObjectsEvent();
+    if (eventManager.Ask(&EventManager::OnGetGameState) != GameState::Playing) return;
+    std::vector<engine::Handle<PlayerObject>>* players = eventManager.Ask(&EventManager::OnGetPlayerObjects);
     if (!players) return;
     // The list is live: an army that merges in its first step leaves it, and the one after it
     // moves into its place and is not moved by this swipe.
@@ -68,11 +65,10 @@ void PlayerMovement::MovePlayer(engine::Vec2 dir, PlayerObject* playerObject) {
 
 TileBase* PlayerMovement::GetFurthestTile(TileBase* currentTile, engine::Vec2 dir) {
     if (!currentTile || dir.SqrMagnitude() == 0.0f) return currentTile;
-    EventManager* bus = eventManager.Get();
-    if (!bus || bus->OnGetTileFromWorldPosition.Empty()) return currentTile;
     const engine::Vec3 step{dir.x, 0.0f, dir.y};
     for (;;) {
-        TileBase* next = bus->GetTileFromWorldPositionEvent(currentTile->WorldPosition() + step);
+        TileBase* next =
+            eventManager.Ask(&EventManager::OnGetTileFromWorldPosition, currentTile->WorldPosition() + step);
         if (!next) return currentTile;
         if (StopsOnIt(next)) return next;
         if (engine::IsExactly<WallTile>(next)) return currentTile;
@@ -82,7 +78,7 @@ TileBase* PlayerMovement::GetFurthestTile(TileBase* currentTile, engine::Vec2 di
 
 engine::Transform* PlayerMovement::CastRay(PlayerObject* playerObj, engine::Vec2 dir, TileBase* nextTile,
                                            bool isForPlayers) {
-    if (!eventManager || !playerObj || !playerObj->PlayerCenter()) return nullptr;
+    if (!playerObj || !playerObj->PlayerCenter()) return nullptr;
     const engine::Vec3 p = playerObj->PlayerCenter()->position();
     const engine::Vec3 origin{p.x, p.y + 0.5f, p.z};
     const float length = GetRayLength(origin, nextTile, isForPlayers);
@@ -95,7 +91,7 @@ PlayerObject* PlayerMovement::CheckForPlayers(PlayerObject* playerObj, engine::V
     engine::Transform* hit = CastRay(playerObj, dir, nextTile, true);
     if (!hit) return nullptr;
     // The collider sits on a direct child of an army's root object.
-    PlayerObject* other = eventManager->GetPlayerFromTransformEvent(hit->parent());
+    PlayerObject* other = eventManager.Ask(&EventManager::OnGetPlayerFromTransform, hit->parent());
     return other != playerObj ? other : nullptr;
 }
 
@@ -103,7 +99,7 @@ TileObjectBase* PlayerMovement::CheckForObjects(PlayerObject* playerObj, engine:
     engine::Transform* hit = CastRay(playerObj, dir, nextTile, false);
     if (!hit) return nullptr;
     // Enemies and power-ups stand exactly on their tiles' positions.
-    TileBase* tile = eventManager->GetTileFromWorldPositionEvent(hit->position());
+    TileBase* tile = eventManager.Ask(&EventManager::OnGetTileFromWorldPosition, hit->position());
     if (!tile) return nullptr;
     TileObjectBase* occupant = tile->TileObject();
     return occupant == static_cast<TileObjectBase*>(playerObj) ? nullptr : occupant;
@@ -129,11 +125,9 @@ float PlayerMovement::GetRayLength(engine::Vec3 playerPosition, TileBase* nextTi
 }
 
 void PlayerMovement::CheckIfPlayersAreMoving() {
-    EventManager* bus = eventManager.Get();
-    if (!bus || bus->OnGetGameState.Empty()) return;
-    const GameState state = bus->GetGameStateEvent();
+    const GameState state = eventManager.Ask(&EventManager::OnGetGameState);
     if (state != GameState::Playing && state != GameState::Moving) return;
-    bus->SetGameStateEvent(_movingPlayers.empty() ? GameState::Playing : GameState::Moving);
+    eventManager.Raise(&EventManager::OnSetGameState, _movingPlayers.empty() ? GameState::Playing : GameState::Moving);
 }
 
 void PlayerMovement::RestartGame() {
@@ -196,28 +190,26 @@ void PlayerMovement::BeginMove(PlayerObject& army, engine::Vec3 direction) {
 }
 
 bool PlayerMovement::MergeIntoArmyAhead(PlayerObject& army, engine::Vec2 dir, TileBase& target) {
-    EventManager* bus = eventManager.Get();
     PlayerObject* other = CheckForPlayers(&army, dir, &target);
     if (!other) return false;
     RemoveMovingPlayer(&army);
     CheckIfPlayersAreMoving();
-    if (bus) bus->JoinPlayersEvent(other, &army);
+    eventManager.Raise(&EventManager::OnJoinPlayers, other, &army);
     return true;
 }
 
 void PlayerMovement::MeetObjectAhead(PlayerObject& army, engine::Vec2 dir, TileBase& target, Slide& slide) {
-    EventManager* bus = eventManager.Get();
     TileObjectBase* obj = CheckForObjects(&army, dir, &target);
     if (engine::IsExactly<EnemyObject>(obj)) {
         slide.speedGoal = 0.0f;
         if (obj != slide.hitObject.Get()) {
             slide.hitObject = obj;
-            if (bus) bus->StartBattleEvent(&army, static_cast<EnemyObject*>(obj));
+            eventManager.Raise(&EventManager::OnStartBattle, &army, static_cast<EnemyObject*>(obj));
         }
     } else if (engine::IsExactly<PowerUpObject>(obj)) {
         if (obj != slide.hitObject.Get()) {
             slide.hitObject = obj;
-            if (bus) bus->PickUpPowerUpEvent(static_cast<PowerUpObject*>(obj), &army);
+            eventManager.Raise(&EventManager::OnPickUpPowerUp, static_cast<PowerUpObject*>(obj), &army);
         }
     } else if (!obj) {
         slide.hitObject = {};
@@ -244,7 +236,7 @@ void PlayerMovement::EndMove(PlayerObject* army, engine::GameObject* center, Til
         RemoveMovingPlayer(army);
         army->SetState(PlayerStates::Idle);
         // A booster here launches the army again inside this raise.
-        if (EventManager* bus = eventManager.Get()) bus->MoveObjectToTileEvent(army, target);
+        eventManager.Raise(&EventManager::OnMoveObjectToTile, army, target);
         context().vibration.Vibrate(kArrivalVibrationMs);
     }
     CheckIfPlayersAreMoving();

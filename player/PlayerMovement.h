@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/EventManager.h"
+#include "core/BusLink.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "engine/routine/Routine.h"
@@ -22,7 +22,7 @@ class TileObjectBase;
 // the way). While any army slides the game is Moving and swipes are ignored.
 class PlayerMovement final : public engine::Component {
 public:
-    engine::Handle<EventManager> eventManager;
+    BusLink eventManager;
     // Null: the defaults of MovementSettings, with masks that hit nothing.
     std::shared_ptr<const MovementSettings> settings;
 
@@ -73,7 +73,6 @@ private:
     std::vector<engine::Handle<PlayerObject>> _movingPlayers;
     // Subscribes each handler once; the subscriptions end in OnDestroy.
     void SubscribeToEvents();
-    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

@@ -7,6 +7,7 @@
 #include "armies/PowerUpObject.h"
 #include "combat/BattleManager.h"
 #include "combat/EnemyController.h"
+#include "core/BusLink.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "player/PlayerMovement.h"
@@ -23,8 +24,7 @@ namespace Quillmarch::sim {
 namespace {
 
 GameState CurrentState(const engine::Context& context) {
-    EventManager* bus = EventManager::Instance(context);
-    return bus ? bus->GetGameStateEvent() : GameState::None;
+    return BusLink(EventManager::Instance(context)).Ask(&EventManager::OnGetGameState);
 }
 
 bool Decided(GameState state) { return state == GameState::GameEndedVictory || state == GameState::GameEndedLost; }
