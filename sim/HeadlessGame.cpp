@@ -11,6 +11,7 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "player/PlayerMovement.h"
+#include "sim/BoardPosition.h"
 #include "sim/PlayButton.h"
 #include "sim/SwipeScript.h"
 #include "tilemap/LevelManager.h"
@@ -243,13 +244,8 @@ bool HeadlessGame::StepUntilSettled(float maxSeconds) {
 }
 
 bool HeadlessGame::Settled() {
-    if (CurrentState(_context) != GameState::Playing || ArmiesMoving() || BattlesRunning()) return false;
-    const EventManager* bus = EventManager::Instance(_context);
-    const auto* armies = bus ? bus->GetPlayerObjectsEvent() : nullptr;
-    if (!armies) return false;
-    return std::all_of(armies->begin(), armies->end(), [](const engine::Handle<PlayerObject>& army) {
-        return army && army->State() == PlayerStates::Idle;
-    });
+    const engine::Scene* scene = _engine.scenes().current();
+    return scene && BoardSettled(*scene);
 }
 
 GameView HeadlessGame::State() {

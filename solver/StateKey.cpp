@@ -8,7 +8,6 @@
 #include "armies/PowerUpObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
-#include "hazards/MinefieldScript.h"
 #include "hazards/MovingObstacleScript.h"
 #include "hazards/SawbladeScript.h"
 #include "tilemap/TileBase.h"
@@ -61,20 +60,11 @@ long Steps(double value, float step) { return std::lround(value / step); }
 
 }  // namespace
 
-CellList SpentMines(const engine::Scene& scene) {
-    CellList cells;
-    for (const MinefieldScript* mine : All<MinefieldScript>(scene)) {
-        if (const TileBase* tile = mine->HasExploded() ? mine->Tile() : nullptr)
-            cells.emplace_back(tile->X(), tile->Y());
-    }
-    return cells;
-}
-
 std::string PositionKey(const sim::HeadlessReport& report, const engine::Scene& scene, const CellList& spentBefore) {
     KeyWriter key;
     Armies(report.armies, 'P', key);
     Armies(report.enemies, 'E', key);
-    CellList spent = SpentMines(scene);
+    CellList spent = sim::SpentMines(scene);
     spent.insert(spent.end(), spentBefore.begin(), spentBefore.end());
     CellList standing;
     for (const PowerUpObject* power : All<PowerUpObject>(scene)) {
