@@ -6,7 +6,7 @@
 namespace Quillmarch {
 
 void EnemySoldier::Start() {
-    eventManager = EventManager::Instance(*this);
+    eventManager.Take(*this);
     animator = gameObject().GetComponent<engine::Animator>();
     LookUpParts("RedDeathParticles");
     soldierTransform = gameObject().FindChild("RedSoldierModel");
@@ -46,8 +46,6 @@ void EnemySoldier::PlayMuzzle() {
     }
 }
 
-void EnemySoldier::RaiseRemoval() {
-    if (EventManager* bus = Bus()) bus->RemoveSoldierFromEnemyEvent(_enemyObject.Get(), this);
-}
+void EnemySoldier::RaiseRemoval() { Bus().Raise(&EventManager::OnRemoveEnemySoldier, _enemyObject.Get(), this); }
 
 }  // namespace Quillmarch

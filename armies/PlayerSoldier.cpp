@@ -12,7 +12,7 @@
 
 namespace Quillmarch {
 
-void PlayerSoldier::Awake() { eventManager = EventManager::Instance(*this); }
+void PlayerSoldier::Awake() { eventManager.Take(*this); }
 
 void PlayerSoldier::Start() {
     LookUpParts("BlueDeathParticles");
@@ -111,8 +111,6 @@ void PlayerSoldier::PlayMuzzle() {
     if (engine::ParticleSystem* muzzle = muzzleParticles.Get()) muzzle->Play();
 }
 
-void PlayerSoldier::RaiseRemoval() {
-    if (EventManager* bus = Bus()) bus->RemoveSoldierFromPlayerEvent(_playerObject.Get(), this);
-}
+void PlayerSoldier::RaiseRemoval() { Bus().Raise(&EventManager::OnRemoveSoldierFromPlayer, _playerObject.Get(), this); }
 
 }  // namespace Quillmarch

@@ -28,7 +28,10 @@ const SoldierSettings& SoldierBase::Settings() const {
     return settings ? *settings : defaults;
 }
 
-EventManager* SoldierBase::Bus() const { return eventManager ? eventManager.Get() : EventManager::Instance(*this); }
+const BusLink& SoldierBase::Bus() {
+    if (!eventManager) eventManager.Take(*this);
+    return eventManager;
+}
 
 void SoldierBase::LookUpParts(std::string_view deathChild) {
     rb = gameObject().GetComponent<engine::Rigidbody>();

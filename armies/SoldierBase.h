@@ -5,7 +5,7 @@
 
 #include "armies/ISoldier.h"
 #include "armies/SoldierSettings.h"
-#include "core/EventManager.h"
+#include "core/BusLink.h"
 #include "engine/anim/Animator.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
@@ -19,7 +19,7 @@ namespace Quillmarch {
 // the pull toward their centre, the muzzle effects and the removal event they raise.
 class SoldierBase : public ISoldier {
 public:
-    engine::Handle<EventManager> eventManager;
+    BusLink eventManager;
     // The model the death animation shrinks.
     engine::Handle<engine::GameObject> soldierTransform;
     // The "MuzzleFlash" child; kept, not otherwise read.
@@ -47,7 +47,7 @@ protected:
     void SetState(SoldierState state);
     const SoldierSettings& Settings() const;
     // The bus, also for a soldier damaged before its start-up lookup.
-    EventManager* Bus() const;
+    const BusLink& Bus();
     // Looks up the body and the children both sides share; `deathChild` names the death effect.
     void LookUpParts(std::string_view deathChild);
     // Keeps facing a living target; stops tracking a dead or missing one.

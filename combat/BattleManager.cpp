@@ -9,23 +9,20 @@
 namespace Quillmarch {
 
 void BattleManager::Awake() {
-    eventManager = EventManager::Instance(*this);
+    eventManager.Take(*this);
     SubscribeToEvents();
 }
 
-void BattleManager::OnDestroy() { _subscriptions.clear(); }
+void BattleManager::OnDestroy() { eventManager.EndSubscriptions(); }
 
 void BattleManager::SubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    _subscriptions.push_back(bus->OnStartGame.Connect(this, &BattleManager::RestartBattles));
-    _subscriptions.push_back(bus->OnStartBattle.Connect(this, &BattleManager::StartBattle));
-    _subscriptions.push_back(bus->OnRestartGame.Connect(this, &BattleManager::RestartBattles));
+    eventManager.On(&EventManager::OnStartGame, this, &BattleManager::RestartBattles);
+    eventManager.On(&EventManager::OnStartBattle, this, &BattleManager::StartBattle);
+    eventManager.On(&EventManager::OnRestartGame, this, &BattleManager::RestartBattles);
 }
 
 void BattleManager::StartBattle(PlayerObject* player, EnemyObject* enemy) {
-    EventManager* bus = eventManager.Get();
-    const GameState state = bus ? bus->GetGameStateEvent() : GameState::None;
+    const GameState state = eventManager.Ask(&EventManager::OnGetGameState);
     if (state != GameState::Playing && state != GameState::Moving) return;
     const float now = context().clock.time();
     auto battle = std::make_shared<SoldierBattle>(player, enemy, now);
@@ -84,7 +81,7 @@ void BattleManager::DoBattle(IBattle& battle) {
 void BattleManager::EndBattle(const std::shared_ptr<IBattle>& battle) {
     const auto it = std::find(_battles.begin(), _battles.end(), battle);
     if (it != _battles.end()) _battles.erase(it);
-    if (EventManager* bus = eventManager.Get()) bus->CheckIfGameEndedEvent();
+    eventManager.Raise(&EventManager::OnCheckIfGameEnded);
 }
 
 void BattleManager::RestartBattles() { _battles = {}; }

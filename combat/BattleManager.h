@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/EventManager.h"
+#include "core/BusLink.h"
 #include "engine/scene/Component.h"
 
 namespace Quillmarch {
@@ -15,7 +15,7 @@ class IBattle;
 // dropped and the end of the level checked.
 class BattleManager final : public engine::Component {
 public:
-    engine::Handle<EventManager> eventManager;
+    BusLink eventManager;
     // Least time between two shots of one battle, in seconds.
     float shootingDelay = 0.07f;
     // Time from a battle's start to its first shot, in seconds.
@@ -43,7 +43,6 @@ private:
     std::vector<std::shared_ptr<IBattle>> _battles;
     // Subscribes each handler once; the subscriptions end in OnDestroy.
     void SubscribeToEvents();
-    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

@@ -12,24 +12,22 @@
 namespace Quillmarch {
 
 void EnemyController::Awake() {
-    eventManager = EventManager::Instance(*this);
+    eventManager.Take(*this);
     _enemies.clear();
     SubscribeToEvents();
 }
 
 void EnemyController::OnDestroy() {
     StopAllRoutines();
-    _subscriptions.clear();
+    eventManager.EndSubscriptions();
 }
 
 void EnemyController::SubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    _subscriptions.push_back(bus->OnSpawnEnemy.Connect(this, &EnemyController::SpawnEnemy));
-    _subscriptions.push_back(bus->OnRemoveEnemySoldier.Connect(this, &EnemyController::RemoveEnemySoldier));
-    _subscriptions.push_back(bus->OnRemoveEnemy.Connect(this, &EnemyController::RemoveEnemy));
-    _subscriptions.push_back(bus->OnRemoveObjects.Connect(this, &EnemyController::RemoveEnemies));
-    _subscriptions.push_back(bus->OnGetEnemyCount.Connect(this, &EnemyController::GetEnemyCount));
+    eventManager.On(&EventManager::OnSpawnEnemy, this, &EnemyController::SpawnEnemy);
+    eventManager.On(&EventManager::OnRemoveEnemySoldier, this, &EnemyController::RemoveEnemySoldier);
+    eventManager.On(&EventManager::OnRemoveEnemy, this, &EnemyController::RemoveEnemy);
+    eventManager.On(&EventManager::OnRemoveObjects, this, &EnemyController::RemoveEnemies);
+    eventManager.On(&EventManager::OnGetEnemyCount, this, &EnemyController::GetEnemyCount);
 }
 
 void EnemyController::SpawnEnemy(TileBase* tile, int soldierAmount) {
@@ -63,16 +61,15 @@ void EnemyController::RemoveEnemySoldier(EnemyObject* enemyObject, EnemySoldier*
     enemyObject->RemoveSoldier(soldier);
     UpdateSoldierCounter(enemyObject);
     if (enemyObject->GetSoldierCount() != 0) return;
-    if (EventManager* bus = eventManager.Get()) bus->RemoveEnemyEvent(enemyObject);
+    eventManager.Raise(&EventManager::OnRemoveEnemy, enemyObject);
 }
 
 void EnemyController::RemoveEnemy(EnemyObject* enemyObj) {
     if (!enemyObj) return;
     const auto it = std::find(_enemies.begin(), _enemies.end(), enemyObj);
     if (it != _enemies.end()) _enemies.erase(it);
-    EventManager* bus = eventManager.Get();
-    if (bus) bus->RemoveObjectFromTileEvent(enemyObj->Tile(), false);
-    const GameState state = bus ? bus->GetGameStateEvent() : GameState::None;
+    eventManager.Raise(&EventManager::OnRemoveObjectFromTile, enemyObj->Tile(), false);
+    const GameState state = eventManager.Ask(&EventManager::OnGetGameState);
     if (state == GameState::Playing || state == GameState::Moving) context().vibration.Vibrate(kArmyDeathVibrationMs);
     StartRoutine(AnimateEnemyDeath(enemyObj));
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "armies/EnemyObject.h"
-#include "core/EventManager.h"
+#include "core/BusLink.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -14,7 +14,7 @@ namespace Quillmarch {
 // removes an army whose last soldier died. Enemy armies never move.
 class EnemyController final : public engine::Component {
 public:
-    engine::Handle<EventManager> eventManager;
+    BusLink eventManager;
     // Template names.
     std::string enemyPrefab;
     std::string enemySoldierPrefab;
@@ -45,7 +45,6 @@ private:
     std::vector<engine::Handle<EnemyObject>> _enemies;
     // Subscribes each handler once; the subscriptions end in OnDestroy.
     void SubscribeToEvents();
-    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

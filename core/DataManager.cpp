@@ -11,23 +11,21 @@
 namespace Quillmarch {
 
 void DataManager::Awake() {
-    eventManager = EventManager::Instance(*this);
+    eventManager.Take(*this);
     filePath = FilePath();
     Load();
     SubscribeToEvents();
 }
 
-void DataManager::OnDestroy() { _subscriptions.clear(); }
+void DataManager::OnDestroy() { eventManager.EndSubscriptions(); }
 
 void DataManager::SubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    _subscriptions.push_back(bus->OnSetLastLevelFinished.Connect(this, &DataManager::SetLevelFinished));
-    _subscriptions.push_back(bus->OnSetTotalLevelsFinished.Connect(this, &DataManager::SetTotalLevelsFinished));
-    _subscriptions.push_back(bus->OnSetProgress.Connect(this, &DataManager::SetProgress));
-    _subscriptions.push_back(bus->OnGetLastLevelFinished.Connect(this, &DataManager::GetLastLevelFinished));
-    _subscriptions.push_back(bus->OnGetTotalLevelsFinished.Connect(this, &DataManager::GetTotalLevelsFinished));
-    _subscriptions.push_back(bus->OnResetPlayerData.Connect(this, &DataManager::ResetPlayerData));
+    eventManager.On(&EventManager::OnSetLastLevelFinished, this, &DataManager::SetLevelFinished);
+    eventManager.On(&EventManager::OnSetTotalLevelsFinished, this, &DataManager::SetTotalLevelsFinished);
+    eventManager.On(&EventManager::OnSetProgress, this, &DataManager::SetProgress);
+    eventManager.On(&EventManager::OnGetLastLevelFinished, this, &DataManager::GetLastLevelFinished);
+    eventManager.On(&EventManager::OnGetTotalLevelsFinished, this, &DataManager::GetTotalLevelsFinished);
+    eventManager.On(&EventManager::OnResetPlayerData, this, &DataManager::ResetPlayerData);
 }
 
 std::string DataManager::FilePath() const {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/EventManager.h"
+#include "core/BusLink.h"
 #include "core/PlayerData.h"
 #include "engine/scene/Component.h"
 
@@ -18,7 +18,7 @@ public:
     // Far above any save the game writes; a bigger file is treated as damaged, not read.
     static constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
 
-    engine::Handle<EventManager> eventManager;
+    BusLink eventManager;
     // Present from the time the component wakes.
     std::optional<PlayerData> currentPlayerData;
     // The record the save file holds, as last read or written; none while it holds none that
@@ -55,7 +55,6 @@ private:
     bool _saving = true;
     // Subscribes each handler once; the subscriptions end in OnDestroy.
     void SubscribeToEvents();
-    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

@@ -203,4 +203,18 @@ private:
     std::shared_ptr<List> _list = std::make_shared<List>();
 };
 
+// A query event that carries its default answer: the one given when nobody answers, and the one
+// a listener gets when its game has no bus.
+template <class Signature, auto Default>
+class Query;
+
+template <class R, class... Args, auto Default>
+class Query<R(Args...), Default> : public Event<R(Args...)> {
+public:
+    static R Fallback() { return R(Default); }
+
+    using Event<R(Args...)>::Ask;
+    R Ask(Args... args) const { return Event<R(Args...)>::Ask(args..., Fallback()); }
+};
+
 }  // namespace Quillmarch

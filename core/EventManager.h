@@ -78,7 +78,7 @@ public:
     static EventManager* Instance(const engine::Component& caller);
     static EventManager* Instance(const engine::Context& game);
 
-    // Events, in declaration order.
+    // Events, in declaration order; a query names the answer it gives when nobody answers.
     Event<GameStates> OnStartGame;
     Event<GameStates> OnLevelFailed;
     Event<GameStates> OnLevelFinished;
@@ -87,18 +87,18 @@ public:
     Event<GameStates> OnCheckIfGameEnded;
     Event<SetGameState> OnSetGameState;
     Event<LevelLoaded> OnLevelLoaded;
-    Event<GetGameState> OnGetGameState;
-    Event<GetGameState> OnGetLastGameState;
-    Event<GetPlayerObjects> OnGetPlayerObjects;
-    Event<GetPlayerFromTransform> OnGetPlayerFromTransform;
+    Query<GetGameState, GameState::None> OnGetGameState;
+    Query<GetGameState, GameState::None> OnGetLastGameState;
+    Query<GetPlayerObjects, nullptr> OnGetPlayerObjects;
+    Query<GetPlayerFromTransform, nullptr> OnGetPlayerFromTransform;
     Event<SpawnPlayers> OnSpawnPlayers;
     Event<RemovePlayer> OnRemovePlayer;
     Event<GenerateTileMap> OnGenerateTileMap;
     Event<RemoveObjectFromTile> OnRemoveObjectFromTile;
-    Event<GetObjectCount> OnGetPlayerCount;
-    Event<GetObjectCount> OnGetEnemyCount;
-    Event<GetTile> OnGetTile;
-    Event<GetTileFromWorldPosition> OnGetTileFromWorldPosition;
+    Query<GetObjectCount, 0> OnGetPlayerCount;
+    Query<GetObjectCount, 0> OnGetEnemyCount;
+    Query<GetTile, nullptr> OnGetTile;
+    Query<GetTileFromWorldPosition, nullptr> OnGetTileFromWorldPosition;
     Event<MoveAllInDirection> OnMoveAllInDirection;
     Event<MovePlayer> OnMovePlayer;
     Event<MoveObjectToTile> OnMoveObjectToTile;
@@ -108,10 +108,10 @@ public:
     Event<RemoveEnemy> OnRemoveEnemy;
     Event<SpawnPowerUp> OnSpawnPowerUp;
     Event<PickUpPowerUp> OnPickUpPowerUp;
-    Event<GetPlayerTiles> OnGetPlayerTiles;
+    Query<GetPlayerTiles, nullptr> OnGetPlayerTiles;
     Event<JoinPlayers> OnJoinPlayers;
-    Event<PlayerLevelData> OnGetLastLevelFinished;
-    Event<PlayerLevelData> OnGetTotalLevelsFinished;
+    Query<PlayerLevelData, -1> OnGetLastLevelFinished;
+    Query<PlayerLevelData, -1> OnGetTotalLevelsFinished;
     Event<SetLastLevelFinished> OnSetLastLevelFinished;
     Event<SetLastLevelFinished> OnSetTotalLevelsFinished;
     Event<SetProgress> OnSetProgress;
@@ -133,11 +133,11 @@ public:
     void CheckIfGameEndedEvent() { OnCheckIfGameEnded.Raise(); }
     void SetGameStateEvent(GameState state) { OnSetGameState.Raise(state); }
     void LevelLoadedEvent(int id) { OnLevelLoaded.Raise(id); }
-    GameState GetGameStateEvent() const { return OnGetGameState.Ask(GameState::None); }
-    GameState GetLastGameStateEvent() const { return OnGetLastGameState.Ask(GameState::None); }
-    std::vector<engine::Handle<PlayerObject>>* GetPlayerObjectsEvent() const { return OnGetPlayerObjects.Ask(nullptr); }
+    GameState GetGameStateEvent() const { return OnGetGameState.Ask(); }
+    GameState GetLastGameStateEvent() const { return OnGetLastGameState.Ask(); }
+    std::vector<engine::Handle<PlayerObject>>* GetPlayerObjectsEvent() const { return OnGetPlayerObjects.Ask(); }
     PlayerObject* GetPlayerFromTransformEvent(engine::Transform* trans) const {
-        return OnGetPlayerFromTransform.Ask(trans, nullptr);
+        return OnGetPlayerFromTransform.Ask(trans);
     }
     void SpawnPlayersEvent() { OnSpawnPlayers.Raise(); }
     void RemovePlayerEvent(PlayerObject* obj) { OnRemovePlayer.Raise(obj); }
@@ -145,12 +145,10 @@ public:
     void RemoveObjectFromTileEvent(TileBase* tile, bool forceDestroy) {
         OnRemoveObjectFromTile.Raise(tile, forceDestroy);
     }
-    std::int32_t GetPlayerCountEvent() const { return OnGetPlayerCount.Ask(0); }
-    std::int32_t GetEnemyCountEvent() const { return OnGetEnemyCount.Ask(0); }
-    TileBase* GetTileEvent(int x, int y) const { return OnGetTile.Ask(x, y, nullptr); }
-    TileBase* GetTileFromWorldPositionEvent(engine::Vec3 pos) const {
-        return OnGetTileFromWorldPosition.Ask(pos, nullptr);
-    }
+    std::int32_t GetPlayerCountEvent() const { return OnGetPlayerCount.Ask(); }
+    std::int32_t GetEnemyCountEvent() const { return OnGetEnemyCount.Ask(); }
+    TileBase* GetTileEvent(int x, int y) const { return OnGetTile.Ask(x, y); }
+    TileBase* GetTileFromWorldPositionEvent(engine::Vec3 pos) const { return OnGetTileFromWorldPosition.Ask(pos); }
     void MoveAllInDirectionEvent(engine::Vec2 dir) { OnMoveAllInDirection.Raise(dir); }
     void MovePlayerEvent(engine::Vec2 dir, PlayerObject* obj) { OnMovePlayer.Raise(dir, obj); }
     void MoveObjectToTileEvent(TileObjectBase* obj, TileBase* tile) { OnMoveObjectToTile.Raise(obj, tile); }
@@ -164,10 +162,10 @@ public:
     void RemoveEnemyEvent(EnemyObject* obj) { OnRemoveEnemy.Raise(obj); }
     void SpawnPowerUpEvent(TileBase* tile, PowerUpType type, int add) { OnSpawnPowerUp.Raise(tile, type, add); }
     void PickUpPowerUpEvent(PowerUpObject* obj, PlayerObject* playerObj) { OnPickUpPowerUp.Raise(obj, playerObj); }
-    std::shared_ptr<std::vector<TileData>> GetPlayerTilesEvent() const { return OnGetPlayerTiles.Ask(nullptr); }
+    std::shared_ptr<std::vector<TileData>> GetPlayerTilesEvent() const { return OnGetPlayerTiles.Ask(); }
     void JoinPlayersEvent(PlayerObject* objOne, PlayerObject* objTwo) { OnJoinPlayers.Raise(objOne, objTwo); }
-    std::int32_t GetLastLevelFinishedEvent() const { return OnGetLastLevelFinished.Ask(-1); }
-    std::int32_t GetTotalLevelsFinishedEvent() const { return OnGetTotalLevelsFinished.Ask(-1); }
+    std::int32_t GetLastLevelFinishedEvent() const { return OnGetLastLevelFinished.Ask(); }
+    std::int32_t GetTotalLevelsFinishedEvent() const { return OnGetTotalLevelsFinished.Ask(); }
     void SetLastLevelFinishedEvent(int id) { OnSetLastLevelFinished.Raise(id); }
     void SetTotalLevelsFinishedEvent(int id) { OnSetTotalLevelsFinished.Raise(id); }
     void SetProgressEvent(int last, int total) { OnSetProgress.Raise(last, total); }

@@ -7,41 +7,36 @@
 namespace Quillmarch {
 
 void GameController::Awake() {
-    eventManager = EventManager::Instance(*this);
+    eventManager.Take(*this);
     SubscribeToEvents();
     SetGameState(GameState::Menu);
 }
 
 // The first level is built behind the title screen; it waits there for "Play".
-void GameController::Start() {
-    if (eventManager) eventManager->LoadNextLevelEvent();
-}
+void GameController::Start() { eventManager.Raise(&EventManager::OnLoadNextLevel); }
 
-void GameController::OnDestroy() { _subscriptions.clear(); }
+void GameController::OnDestroy() { eventManager.EndSubscriptions(); }
 
 void GameController::SubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    _subscriptions.push_back(bus->OnStartGame.Connect(this, &GameController::StartGame));
-    _subscriptions.push_back(bus->OnLevelFailed.Connect(this, &GameController::GameLost));
-    _subscriptions.push_back(bus->OnLevelFinished.Connect(this, &GameController::GameWon));
-    _subscriptions.push_back(bus->OnRestartGame.Connect(this, &GameController::RestartGame));
-    _subscriptions.push_back(bus->OnGetGameState.Connect(this, &GameController::GetGameState));
-    _subscriptions.push_back(bus->OnGetLastGameState.Connect(this, &GameController::GetLastGameState));
-    _subscriptions.push_back(bus->OnLevelLoaded.Connect(this, &GameController::LevelLoaded));
-    _subscriptions.push_back(bus->OnSetGameState.Connect(this, &GameController::SetGameState));
-    _subscriptions.push_back(bus->OnCheckIfGameEnded.Connect(this, &GameController::CheckIfGameEnded));
+    eventManager.On(&EventManager::OnStartGame, this, &GameController::StartGame);
+    eventManager.On(&EventManager::OnLevelFailed, this, &GameController::GameLost);
+    eventManager.On(&EventManager::OnLevelFinished, this, &GameController::GameWon);
+    eventManager.On(&EventManager::OnRestartGame, this, &GameController::RestartGame);
+    eventManager.On(&EventManager::OnGetGameState, this, &GameController::GetGameState);
+    eventManager.On(&EventManager::OnGetLastGameState, this, &GameController::GetLastGameState);
+    eventManager.On(&EventManager::OnLevelLoaded, this, &GameController::LevelLoaded);
+    eventManager.On(&EventManager::OnSetGameState, this, &GameController::SetGameState);
+    eventManager.On(&EventManager::OnCheckIfGameEnded, this, &GameController::CheckIfGameEnded);
 }
 
 int GameController::LevelNumber() const {
-    const EventManager* bus = eventManager.Get();
-    return LevelNumberAfter(bus ? bus->GetTotalLevelsFinishedEvent() : -1);
+    return LevelNumberAfter(eventManager.Ask(&EventManager::OnGetTotalLevelsFinished));
 }
 
 void GameController::StartGame() {
     LogEvent::LevelStarted(context().vendix, LevelNumber());
     SetGameState(GameState::Playing);
-    if (EventManager* bus = eventManager.Get()) bus->SpawnPlayersEvent();
+    eventManager.Raise(&EventManager::OnSpawnPlayers);
 }
 
 void GameController::GameLost() {
@@ -56,12 +51,12 @@ void GameController::GameWon() {
 
 void GameController::RestartGame() {
     SetGameState(GameState::Loading);
-    if (EventManager* bus = eventManager.Get()) bus->LoadNextLevelEvent();
+    eventManager.Raise(&EventManager::OnLoadNextLevel);
 }
 
 void GameController::LevelLoaded(int /*id*/) {
     if (_gameState != GameState::Loading) return;
-    if (EventManager* bus = eventManager.Get()) bus->StartGameEvent();
+    eventManager.Raise(&EventManager::OnStartGame);
 }
 
 void GameController::SetGameState(GameState state) {
@@ -72,14 +67,12 @@ void GameController::SetGameState(GameState state) {
 
 void GameController::CheckIfGameEnded() {
     if (_gameState == GameState::GameEndedVictory || _gameState == GameState::GameEndedLost) return;
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    const int players = bus->GetPlayerCountEvent();
-    const int enemies = bus->GetEnemyCountEvent();
+    const int players = eventManager.Ask(&EventManager::OnGetPlayerCount);
+    const int enemies = eventManager.Ask(&EventManager::OnGetEnemyCount);
     if (players > 0 && enemies == 0) {
-        bus->LevelFinishedEvent();
+        eventManager.Raise(&EventManager::OnLevelFinished);
     } else if (players == 0) {
-        bus->LevelFailedEvent();
+        eventManager.Raise(&EventManager::OnLevelFailed);
     }
 }
 

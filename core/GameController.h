@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EventManager.h"
+#include "core/BusLink.h"
 #include "core/GameState.h"
 #include "engine/scene/Component.h"
 
@@ -10,7 +10,7 @@ namespace Quillmarch {
 // one loads. It never touches armies, tiles or screens: it answers and raises bus events.
 class GameController final : public engine::Component {
 public:
-    engine::Handle<EventManager> eventManager;
+    BusLink eventManager;
 
     void StartGame();
     void GameLost();
@@ -35,7 +35,6 @@ private:
     GameState _lastGameState = GameState::None;
     // Subscribes each handler once; the subscriptions end in OnDestroy.
     void SubscribeToEvents();
-    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

@@ -1,7 +1,5 @@
 #include "hazards/FlashingTileScript.h"
 
-#include <optional>
-
 #include "core/EventManager.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/GameObject.h"
@@ -12,7 +10,7 @@
 namespace Quillmarch {
 
 void FlashingTileScript::Awake() {
-    eventManager = EventManager::Instance(*this);
+    eventManager.Take(*this);
     graphicsRenderer = gameObject().GetComponent<engine::Renderer>();
     SubscribeToEvents();
 }
@@ -21,14 +19,12 @@ void FlashingTileScript::OnDestroy() {
     _flashSequence.Kill();
     _resizeSequence.Kill();
     if (engine::Renderer* renderer = graphicsRenderer.Get()) scene().tweens().KillTarget(*renderer);
-    _subscriptions.clear();
+    eventManager.EndSubscriptions();
 }
 
 void FlashingTileScript::SubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    _subscriptions.push_back(bus->OnStartGame.Connect(this, &FlashingTileScript::StartResize));
-    _subscriptions.push_back(bus->OnMoveAllInDirection.Connect(this, &FlashingTileScript::StopSequence));
+    eventManager.On(&EventManager::OnStartGame, this, &FlashingTileScript::StartResize);
+    eventManager.On(&EventManager::OnMoveAllInDirection, this, &FlashingTileScript::StopSequence);
 }
 
 engine::Material* FlashingTileScript::OutlineMaterial() const {
@@ -39,10 +35,7 @@ engine::Material* FlashingTileScript::OutlineMaterial() const {
 void FlashingTileScript::Start() {
     engine::Material* material = OutlineMaterial();
     if (!material || !isPlayer) return;
-    EventManager* bus = eventManager.Get();
-    const std::optional<std::int32_t> lastFinished =
-        bus ? bus->OnGetLastLevelFinished.Ask<std::optional<std::int32_t>>(std::nullopt) : std::nullopt;
-    const bool pastTutorial = lastFinished && *lastFinished >= DEFAULT_COLOR_FROM_LEVEL;
+    const bool pastTutorial = eventManager.Ask(&EventManager::OnGetLastLevelFinished) >= DEFAULT_COLOR_FROM_LEVEL;
     material->color = pastTutorial ? outlineDefaultColor : outlineTutorialColor;
 }
 

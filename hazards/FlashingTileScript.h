@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Event.h"
+#include "core/BusLink.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
@@ -16,8 +16,6 @@ struct Material;
 
 namespace Quillmarch {
 
-class EventManager;
-
 // The outline under an army's start cell. A player outline takes its colour from the player's
 // progress, pops in when the game starts and flashes until the first swipe; every outline fades
 // away on that swipe.
@@ -27,7 +25,7 @@ public:
     // From this last finished level on, the start cells take the default colour.
     static constexpr int DEFAULT_COLOR_FROM_LEVEL = 4;
 
-    engine::Handle<EventManager> eventManager;
+    BusLink eventManager;
     // The renderer on the outline's own object; its material is the one that fades.
     engine::Handle<engine::Renderer> graphicsRenderer;
     bool isFlashing = true;
@@ -68,7 +66,6 @@ private:
     engine::TweenHandle _resizeSequence;
     // Subscribes each handler once; the subscriptions end in OnDestroy.
     void SubscribeToEvents();
-    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

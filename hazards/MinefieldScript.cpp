@@ -14,12 +14,12 @@
 namespace Quillmarch {
 
 void MinefieldScript::Awake() {
-    if (!eventManager) eventManager = EventManager::Instance(*this);
+    eventManager.Take(*this);
     explosionParticles = gameObject().GetComponentInChildren<engine::ParticleSystem>(true);
 }
 
 void MinefieldScript::Start() {
-    if (!eventManager) eventManager = EventManager::Instance(*this);
+    eventManager.Take(*this);
     _lastBeepTime = context().clock.time();
 }
 
@@ -56,8 +56,7 @@ void MinefieldScript::OnTriggerExit(engine::Collider& other) {
 }
 
 void MinefieldScript::Activate(engine::Collider& collider) {
-    EventManager* bus = eventManager.Get();
-    PlayerObject* found = bus ? bus->GetPlayerFromTransformEvent(collider.transform().parent()) : nullptr;
+    PlayerObject* found = eventManager.Ask(&EventManager::OnGetPlayerFromTransform, collider.transform().parent());
     if (!found) return;
     engine::Handle<PlayerObject> army = found;
     _hasExploded = true;
@@ -71,7 +70,7 @@ void MinefieldScript::Activate(engine::Collider& collider) {
     for (int i = 0; i < std::min(count, damage) && army; ++i) {
         if (ISoldier* soldier = army->GetFirstSoldier()) soldier->OnDamage();
     }
-    if (bus) bus->ShakeCameraEvent();
+    eventManager.Raise(&EventManager::OnShakeCamera);
     context().vibration.Vibrate(EXPLOSION_VIBRATION_MS);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BusLink.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -15,8 +16,6 @@ class ParticleSystem;
 
 namespace Quillmarch {
 
-class EventManager;
-
 // The mine on a minefield tile, on the root of the minefield template next to its trigger volume.
 // While armed it blinks its red light; the first army whose centre runs onto it sets it off once:
 // it kills up to the tile's Damage soldiers from the front of the army's list, shakes the camera
@@ -26,7 +25,7 @@ public:
     static constexpr float BEEP_STEP = 0.1f;
     static constexpr int EXPLOSION_VIBRATION_MS = 50;
 
-    engine::Handle<EventManager> eventManager;
+    BusLink eventManager;
     // Replaced before the first frame by the first particle effect on this object or below.
     engine::Handle<engine::ParticleSystem> explosionParticles;
     // The model, hidden when the mine goes off.

@@ -10,25 +10,22 @@
 namespace Quillmarch {
 
 void MovingObstacleManager::Awake() {
-    eventManager = EventManager::Instance(*this);
+    eventManager.Take(*this);
     SubscribeToEvents();
 }
 
-void MovingObstacleManager::OnDestroy() { _subscriptions.clear(); }
+void MovingObstacleManager::OnDestroy() { eventManager.EndSubscriptions(); }
 
 void MovingObstacleManager::SubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    _subscriptions.push_back(bus->OnGenerateTileMap.Connect(this, &MovingObstacleManager::PlaceObstacles));
-    _subscriptions.push_back(bus->OnRemoveObjects.Connect(this, &MovingObstacleManager::RemoveObstacles));
+    eventManager.On(&EventManager::OnGenerateTileMap, this, &MovingObstacleManager::PlaceObstacles);
+    eventManager.On(&EventManager::OnRemoveObjects, this, &MovingObstacleManager::RemoveObstacles);
 }
 
 void MovingObstacleManager::PlaceObstacles(TilemapBase* tilemapData) {
-    EventManager* bus = eventManager.Get();
-    if (!bus || !tilemapData) return;
+    if (!tilemapData) return;
     for (const ObstacleData& o : tilemapData->obstacles) {
-        const TileBase* from = bus->GetTileEvent(o.fromX, o.fromY);
-        const TileBase* to = bus->GetTileEvent(o.toX, o.toY);
+        const TileBase* from = eventManager.Ask(&EventManager::OnGetTile, o.fromX, o.fromY);
+        const TileBase* to = eventManager.Ask(&EventManager::OnGetTile, o.toX, o.toY);
         if (!from || !to) {
             context().log.Warning("Could not place a moving obstacle: a cell of it is outside the grid.");
             continue;

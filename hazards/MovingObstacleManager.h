@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "core/Event.h"
+#include "core/BusLink.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
 namespace Quillmarch {
 
-class EventManager;
 class MovingObstacleScript;
 class TilemapBase;
 
@@ -18,7 +17,7 @@ class TilemapBase;
 // map's, so that it hears each build after the tile map has made the tiles.
 class MovingObstacleManager final : public engine::Component {
 public:
-    engine::Handle<EventManager> eventManager;
+    BusLink eventManager;
     // Template of one obstacle, carrying MovingObstacleScript on its root.
     std::string movingObstaclePrefab;
 
@@ -37,7 +36,6 @@ private:
     std::vector<engine::Handle<MovingObstacleScript>> _obstacles;
     // Subscribes each handler once; the subscriptions end in OnDestroy.
     void SubscribeToEvents();
-    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

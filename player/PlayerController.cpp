@@ -15,38 +15,34 @@
 namespace Quillmarch {
 
 void PlayerController::Awake() {
-    eventManager = EventManager::Instance(*this);
+    eventManager.Take(*this);
     SubscribeToEvents();
 }
 
 void PlayerController::OnDestroy() {
     StopAllRoutines();
-    _subscriptions.clear();
+    eventManager.EndSubscriptions();
 }
 
 void PlayerController::SubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    _subscriptions.push_back(bus->OnSpawnPlayers.Connect(this, &PlayerController::SpawnPlayers));
-    _subscriptions.push_back(bus->OnGetPlayerObjects.Connect(this, &PlayerController::GetPlayerObjects));
-    _subscriptions.push_back(bus->OnGetPlayerFromTransform.Connect(this, &PlayerController::GetPlayerFromTransform));
-    _subscriptions.push_back(bus->OnGetPlayerCount.Connect(this, &PlayerController::GetPlayerCount));
-    _subscriptions.push_back(bus->OnRemovePlayer.Connect(this, &PlayerController::RemovePlayer));
-    _subscriptions.push_back(bus->OnRemoveSoldierFromPlayer.Connect(this, &PlayerController::RemoveSoldierFromPlayer));
-    _subscriptions.push_back(bus->OnSpawnPowerUp.Connect(this, &PlayerController::SpawnPowerUp));
-    _subscriptions.push_back(bus->OnPickUpPowerUp.Connect(this, &PlayerController::PickUpPowerUp));
-    _subscriptions.push_back(bus->OnJoinPlayers.Connect(this, &PlayerController::JoinPlayers));
-    _subscriptions.push_back(bus->OnRemoveObjects.Connect(this, &PlayerController::RemovePlayers));
+    eventManager.On(&EventManager::OnSpawnPlayers, this, &PlayerController::SpawnPlayers);
+    eventManager.On(&EventManager::OnGetPlayerObjects, this, &PlayerController::GetPlayerObjects);
+    eventManager.On(&EventManager::OnGetPlayerFromTransform, this, &PlayerController::GetPlayerFromTransform);
+    eventManager.On(&EventManager::OnGetPlayerCount, this, &PlayerController::GetPlayerCount);
+    eventManager.On(&EventManager::OnRemovePlayer, this, &PlayerController::RemovePlayer);
+    eventManager.On(&EventManager::OnRemoveSoldierFromPlayer, this, &PlayerController::RemoveSoldierFromPlayer);
+    eventManager.On(&EventManager::OnSpawnPowerUp, this, &PlayerController::SpawnPowerUp);
+    eventManager.On(&EventManager::OnPickUpPowerUp, this, &PlayerController::PickUpPowerUp);
+    eventManager.On(&EventManager::OnJoinPlayers, this, &PlayerController::JoinPlayers);
+    eventManager.On(&EventManager::OnRemoveObjects, this, &PlayerController::RemovePlayers);
 }
 
 void PlayerController::SpawnPlayers() {
     _players.clear();
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    const auto cells = bus->GetPlayerTilesEvent();
+    const auto cells = eventManager.Ask(&EventManager::OnGetPlayerTiles);
     if (!cells) return;
     for (const TileData& cell : *cells) {
-        TileBase* tile = bus->GetTileEvent(cell.x, cell.y);
+        TileBase* tile = eventManager.Ask(&EventManager::OnGetTile, cell.x, cell.y);
         if (!tile) {
             context().log.Warning("No tile at player cell (" + std::to_string(cell.x) + ", " + std::to_string(cell.y) +
                                   "); no army spawned there");
@@ -117,7 +113,7 @@ void PlayerController::RemovePlayer(PlayerObject* playerObject) {
     Erase(playerObject);
     StartRoutine(AnimatePlayerDeath(playerObject));
     context().vibration.Vibrate(kArmyDeathVibrationMs);
-    if (EventManager* bus = eventManager.Get()) bus->CheckIfGameEndedEvent();
+    eventManager.Raise(&EventManager::OnCheckIfGameEnded);
 }
 
 engine::Routine PlayerController::AnimatePlayerDeath(engine::Handle<PlayerObject> playerObject) {
@@ -133,7 +129,7 @@ void PlayerController::RemoveFromTile(PlayerObject& army, bool forceDestroy) {
     TileBase* tile = army.Tile();
     const TileObjectBase* occupant = tile ? tile->TileObject() : nullptr;
     if (tile && (!occupant || occupant == &army)) {
-        if (EventManager* bus = eventManager.Get()) bus->RemoveObjectFromTileEvent(tile, forceDestroy);
+        eventManager.Raise(&EventManager::OnRemoveObjectFromTile, tile, forceDestroy);
         return;
     }
     if (!forceDestroy) return;
@@ -178,7 +174,7 @@ void PlayerController::PickUpPowerUp(PowerUpObject* powerUpObj, PlayerObject* pl
     // The movement's object ray must not find it again before it is gone.
     if (engine::Transform* root = powerUpObj->ObjectTransform())
         root->gameObject().setLayer(engine::Layers::kIgnoreRaycast);
-    if (EventManager* bus = eventManager.Get()) bus->RemoveObjectFromTileEvent(tile, true);
+    eventManager.Raise(&EventManager::OnRemoveObjectFromTile, tile, true);
 }
 
 void PlayerController::ReassignSoldiersToPlayer(PlayerObject* playerObj, engine::Transform* powerUp) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "armies/PlayerObject.h"
-#include "core/EventManager.h"
+#include "core/BusLink.h"
 #include "core/PowerUpType.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -19,7 +19,7 @@ class PowerUpObject;
 // creates the power-ups standing on tiles. It talks to the rest of the game only on the bus.
 class PlayerController final : public engine::Component {
 public:
-    engine::Handle<EventManager> eventManager;
+    BusLink eventManager;
     // Template names.
     std::string playerPrefab;
     std::string soldierPrefab;
@@ -66,7 +66,6 @@ private:
     std::vector<engine::Handle<PlayerObject>> _players;
     // Subscribes each handler once; the subscriptions end in OnDestroy.
     void SubscribeToEvents();
-    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

@@ -29,7 +29,7 @@ std::string ReadDefinition(const std::filesystem::path& file) {
 }  // namespace
 
 void PlayerInput::Awake() {
-    eventManager = EventManager::Instance(*this);
+    eventManager.Take(*this);
     try {
         _playerControls =
             std::make_unique<PlayerControls>(context().input, ReadDefinition(controlsFile), controlsFile.string());
@@ -58,13 +58,12 @@ void PlayerInput::OnDisable() {
 }
 
 void PlayerInput::OnDestroy() {
-    _subscriptions.clear();
+    eventManager.EndSubscriptions();
     _playerControls.reset();
 }
 
 void PlayerInput::SubscribeToEvents() {
-    if (EventManager* bus = eventManager.Get())
-        _subscriptions.push_back(bus->OnMoveObjectToTile.Connect(this, &PlayerInput::MovedToStickyTile));
+    eventManager.On(&EventManager::OnMoveObjectToTile, this, &PlayerInput::MovedToStickyTile);
 }
 
 engine::Vec2 PlayerInput::PointerPosition() const {
@@ -82,13 +81,11 @@ void PlayerInput::OnDragStart(const PlayerControls::CallbackContext&) {
 void PlayerInput::OnDragEnd(const PlayerControls::CallbackContext&) { _isDragging = false; }
 
 void PlayerInput::OnEscapeKeyPressed(const PlayerControls::CallbackContext&) {
-    EventManager* bus = eventManager.Get();
-    if (bus && !bus->OnSetTimescale.Empty()) bus->SetTimescaleEvent();
+    eventManager.Raise(&EventManager::OnSetTimescale);
 }
 
 void PlayerInput::OnSpaceKeyPressed(const PlayerControls::CallbackContext&) {
-    EventManager* bus = eventManager.Get();
-    if (bus && !bus->OnTakeScreenshot.Empty()) bus->TakeScreenshotEvent();
+    eventManager.Raise(&EventManager::OnTakeScreenshot);
 }
 
 void PlayerInput::Update() {
@@ -106,8 +103,7 @@ void PlayerInput::Update() {
 }
 
 void PlayerInput::ProcessDragInput(engine::Vec2 rawDelta) {
-    EventManager* bus = eventManager.Get();
-    if (!bus || bus->OnGetGameState.Empty() || bus->GetGameStateEvent() != GameState::Playing) return;
+    if (eventManager.Ask(&EventManager::OnGetGameState) != GameState::Playing) return;
     // While game time stands still a swipe would wait and play out on resume.
     if (context().clock.timeScale() == 0) return;
     const float width = static_cast<float>(std::max(context().screen.width, 1));
@@ -117,7 +113,7 @@ void PlayerInput::ProcessDragInput(engine::Vec2 rawDelta) {
     const engine::Vec2 n = rawDelta.Normalized();
     const engine::Vec2 dir =
         std::abs(n.x) > std::abs(n.y) ? engine::Vec2{std::round(n.x), 0.0f} : engine::Vec2{0.0f, std::round(n.y)};
-    if (!bus->OnMoveAllInDirection.Empty()) bus->MoveAllInDirectionEvent(dir);
+    eventManager.Raise(&EventManager::OnMoveAllInDirection, dir);
     _startDragPosition = PointerPosition();
 }
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/EventManager.h"
+#include "core/BusLink.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -24,7 +24,7 @@ class TileObjectBase;
 // is down the camera leans toward the drag and a trail follows the pointer.
 class PlayerInput final : public engine::Component {
 public:
-    engine::Handle<EventManager> eventManager;
+    BusLink eventManager;
     // Minimum drag, as a share of the screen width, on either axis.
     float minDragPercentage = 0.01f;
     // Camera lean, in degrees, for a drag straight along one axis.
@@ -73,7 +73,6 @@ private:
     bool _isDragging = false;
     // Subscribes each handler once; the subscriptions end in OnDestroy.
     void SubscribeToEvents();
-    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

@@ -26,18 +26,16 @@ bool StopsOnIt(const TileBase* tile) {
 }  // namespace
 
 void PlayerMovement::Start() {
-    eventManager = EventManager::Instance(*this);
+    eventManager.Take(*this);
     SubscribeToEvents();
 }
 
-void PlayerMovement::OnDestroy() { _subscriptions.clear(); }
+void PlayerMovement::OnDestroy() { eventManager.EndSubscriptions(); }
 
 void PlayerMovement::SubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    _subscriptions.push_back(bus->OnMoveAllInDirection.Connect(this, &PlayerMovement::MoveAllInDirection));
-    _subscriptions.push_back(bus->OnMovePlayer.Connect(this, &PlayerMovement::MovePlayer));
-    _subscriptions.push_back(bus->OnRestartGame.Connect(this, &PlayerMovement::RestartGame));
+    eventManager.On(&EventManager::OnMoveAllInDirection, this, &PlayerMovement::MoveAllInDirection);
+    eventManager.On(&EventManager::OnMovePlayer, this, &PlayerMovement::MovePlayer);
+    eventManager.On(&EventManager::OnRestartGame, this, &PlayerMovement::RestartGame);
 }
 
 const MovementSettings& PlayerMovement::Settings() const {
@@ -46,9 +44,8 @@ const MovementSettings& PlayerMovement::Settings() const {
 }
 
 void PlayerMovement::MoveAllInDirection(engine::Vec2 dir) {
-    EventManager* bus = eventManager.Get();
-    if (!bus || bus->OnGetGameState.Empty() || bus->GetGameStateEvent() != GameState::Playing) return;
-    std::vector<engine::Handle<PlayerObject>>* players = bus->GetPlayerObjectsEvent();
+    if (eventManager.Ask(&EventManager::OnGetGameState) != GameState::Playing) return;
+    std::vector<engine::Handle<PlayerObject>>* players = eventManager.Ask(&EventManager::OnGetPlayerObjects);
     if (!players) return;
     // The list is live: an army that merges in its first step leaves it, and the one after it
     // moves into its place and is not moved by this swipe.
@@ -68,11 +65,10 @@ void PlayerMovement::MovePlayer(engine::Vec2 dir, PlayerObject* playerObject) {
 
 TileBase* PlayerMovement::GetFurthestTile(TileBase* currentTile, engine::Vec2 dir) {
     if (!currentTile || dir.SqrMagnitude() == 0.0f) return currentTile;
-    EventManager* bus = eventManager.Get();
-    if (!bus || bus->OnGetTileFromWorldPosition.Empty()) return currentTile;
     const engine::Vec3 step{dir.x, 0.0f, dir.y};
     for (;;) {
-        TileBase* next = bus->GetTileFromWorldPositionEvent(currentTile->WorldPosition() + step);
+        TileBase* next =
+            eventManager.Ask(&EventManager::OnGetTileFromWorldPosition, currentTile->WorldPosition() + step);
         if (!next) return currentTile;
         if (StopsOnIt(next)) return next;
         if (engine::IsExactly<WallTile>(next)) return currentTile;
@@ -82,7 +78,7 @@ TileBase* PlayerMovement::GetFurthestTile(TileBase* currentTile, engine::Vec2 di
 
 engine::Transform* PlayerMovement::CastRay(PlayerObject* playerObj, engine::Vec2 dir, TileBase* nextTile,
                                            bool isForPlayers) {
-    if (!eventManager || !playerObj || !playerObj->PlayerCenter()) return nullptr;
+    if (!playerObj || !playerObj->PlayerCenter()) return nullptr;
     const engine::Vec3 p = playerObj->PlayerCenter()->position();
     const engine::Vec3 origin{p.x, p.y + 0.5f, p.z};
     const float length = GetRayLength(origin, nextTile, isForPlayers);
@@ -95,7 +91,7 @@ PlayerObject* PlayerMovement::CheckForPlayers(PlayerObject* playerObj, engine::V
     engine::Transform* hit = CastRay(playerObj, dir, nextTile, true);
     if (!hit) return nullptr;
     // The collider sits on a direct child of an army's root object.
-    PlayerObject* other = eventManager->GetPlayerFromTransformEvent(hit->parent());
+    PlayerObject* other = eventManager.Ask(&EventManager::OnGetPlayerFromTransform, hit->parent());
     return other != playerObj ? other : nullptr;
 }
 
@@ -103,7 +99,7 @@ TileObjectBase* PlayerMovement::CheckForObjects(PlayerObject* playerObj, engine:
     engine::Transform* hit = CastRay(playerObj, dir, nextTile, false);
     if (!hit) return nullptr;
     // Enemies and power-ups stand exactly on their tiles' positions.
-    TileBase* tile = eventManager->GetTileFromWorldPositionEvent(hit->position());
+    TileBase* tile = eventManager.Ask(&EventManager::OnGetTileFromWorldPosition, hit->position());
     if (!tile) return nullptr;
     TileObjectBase* occupant = tile->TileObject();
     return occupant == static_cast<TileObjectBase*>(playerObj) ? nullptr : occupant;
@@ -129,11 +125,9 @@ float PlayerMovement::GetRayLength(engine::Vec3 playerPosition, TileBase* nextTi
 }
 
 void PlayerMovement::CheckIfPlayersAreMoving() {
-    EventManager* bus = eventManager.Get();
-    if (!bus || bus->OnGetGameState.Empty()) return;
-    const GameState state = bus->GetGameStateEvent();
+    const GameState state = eventManager.Ask(&EventManager::OnGetGameState);
     if (state != GameState::Playing && state != GameState::Moving) return;
-    bus->SetGameStateEvent(_movingPlayers.empty() ? GameState::Playing : GameState::Moving);
+    eventManager.Raise(&EventManager::OnSetGameState, _movingPlayers.empty() ? GameState::Playing : GameState::Moving);
 }
 
 void PlayerMovement::RestartGame() {
@@ -148,25 +142,23 @@ void PlayerMovement::RemoveMovingPlayer(const PlayerObject* army) {
     if (it != _movingPlayers.end()) _movingPlayers.erase(it);
 }
 
+// The speed of one move, and the enemy army or power-up it last ran into.
+struct PlayerMovement::Slide {
+    explicit Slide(const MovementSettings& s) : settings(s), speedGoal(s.defaultMovementSpeed) {}
+    const MovementSettings& settings;
+    float speedGoal;
+    float speed = 0.0f;
+    engine::Handle<TileObjectBase> hitObject;
+};
+
 engine::Routine PlayerMovement::MoveTo(engine::Handle<PlayerObject> army, engine::Handle<TileBase> nextTile,
                                        engine::Vec2 dir) {
-    const MovementSettings& s = Settings();
+    Slide slide(Settings());
     engine::Handle<engine::GameObject> playerCenter;
     if (PlayerObject* p = army.Get(); p && p->PlayerCenter()) playerCenter = &p->PlayerCenter()->gameObject();
     const engine::Vec3 movementDir3{dir.x, 0.0f, dir.y};
     const engine::Vec3 endPosition = nextTile ? nextTile->WorldPosition() : engine::Vec3{};
-
-    if (PlayerObject* p = army.Get()) {
-        p->SetState(PlayerStates::Moving);
-        if (engine::Transform* soldiers = p->SoldiersParent()) {
-            for (engine::Transform* child : soldiers->children()) {
-                if (auto* soldier = child->gameObject().GetComponent<PlayerSoldier>()) soldier->RotateTo(movementDir3);
-            }
-        }
-    }
-    float movementSpeedGoal = s.defaultMovementSpeed;
-    float currentMovementSpeed = 0.0f;
-    engine::Handle<TileObjectBase> currentHitObject;
+    if (PlayerObject* p = army.Get()) BeginMove(*p, movementDir3);
 
     for (;;) {
         PlayerObject* p = army.Get();
@@ -176,56 +168,75 @@ engine::Routine PlayerMovement::MoveTo(engine::Handle<PlayerObject> army, engine
             !CheckIfContinueMovement(p, center->transform().position(), endPosition, movementDir3)) {
             break;
         }
-        EventManager* bus = eventManager.Get();
-        if (PlayerObject* other = CheckForPlayers(p, dir, target)) {
-            RemoveMovingPlayer(p);
-            CheckIfPlayersAreMoving();
-            if (bus) bus->JoinPlayersEvent(other, p);
-            co_return;
-        }
-        TileObjectBase* obj = CheckForObjects(p, dir, target);
-        if (engine::IsExactly<EnemyObject>(obj)) {
-            movementSpeedGoal = 0.0f;
-            if (obj != currentHitObject.Get()) {
-                currentHitObject = obj;
-                if (bus) bus->StartBattleEvent(p, static_cast<EnemyObject*>(obj));
-            }
-        } else if (engine::IsExactly<PowerUpObject>(obj)) {
-            if (obj != currentHitObject.Get()) {
-                currentHitObject = obj;
-                if (bus) bus->PickUpPowerUpEvent(static_cast<PowerUpObject*>(obj), p);
-            }
-        } else if (!obj) {
-            currentHitObject = {};
-            movementSpeedGoal = s.defaultMovementSpeed;
-        }
+        if (MergeIntoArmyAhead(*p, dir, *target)) co_return;
+        MeetObjectAhead(*p, dir, *target, slide);
         // The raises above may have removed the army or its centre.
         p = army.Get();
         center = playerCenter.Get();
         if (!p || !center) break;
-
-        const float dt = context().clock.deltaTime();
-        if (currentMovementSpeed < movementSpeedGoal) {
-            currentMovementSpeed += s.accelerationSpeed * dt;
-        } else {
-            currentMovementSpeed = movementSpeedGoal;
-        }
-        engine::Transform& trans = center->transform();
-        trans.setPosition(trans.position() + movementDir3 * (dt * currentMovementSpeed));
+        SlideOneFrame(center->transform(), movementDir3, slide);
         co_await engine::WaitFrame{};
     }
+    EndMove(army.Get(), playerCenter.Get(), nextTile.Get(), endPosition);
+}
 
-    PlayerObject* p = army.Get();
-    engine::GameObject* center = playerCenter.Get();
-    TileBase* target = nextTile.Get();
-    if (!p || !center || !target || p->GetSoldierCount() == 0) {
-        RemoveMovingPlayer(p);
+void PlayerMovement::BeginMove(PlayerObject& army, engine::Vec3 direction) {
+    army.SetState(PlayerStates::Moving);
+    if (engine::Transform* soldiers = army.SoldiersParent()) {
+        for (engine::Transform* child : soldiers->children()) {
+            if (auto* soldier = child->gameObject().GetComponent<PlayerSoldier>()) soldier->RotateTo(direction);
+        }
+    }
+}
+
+bool PlayerMovement::MergeIntoArmyAhead(PlayerObject& army, engine::Vec2 dir, TileBase& target) {
+    PlayerObject* other = CheckForPlayers(&army, dir, &target);
+    if (!other) return false;
+    RemoveMovingPlayer(&army);
+    CheckIfPlayersAreMoving();
+    eventManager.Raise(&EventManager::OnJoinPlayers, other, &army);
+    return true;
+}
+
+void PlayerMovement::MeetObjectAhead(PlayerObject& army, engine::Vec2 dir, TileBase& target, Slide& slide) {
+    TileObjectBase* obj = CheckForObjects(&army, dir, &target);
+    if (engine::IsExactly<EnemyObject>(obj)) {
+        slide.speedGoal = 0.0f;
+        if (obj != slide.hitObject.Get()) {
+            slide.hitObject = obj;
+            eventManager.Raise(&EventManager::OnStartBattle, &army, static_cast<EnemyObject*>(obj));
+        }
+    } else if (engine::IsExactly<PowerUpObject>(obj)) {
+        if (obj != slide.hitObject.Get()) {
+            slide.hitObject = obj;
+            eventManager.Raise(&EventManager::OnPickUpPowerUp, static_cast<PowerUpObject*>(obj), &army);
+        }
+    } else if (!obj) {
+        slide.hitObject = {};
+        slide.speedGoal = slide.settings.defaultMovementSpeed;
+    }
+}
+
+void PlayerMovement::SlideOneFrame(engine::Transform& center, engine::Vec3 direction, Slide& slide) {
+    const float dt = context().clock.deltaTime();
+    if (slide.speed < slide.speedGoal) {
+        slide.speed += slide.settings.accelerationSpeed * dt;
+    } else {
+        slide.speed = slide.speedGoal;
+    }
+    center.setPosition(center.position() + direction * (dt * slide.speed));
+}
+
+void PlayerMovement::EndMove(PlayerObject* army, engine::GameObject* center, TileBase* target,
+                             engine::Vec3 endPosition) {
+    if (!army || !center || !target || army->GetSoldierCount() == 0) {
+        RemoveMovingPlayer(army);
     } else {
         center->transform().setPosition(endPosition);
-        RemoveMovingPlayer(p);
-        p->SetState(PlayerStates::Idle);
+        RemoveMovingPlayer(army);
+        army->SetState(PlayerStates::Idle);
         // A booster here launches the army again inside this raise.
-        if (EventManager* bus = eventManager.Get()) bus->MoveObjectToTileEvent(p, target);
+        eventManager.Raise(&EventManager::OnMoveObjectToTile, army, target);
         context().vibration.Vibrate(kArrivalVibrationMs);
     }
     CheckIfPlayersAreMoving();

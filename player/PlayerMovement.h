@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/EventManager.h"
+#include "core/BusLink.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "engine/routine/Routine.h"
@@ -22,7 +22,7 @@ class TileObjectBase;
 // the way). While any army slides the game is Moving and swipes are ignored.
 class PlayerMovement final : public engine::Component {
 public:
-    engine::Handle<EventManager> eventManager;
+    BusLink eventManager;
     // Null: the defaults of MovementSettings, with masks that hit nothing.
     std::shared_ptr<const MovementSettings> settings;
 
@@ -54,7 +54,16 @@ protected:
     void OnDestroy() override;
 
 private:
+    struct Slide;
+    // One army's move to `nextTile`, a frame at a time; the steps below are its parts.
     engine::Routine MoveTo(engine::Handle<PlayerObject> army, engine::Handle<TileBase> nextTile, engine::Vec2 dir);
+    void BeginMove(PlayerObject& army, engine::Vec3 direction);
+    // True when another army ahead took this one in: the move is over.
+    bool MergeIntoArmyAhead(PlayerObject& army, engine::Vec2 dir, TileBase& target);
+    // An enemy army ahead halts the army and starts a battle; a power-up ahead is picked up.
+    void MeetObjectAhead(PlayerObject& army, engine::Vec2 dir, TileBase& target, Slide& slide);
+    void SlideOneFrame(engine::Transform& center, engine::Vec3 direction, Slide& slide);
+    void EndMove(PlayerObject* army, engine::GameObject* center, TileBase* target, engine::Vec3 endPosition);
     const MovementSettings& Settings() const;
     void RemoveMovingPlayer(const PlayerObject* army);
     // A ray from half a unit above the army's centre along `dir`: the transform of the first
@@ -64,7 +73,6 @@ private:
     std::vector<engine::Handle<PlayerObject>> _movingPlayers;
     // Subscribes each handler once; the subscriptions end in OnDestroy.
     void SubscribeToEvents();
-    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "core/EventManager.h"
+#include "core/BusLink.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "tilemap/TileBase.h"
 
 namespace Quillmarch {
 
-std::optional<engine::Rect> BoardOnCanvas(const EventManager& bus, const engine::Camera& camera,
+std::optional<engine::Rect> BoardOnCanvas(const BusLink& bus, const engine::Camera& camera,
                                           const engine::Canvas& canvas) {
     constexpr int kCells = 10;
     constexpr float kHalf = 0.5f;
@@ -21,7 +21,7 @@ std::optional<engine::Rect> BoardOnCanvas(const EventManager& bus, const engine:
     const float scale = canvas.scaleFactor();
     for (int y = 0; y < kCells; ++y) {
         for (int x = 0; x < kCells; ++x) {
-            const TileBase* tile = bus.GetTileEvent(x, y);
+            const TileBase* tile = bus.Ask(&EventManager::OnGetTile, x, y);
             if (!tile || tile->Type() == TileType::None) continue;
             const engine::Vec3 c = tile->WorldPosition();
             for (const float dx : {-kHalf, kHalf}) {

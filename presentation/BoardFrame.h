@@ -12,11 +12,11 @@ class Canvas;
 
 namespace Quillmarch {
 
-class EventManager;
+class BusLink;
 
 // The board's rectangle on the canvas, in canvas units (origin at the lower left): the built
 // tiles, walls' tops included, seen through the camera. None without a camera or tiles.
-std::optional<engine::Rect> BoardOnCanvas(const EventManager& bus, const engine::Camera& camera,
+std::optional<engine::Rect> BoardOnCanvas(const BusLink& bus, const engine::Camera& camera,
                                           const engine::Canvas& canvas);
 
 // Centres of an end screen's banner and main button, relative to the canvas's centre.

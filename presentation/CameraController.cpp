@@ -15,20 +15,18 @@
 namespace Quillmarch {
 
 void CameraController::Awake() {
-    eventManager = EventManager::Instance(*this);
+    eventManager.Take(*this);
     SubscribeToEvents();
     context().vibration.Init(context().screen.handheld);
 }
 
-void CameraController::OnDestroy() { _subscriptions.clear(); }
+void CameraController::OnDestroy() { eventManager.EndSubscriptions(); }
 
 void CameraController::SubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    _subscriptions.push_back(bus->OnUpdateCameraDistance.Connect(this, &CameraController::UpdateCameraDistance));
-    _subscriptions.push_back(bus->OnShakeCamera.Connect(this, &CameraController::ShakeCamera));
-    _subscriptions.push_back(bus->OnTakeScreenshot.Connect(this, &CameraController::TakeScreenshot));
-    _subscriptions.push_back(bus->OnSetTimescale.Connect(this, &CameraController::SetTimescale));
+    eventManager.On(&EventManager::OnUpdateCameraDistance, this, &CameraController::UpdateCameraDistance);
+    eventManager.On(&EventManager::OnShakeCamera, this, &CameraController::ShakeCamera);
+    eventManager.On(&EventManager::OnTakeScreenshot, this, &CameraController::TakeScreenshot);
+    eventManager.On(&EventManager::OnSetTimescale, this, &CameraController::SetTimescale);
 }
 
 void CameraController::UpdateCameraDistance(int width) {
@@ -91,13 +89,11 @@ void CameraController::FitFieldOfView() {
 }
 
 int CameraController::LevelRows() const {
-    const EventManager* bus = eventManager.Get();
-    if (!bus) return 0;
     int first = -1;
     int last = -1;
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 10; ++x) {
-            const TileBase* tile = bus->GetTileEvent(x, y);
+            const TileBase* tile = eventManager.Ask(&EventManager::OnGetTile, x, y);
             if (!tile || tile->Type() == TileType::None) continue;
             if (first < 0) first = y;
             last = y;

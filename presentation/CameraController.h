@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/EventManager.h"
+#include "core/BusLink.h"
 #include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -21,7 +21,7 @@ namespace Quillmarch {
 // Being in the game scene from the start, it also starts the vibration facility.
 class CameraController final : public engine::Component {
 public:
-    engine::Handle<EventManager> eventManager;
+    BusLink eventManager;
     // The pivot above the grid, and the camera that stands on a line through it.
     engine::Handle<engine::GameObject> cameraParent;
     engine::Handle<engine::GameObject> cameraTransform;
@@ -67,7 +67,6 @@ private:
     engine::TweenHandle _shake;
     // Subscribes each handler once; the subscriptions end in OnDestroy.
     void SubscribeToEvents();
-    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

@@ -14,21 +14,19 @@
 namespace Quillmarch {
 
 void CelebrationScript::Awake() {
-    eventManager = EventManager::Instance(*this);
+    eventManager.Take(*this);
     _sequences.clear();
     SubscribeToEvents();
 }
 
 void CelebrationScript::OnDestroy() {
     for (engine::TweenHandle& sequence : _sequences) sequence.Kill();
-    _subscriptions.clear();
+    eventManager.EndSubscriptions();
 }
 
 void CelebrationScript::SubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    _subscriptions.push_back(bus->OnLevelFinished.Connect(this, &CelebrationScript::LevelFinished));
-    _subscriptions.push_back(bus->OnMoveObjectToTile.Connect(this, &CelebrationScript::PlayerMovedToTile));
+    eventManager.On(&EventManager::OnLevelFinished, this, &CelebrationScript::LevelFinished);
+    eventManager.On(&EventManager::OnMoveObjectToTile, this, &CelebrationScript::PlayerMovedToTile);
 }
 
 void CelebrationScript::PlayerMovedToTile(TileObjectBase* movedObject, TileBase* tile) {

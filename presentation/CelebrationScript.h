@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/EventManager.h"
+#include "core/BusLink.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/tween/TweenHandle.h"
@@ -23,7 +23,7 @@ class TileObjectBase;
 // another, until the level is torn down.
 class CelebrationScript final : public engine::Component {
 public:
-    engine::Handle<EventManager> eventManager;
+    BusLink eventManager;
     engine::Handle<engine::ParticleSystem> fireworksParticles;
     // The soldier container of the army this component celebrates for.
     engine::Handle<engine::GameObject> playerSoldiers;
@@ -46,7 +46,6 @@ private:
     std::vector<engine::TweenHandle> _sequences;
     // Subscribes each handler once; the subscriptions end in OnDestroy.
     void SubscribeToEvents();
-    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

@@ -76,23 +76,20 @@ engine::Vec2 At(const engine::Handle<engine::RectTransform>& marker) {
 }  // namespace
 
 void HintController::Awake() {
-    eventManager = EventManager::Instance(*this);
-    if (EventManager* bus = eventManager.Get()) {
-        _subscriptions.push_back(bus->OnLevelLoaded.Connect(this, &HintController::LevelLoaded));
-        _subscriptions.push_back(bus->OnLevelFailed.Connect(this, &HintController::LevelFailed));
-        _subscriptions.push_back(bus->OnMoveAllInDirection.Connect(this, &HintController::Swiped));
-    }
+    eventManager.Take(*this);
+    eventManager.On(&EventManager::OnLevelLoaded, this, &HintController::LevelLoaded);
+    eventManager.On(&EventManager::OnLevelFailed, this, &HintController::LevelFailed);
+    eventManager.On(&EventManager::OnMoveAllInDirection, this, &HintController::Swiped);
     Refresh();
 }
 
 void HintController::OnDestroy() {
-    _subscriptions.clear();
+    eventManager.EndSubscriptions();
     _search.reset();
 }
 
 void HintController::Update() {
-    const EventManager* bus = eventManager.Get();
-    const GameState state = bus ? bus->GetGameStateEvent() : GameState::None;
+    const GameState state = eventManager.Ask(&EventManager::OnGetGameState);
     if (state == GameState::Playing || state == GameState::Moving) {
         _playedSeconds += context().clock.deltaTime();
         if (!_offered && _playedSeconds >= offerAfterSeconds) {
@@ -110,7 +107,7 @@ void HintController::Update() {
 
 void HintController::OnBulbPressed() {
     if (!Offered() || _search || _shown) return;
-    _search = searchFactory(HintRequest{_levelId, _moves});
+    _search = searchFactory(HintRequest{_levelId, _moves, &scene()});
     Refresh();
 }
 

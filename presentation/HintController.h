@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/EventManager.h"
+#include "core/BusLink.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -27,7 +27,7 @@ class TutorialController;
 // reported to the advert service.
 class HintController final : public engine::Component {
 public:
-    engine::Handle<EventManager> eventManager;
+    BusLink eventManager;
     // The bulb's button object: active while a hint is on offer.
     engine::Handle<engine::GameObject> bulbButton;
     // The bulb's glass: dimmed while the search runs.
@@ -69,7 +69,6 @@ private:
     bool _offered = false;
     std::unique_ptr<HintSearch> _search;
     std::optional<char> _shown;
-    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

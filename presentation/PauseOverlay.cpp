@@ -7,16 +7,15 @@
 namespace Quillmarch {
 
 void PauseOverlay::Awake() {
-    _bus = EventManager::Instance(*this);
+    _bus.Take(*this);
     Refresh();
 }
 
 bool PauseOverlay::paused() const { return context().clock.timeScale() == 0; }
 
 void PauseOverlay::Resume() {
-    EventManager* bus = _bus.Get();
-    if (!paused() || !bus || bus->OnSetTimescale.Empty()) return;
-    bus->SetTimescaleEvent();
+    if (!paused()) return;
+    _bus.Raise(&EventManager::OnSetTimescale);
     Refresh();
 }
 

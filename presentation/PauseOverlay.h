@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BusLink.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -8,8 +9,6 @@ class GameObject;
 }
 
 namespace Quillmarch {
-
-class EventManager;
 
 // Shows the pause screen while game time stands still (Escape, or the pause key of a device),
 // and resumes the game from its button the way Escape does.
@@ -27,7 +26,7 @@ protected:
 private:
     void Refresh();
 
-    engine::Handle<EventManager> _bus;
+    BusLink _bus;
 };
 
 }  // namespace Quillmarch

@@ -39,7 +39,7 @@ engine::Vec2 ScreenSize(const engine::Screen& screen) {
 // The first level is loaded before this component's first frame, so the parts are taken
 // when it wakes already.
 void TutorialController::Awake() {
-    eventManager = EventManager::Instance(*this);
+    eventManager.Take(*this);
     TakeParts();
     SubscribeToEvents();
 }
@@ -53,7 +53,7 @@ void TutorialController::Update() {
 
 void TutorialController::OnDestroy() {
     _tutorialSequence.Kill();
-    _subscriptions.clear();
+    eventManager.EndSubscriptions();
 }
 
 void TutorialController::TakeParts() {
@@ -69,10 +69,8 @@ void TutorialController::TakeParts() {
 }
 
 void TutorialController::SubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    _subscriptions.push_back(bus->OnLevelLoaded.Connect(this, &TutorialController::ShowTutorial));
-    _subscriptions.push_back(bus->OnMoveAllInDirection.Connect(this, &TutorialController::OnPointerSwipe));
+    eventManager.On(&EventManager::OnLevelLoaded, this, &TutorialController::ShowTutorial);
+    eventManager.On(&EventManager::OnMoveAllInDirection, this, &TutorialController::OnPointerSwipe);
 }
 
 void TutorialController::KillAllTweens() {
@@ -150,10 +148,8 @@ void TutorialController::DoSwipeTutorial(engine::Vec2 pos1, engine::Vec2 pos2, e
 
 void TutorialController::MeasureBoard() {
     _board.reset();
-    const EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    for (int x = 0; bus->GetTileEvent(x, 0); ++x) {
-        for (int y = 0; const TileBase* tile = bus->GetTileEvent(x, y); ++y) {
+    for (int x = 0; eventManager.Ask(&EventManager::OnGetTile, x, 0); ++x) {
+        for (int y = 0; const TileBase* tile = eventManager.Ask(&EventManager::OnGetTile, x, y); ++y) {
             if (!tile->GameObject()) continue;
             const engine::Vec3 c = tile->WorldPosition();
             const engine::Vec3 lo{c.x - 0.5f, c.y + kTileBottom, c.z - 0.5f};
@@ -207,8 +203,7 @@ bool TutorialController::Dismisses(engine::Vec2 dir) const {
 }
 
 void TutorialController::OnPointerSwipe(engine::Vec2 normalizedDir) {
-    const EventManager* bus = eventManager.Get();
-    const GameState state = bus ? bus->GetGameStateEvent() : GameState::None;
+    const GameState state = eventManager.Ask(&EventManager::OnGetGameState);
     if (state != GameState::Playing && state != GameState::Moving) return;
     if (!Dismisses(normalizedDir)) return;
     KillAllTweens();

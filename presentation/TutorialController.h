@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/EventManager.h"
+#include "core/BusLink.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
@@ -25,7 +25,7 @@ namespace Quillmarch {
 // player makes it; every other level shows a general hint that the first swipe removes.
 class TutorialController final : public engine::Component {
 public:
-    engine::Handle<EventManager> eventManager;
+    BusLink eventManager;
     engine::Handle<engine::GameObject> tutorialScreen;
     engine::Handle<engine::RectTransform> tutorialPointer;
     engine::Handle<engine::Image> tutorialPointerImage;
@@ -89,7 +89,6 @@ private:
     int _currentTutorial = 0;
     // Subscribes each handler once; the subscriptions end in OnDestroy.
     void SubscribeToEvents();
-    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

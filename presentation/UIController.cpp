@@ -43,7 +43,7 @@ std::optional<std::int32_t> ParseLevelNumber(std::string_view text) {
 }  // namespace
 
 void UIController::Awake() {
-    eventManager = EventManager::Instance(*this);
+    eventManager.Take(*this);
     context().screen.orientation = engine::ScreenOrientation::Portrait;
     context().screen.targetFrameRate = TARGET_FRAMERATE;
     SubscribeToEvents();
@@ -51,14 +51,12 @@ void UIController::Awake() {
 
 void UIController::Start() { FadeLoadingScreen(0, LOADING_FADE_DURATION, {}); }
 
-void UIController::OnDestroy() { _subscriptions.clear(); }
+void UIController::OnDestroy() { eventManager.EndSubscriptions(); }
 
 void UIController::SubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    _subscriptions.push_back(bus->OnLevelLoaded.Connect(this, &UIController::LevelLoaded));
-    _subscriptions.push_back(bus->OnLevelFinished.Connect(this, &UIController::OnLevelFinished));
-    _subscriptions.push_back(bus->OnLevelFailed.Connect(this, &UIController::OnLevelFailed));
+    eventManager.On(&EventManager::OnLevelLoaded, this, &UIController::LevelLoaded);
+    eventManager.On(&EventManager::OnLevelFinished, this, &UIController::OnLevelFinished);
+    eventManager.On(&EventManager::OnLevelFailed, this, &UIController::OnLevelFailed);
 }
 
 void UIController::ShowInterstitial(const char* placement) {
@@ -76,8 +74,7 @@ void UIController::OnUIButtonPressed(const std::string& state) {
         FadeLoadingScreen(1, LOADING_FADE_DURATION, [this] { RestartLevel(); });
     } else if (state == "InGameRestart") {
         ShowInterstitial(VendixApp::AD_INTERSTITIAL_LEVEL_RESTART);
-        const EventManager* bus = eventManager.Get();
-        const GameState gameState = bus ? bus->GetGameStateEvent() : GameState::None;
+        const GameState gameState = eventManager.Ask(&EventManager::OnGetGameState);
         if (gameState == GameState::Playing || gameState == GameState::Moving) {
             FadeLoadingScreen(1, LOADING_FADE_DURATION, [this] { RestartLevel(); });
         }
@@ -88,15 +85,12 @@ void UIController::HideMainMenu() {
     if (engine::GameObject* title = menuTitleScreen.Get()) title->SetActive(false);
     // A debug jump from the title screen has started its level already; starting it again would
     // report it twice and spawn a second set of armies over the first.
-    if (EventManager* bus = eventManager.Get(); bus && bus->GetGameStateEvent() == GameState::Menu) {
-        bus->StartGameEvent();
-    }
+    if (eventManager.Ask(&EventManager::OnGetGameState) == GameState::Menu)
+        eventManager.Raise(&EventManager::OnStartGame);
     FadeLoadingScreen(0, LOADING_FADE_DURATION, {});
 }
 
-void UIController::RestartLevel() {
-    if (EventManager* bus = eventManager.Get()) bus->RestartGameEvent();
-}
+void UIController::RestartLevel() { eventManager.Raise(&EventManager::OnRestartGame); }
 
 void UIController::OnGameLoaded() { FadeLoadingScreen(0, LOADING_FADE_DURATION, {}); }
 
@@ -120,8 +114,7 @@ void UIController::FadeLoadingScreen(float toAlpha, float duration, std::functio
 }
 
 void UIController::LevelLoaded(int /*id*/) {
-    const EventManager* bus = eventManager.Get();
-    const int won = bus ? bus->GetTotalLevelsFinishedEvent() : -1;
+    const int won = eventManager.Ask(&EventManager::OnGetTotalLevelsFinished);
     if (engine::Text* label = currentLevelLabel.Get()) label->text = "Level " + std::to_string(LevelNumberAfter(won));
     for (engine::RectTransform* banner : {levelFinishedImage.Get(), levelFailedImage.Get()}) {
         if (banner) banner->sizeDelta = {0, 150};
@@ -165,12 +158,11 @@ void UIController::DoGameEndedScreen(engine::RectTransform* banner, engine::Rect
 }
 
 void UIController::PlaceAroundBoard(engine::RectTransform* banner, engine::RectTransform* mainButton) {
-    const EventManager* bus = eventManager.Get();
     const engine::Camera* camera = engine::Camera::Main(scene());
     engine::RectTransform* any = banner ? banner : mainButton;
     const engine::Canvas* canvas = any ? any->canvas() : nullptr;
-    if (!bus || !camera || !canvas) return;
-    const std::optional<engine::Rect> board = BoardOnCanvas(*bus, *camera, *canvas);
+    if (!camera || !canvas) return;
+    const std::optional<engine::Rect> board = BoardOnCanvas(eventManager, *camera, *canvas);
     if (!board) return;
     EndScreenSizes sizes;
     sizes.icon = statusEndSize.y;
@@ -187,10 +179,8 @@ void UIController::OnDebugButtonPressed() {
 
 void UIController::OnDebugResetData() {
     if (!_isDebugMode) return;
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    bus->ResetPlayerDataEvent();
-    bus->RestartGameEvent();
+    eventManager.Raise(&EventManager::OnResetPlayerData);
+    eventManager.Raise(&EventManager::OnRestartGame);
 }
 
 void UIController::OnDebugLoadLevel() {
@@ -200,10 +190,8 @@ void UIController::OnDebugLoadLevel() {
     const std::optional<std::int32_t> n = ParseLevelNumber(field->text);
     // n - 2 must stay a 32-bit number too.
     if (!n || *n < std::numeric_limits<std::int32_t>::min() + 2) return;
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    bus->SetTotalLevelsFinishedEvent(*n - 2);
-    bus->ForceLoadLevelEvent(*n);
+    eventManager.Raise(&EventManager::OnSetTotalLevelsFinished, *n - 2);
+    eventManager.Raise(&EventManager::OnForceLoadLevel, *n);
     const engine::GameObject* title = menuTitleScreen.Get();
     if (title && title->activeSelf()) FadeLoadingScreen(1, LOADING_FADE_DURATION, [this] { HideMainMenu(); });
 }

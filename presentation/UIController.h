@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/EventManager.h"
+#include "core/BusLink.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -25,7 +25,7 @@ namespace Quillmarch {
 // game on through the bus.
 class UIController final : public engine::Component {
 public:
-    engine::Handle<EventManager> eventManager;
+    BusLink eventManager;
     float finishedAnimationDuration = 0.3f;
     engine::Handle<engine::GameObject> menuTitleScreen;
     engine::Handle<engine::GameObject> inGameScreen;
@@ -80,7 +80,6 @@ private:
     bool _isDebugMode = false;
     // Subscribes each handler once; the subscriptions end in OnDestroy.
     void SubscribeToEvents();
-    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

@@ -86,12 +86,16 @@ public:
     // or the level is decided and its armies are at rest (where Play() ends). False when that
     // takes longer than `maxSeconds`. The game may take a swipe a frame or so before it settles.
     bool StepUntilSettled(float maxSeconds = 30.0f);
+    // Whether a fresh start from the board's cells and soldiers would stand as this game does
+    // (BoardSettled).
+    bool Settled();
     GameView State();
 
     engine::Engine& engine() { return _engine; }
     engine::Context& context() { return _context; }
 
 private:
+    bool RecordsSound(std::string& problem);
     // Queues the next swipe's drag once the game accepts swipes again.
     void FeedSwipes();
     bool ArmiesMoving();

@@ -1,5 +1,6 @@
 #include "sim/PlayButton.h"
 
+#include "core/BusLink.h"
 #include "engine/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEventSystem.h"
@@ -19,8 +20,8 @@ bool PressPlayButton(engine::Engine& engine, float frameSeconds, float maxSecond
     }
     engine::Context& context = engine.context();
     const auto started = [&] {
-        const EventManager* bus = EventManager::Instance(context);
-        return !title->activeSelf() && bus && bus->GetGameStateEvent() == GameState::Playing;
+        return !title->activeSelf() &&
+               BusLink(EventManager::Instance(context)).Ask(&EventManager::OnGetGameState) == GameState::Playing;
     };
     // Presses while the cover fades are ignored, as they are for a player.
     engine.RunFor(maxSeconds, frameSeconds, [&] { return !ui->isLoadingScreen(); });

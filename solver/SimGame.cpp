@@ -55,9 +55,9 @@ std::optional<Stop> SimGame::Advance(float seconds) {
     return Stop::Ready;
 }
 
-std::string SimGame::Key() {
+std::string SimGame::Key(const std::vector<std::pair<int, int>>& spentBefore) {
     const engine::Scene* scene = _game.engine().scenes().current();
-    return scene ? PositionKey(_game.Report(), *scene) : std::string();
+    return scene ? PositionKey(_game.Report(), *scene, spentBefore) : std::string();
 }
 
 }  // namespace Quillmarch::solver

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "sim/HeadlessGame.h"
 
@@ -47,8 +49,9 @@ public:
     Stop Play(float maxSeconds);
     // As Play, `seconds` of game time at most at a time: none while the game is still on its way.
     std::optional<Stop> Advance(float seconds);
-    // What the outcome depends on at this point, as bytes equal for equal positions.
-    std::string Key();
+    // What the outcome depends on at this point, as bytes equal for equal positions; for a game
+    // started part way through its level, with the mines spent before its start.
+    std::string Key(const std::vector<std::pair<int, int>>& spentBefore = {});
 
     sim::HeadlessGame& game() { return _game; }
 

@@ -4,25 +4,46 @@
 #include <unordered_set>
 
 #include "solver/ParallelMap.h"
+#include "solver/Restage.h"
 
 namespace Quillmarch::solver {
 
 namespace {
 
+// A position of the search: its moves from the level's start, and the last settled position on
+// the way, from which its game starts instead of replaying every move (none: the level's start).
+struct Node {
+    std::string moves;
+    std::shared_ptr<const Restaged> from;
+    // Moves made before `from`.
+    std::size_t since = 0;
+};
+
 struct Played {
     Stop stop = Stop::Stuck;
     std::string key;
     std::string problem;
+    // The position the game came to, restaged when it is settled and restaging is asked for.
+    std::shared_ptr<const Restaged> settled;
 };
+
+Played PlayNode(const LevelRef& level, std::uint64_t seed, const Node& node, bool restage,
+                const SolveOptions& options) {
+    Played out;
+    std::string moves = node.moves.substr(node.since);
+    const float seconds = options.moveSeconds * static_cast<float>(moves.size() + 1);
+    SimGame game(node.from ? node.from->level : level, seed, std::move(moves));
+    if (!game.Start(out.problem)) return out;
+    out.stop = game.Play(seconds);
+    if (out.stop != Stop::Ready) return out;
+    out.key = game.Key(node.from ? node.from->spentMines : CellList{});
+    if (restage) out.settled = Restage(game.game(), level, node.from.get());
+    return out;
+}
 
 // Plays `moves` from the level's start; the key only for a game that takes more moves.
 Played PlayMoves(const LevelRef& level, std::uint64_t seed, const std::string& moves, const SolveOptions& options) {
-    Played out;
-    SimGame game(level, seed, moves);
-    if (!game.Start(out.problem)) return out;
-    out.stop = game.Play(options.moveSeconds * static_cast<float>(moves.size() + 1));
-    if (out.stop == Stop::Ready) out.key = game.Key();
-    return out;
+    return PlayNode(level, seed, Node{moves, nullptr, 0}, false, options);
 }
 
 }  // namespace
@@ -48,15 +69,24 @@ std::vector<std::uint64_t> LosingSeeds(const LevelRef& level, const std::string&
 namespace {
 
 // A sequence that lost in the search may still win with other seeds: then the level's shortest
-// win depends on the seed. Looks at the ones shorter than the win found (all without one).
-void FindFragileWin(const LevelRef& level, const std::vector<std::string>& lost, const SolveOptions& options,
+// win depends on the seed. Looks at the ones shorter than the win found (all without one). Each
+// is played with the other seeds from where the search played it; one that wins with some seed
+// there is replayed whole with every seed before it is reported.
+void FindFragileWin(const LevelRef& level, const std::vector<Node>& lost, const SolveOptions& options,
                     SolveResult& result) {
-    for (const std::string& moves : lost) {
-        if (result.fragile || (result.solvable && moves.size() >= result.moves.size())) return;
-        std::vector<std::uint64_t> losing = LosingSeeds(level, moves, options);
-        if (losing.size() < static_cast<std::size_t>(options.seeds)) {
+    const auto seeds = static_cast<std::size_t>(std::max(options.seeds, 0));
+    for (const Node& node : lost) {
+        if (result.fragile || (result.solvable && node.moves.size() >= result.moves.size())) return;
+        const auto won = ParallelMap<char>(seeds, options.jobs, [&](std::size_t i) {
+            const std::uint64_t seed = i + 1;
+            if (seed == options.searchSeed) return char{0};
+            return PlayNode(level, seed, node, false, options).stop == Stop::Won ? char{1} : char{0};
+        });
+        if (std::none_of(won.begin(), won.end(), [](char w) { return w != 0; })) continue;
+        std::vector<std::uint64_t> losing = LosingSeeds(level, node.moves, options);
+        if (losing.size() < seeds) {
             result.fragile = true;
-            result.fragileMoves = moves;
+            result.fragileMoves = node.moves;
             result.losingSeeds = std::move(losing);
         }
     }
@@ -64,50 +94,60 @@ void FindFragileWin(const LevelRef& level, const std::vector<std::string>& lost,
 
 }  // namespace
 
-SolveResult Solve(const LevelRef& ref, const std::string& alphabet, const SolveOptions& options) {
+namespace {
+
+// The search itself; with `restage`, positions after a settled one are played from it.
+SolveResult Search(const LevelRef& level, const std::string& alphabet, const SolveOptions& options, bool restage,
+                   bool& modelFailed) {
     SolveResult result;
-    LevelRef level = ref;
-    if (!level.assets && !LoadLevel(level, result.problem)) return result;
     const Played start = PlayMoves(level, options.searchSeed, "", options);
     if (!start.problem.empty()) {
         result.problem = start.problem;
         return result;
     }
     std::unordered_set<std::string> seen{start.key};
-    std::vector<std::string> layer{""};
-    std::vector<std::string> lost;
+    std::vector<Node> layer{Node{}};
+    std::vector<Node> lost;
     for (int depth = 1; depth <= options.maxMoves && !layer.empty() && !result.solvable; ++depth) {
-        std::vector<std::string> children;
-        for (const std::string& prefix : layer) {
-            for (const char move : alphabet) children.push_back(prefix + move);
+        std::vector<Node> children;
+        for (const Node& parent : layer) {
+            for (const char move : alphabet) children.push_back(Node{parent.moves + move, parent.from, parent.since});
         }
-        std::vector<std::string> next;
+        std::vector<Node> next;
         // Games are played side by side a batch at a time, then looked at in order, as one by one;
         // the batch that holds the win is the last.
         const std::size_t batch = std::max<std::size_t>(16, options.jobs * 8);
         for (std::size_t from = 0; from < children.size() && !result.solvable; from += batch) {
             const std::size_t count = std::min(batch, children.size() - from);
             const auto outcomes = ParallelMap<Played>(count, options.jobs, [&](std::size_t i) {
-                return PlayMoves(level, options.searchSeed, children[from + i], options);
+                return PlayNode(level, options.searchSeed, children[from + i], restage, options);
             });
             for (std::size_t i = 0; i < count && !result.solvable; ++i) {
-                const std::string& moves = children[from + i];
+                Node& child = children[from + i];
                 const Played& played = outcomes[i];
                 ++result.states;
                 if (played.stop == Stop::Won) {
-                    std::vector<std::uint64_t> losing = LosingSeeds(level, moves, options);
+                    std::vector<std::uint64_t> losing = LosingSeeds(level, child.moves, options);
                     if (losing.empty()) {
                         result.solvable = true;
-                        result.moves = moves;
+                        result.moves = child.moves;
+                    } else if (child.from && losing.size() == static_cast<std::size_t>(options.seeds)) {
+                        // A win from a restaged position that the whole game never makes.
+                        modelFailed = true;
+                        return result;
                     } else if (!result.fragile) {
                         result.fragile = true;
-                        result.fragileMoves = moves;
+                        result.fragileMoves = child.moves;
                         result.losingSeeds = std::move(losing);
                     }
                 } else if (played.stop == Stop::Lost) {
-                    lost.push_back(moves);
+                    lost.push_back(child);
                 } else if (played.stop == Stop::Ready && seen.insert(played.key).second) {
-                    next.push_back(moves);
+                    if (played.settled) {
+                        child.from = played.settled;
+                        child.since = child.moves.size();
+                    }
+                    next.push_back(std::move(child));
                 }
             }
         }
@@ -121,6 +161,22 @@ SolveResult Solve(const LevelRef& ref, const std::string& alphabet, const SolveO
     }
     FindFragileWin(level, lost, options, result);
     return result;
+}
+
+}  // namespace
+
+SolveResult Solve(const LevelRef& ref, const std::string& alphabet, const SolveOptions& options) {
+    LevelRef level = ref;
+    if (!level.assets) {
+        SolveResult result;
+        if (!LoadLevel(level, result.problem)) return result;
+    }
+    bool modelFailed = false;
+    if (options.restage) {
+        SolveResult result = Search(level, alphabet, options, true, modelFailed);
+        if (!modelFailed) return result;
+    }
+    return Search(level, alphabet, options, false, modelFailed);
 }
 
 }  // namespace Quillmarch::solver

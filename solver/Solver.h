@@ -21,6 +21,9 @@ struct SolveOptions {
     float moveSeconds = 30.0f;
     // Games played side by side.
     std::size_t jobs = 1;
+    // Plays the moves after a settled position from that position laid out as a level, instead of
+    // replaying the level from its start; every win found is still replayed whole.
+    bool restage = true;
 };
 
 struct SolveResult {

@@ -8,7 +8,6 @@
 #include "armies/PowerUpObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
-#include "hazards/MinefieldScript.h"
 #include "hazards/MovingObstacleScript.h"
 #include "hazards/SawbladeScript.h"
 #include "tilemap/TileBase.h"
@@ -36,10 +35,7 @@ std::vector<T*> All(const engine::Scene& scene) {
     return out;
 }
 
-void Armies(std::vector<sim::HeadlessReport::Army> armies, char mark, KeyWriter& key) {
-    std::sort(armies.begin(), armies.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.x, a.y, a.soldiers) < std::tie(b.x, b.y, b.soldiers);
-    });
+void Armies(const std::vector<sim::HeadlessReport::Army>& armies, char mark, KeyWriter& key) {
     key.Mark(mark);
     for (const auto& a : armies) {
         key.Int(a.x);
@@ -48,13 +44,7 @@ void Armies(std::vector<sim::HeadlessReport::Army> armies, char mark, KeyWriter&
     }
 }
 
-// Cells of the objects, in a fixed order.
-template <class T, class Pick>
-void Cells(const engine::Scene& scene, char mark, Pick pick, KeyWriter& key) {
-    std::vector<std::pair<int, int>> cells;
-    for (T* t : All<T>(scene)) {
-        if (const TileBase* tile = pick(*t)) cells.emplace_back(tile->X(), tile->Y());
-    }
+void Cells(CellList cells, char mark, KeyWriter& key) {
     std::sort(cells.begin(), cells.end());
     key.Mark(mark);
     for (const auto& [x, y] : cells) {
@@ -67,14 +57,20 @@ long Steps(double value, float step) { return std::lround(value / step); }
 
 }  // namespace
 
-std::string PositionKey(const sim::HeadlessReport& report, const engine::Scene& scene) {
+std::string PositionKey(const sim::HeadlessReport& report, const engine::Scene& scene, const CellList& spentBefore) {
     KeyWriter key;
+    // In list order: a swipe moves the armies in that order, which decides which of two armies in
+    // a line moves first, so the same cells listed otherwise are another position.
     Armies(report.armies, 'P', key);
     Armies(report.enemies, 'E', key);
-    Cells<MinefieldScript>(
-        scene, 'M', [](const MinefieldScript& m) { return m.HasExploded() ? m.Tile() : nullptr; }, key);
-    Cells<PowerUpObject>(
-        scene, 'A', [](const PowerUpObject& p) { return p.Tile(); }, key);
+    CellList spent = sim::SpentMines(scene);
+    spent.insert(spent.end(), spentBefore.begin(), spentBefore.end());
+    CellList standing;
+    for (const PowerUpObject* power : All<PowerUpObject>(scene)) {
+        if (const TileBase* tile = power->Tile()) standing.emplace_back(tile->X(), tile->Y());
+    }
+    Cells(std::move(spent), 'M', key);
+    Cells(std::move(standing), 'A', key);
     // Blades run on endless back-and-forth sequences: their phase is the time into one round trip.
     std::vector<long> phases;
     for (const SawbladeScript* blade : All<SawbladeScript>(scene)) {

@@ -5,50 +5,54 @@
 namespace Quillmarch {
 
 void LevelManager::Awake() {
-    eventManager = EventManager::Instance(*this);
+    eventManager.Take(*this);
     SubscribeToEvents();
 }
 
-void LevelManager::OnDestroy() { _subscriptions.clear(); }
+void LevelManager::OnDestroy() { eventManager.EndSubscriptions(); }
 
 void LevelManager::SubscribeToEvents() {
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    _subscriptions.push_back(bus->OnLoadNextLevel.Connect(this, &LevelManager::LoadNextLevel));
-    _subscriptions.push_back(bus->OnGetPlayerTiles.Connect(this, &LevelManager::GetPlayerTiles));
-    _subscriptions.push_back(bus->OnLevelFinished.Connect(this, &LevelManager::OnLevelFinished));
-    _subscriptions.push_back(bus->OnForceLoadLevel.Connect(this, &LevelManager::ForceLoadLevel));
+    eventManager.On(&EventManager::OnLoadNextLevel, this, &LevelManager::LoadNextLevel);
+    eventManager.On(&EventManager::OnGetPlayerTiles, this, &LevelManager::GetPlayerTiles);
+    eventManager.On(&EventManager::OnLevelFinished, this, &LevelManager::OnLevelFinished);
+    eventManager.On(&EventManager::OnForceLoadLevel, this, &LevelManager::ForceLoadLevel);
 }
 
 std::shared_ptr<TilemapBase> LevelManager::GetNextLevel() {
     if (!levelsDatabase) return nullptr;
-    const EventManager* bus = eventManager.Get();
-    const int last = bus ? bus->GetLastLevelFinishedEvent() : -1;
+    const int last = eventManager.Ask(&EventManager::OnGetLastLevelFinished);
     const int id = levelsDatabase->GetNextLevelID(last, context().random);
-    if (auto level = levelsDatabase->GetLevel(id)) return level;
-    _currentLevel = levelsDatabase->levels.empty() ? nullptr : levelsDatabase->levels.front();
-    return _currentLevel;
+    auto level = levelsDatabase->GetLevel(id);
+    if (!level) _currentLevel = level = levelsDatabase->FirstLevel();
+    LogReadingProblems();
+    return level;
+}
+
+// A record read on demand that cannot be played is left out, as the whole catalogue's reading
+// would leave it; the log says why.
+void LevelManager::LogReadingProblems() {
+    const std::vector<std::string> problems = levelsDatabase->ReadingProblems();
+    for (std::size_t i = _problemsLogged; i < problems.size(); ++i) context().log.Error(problems[i]);
+    _problemsLogged = problems.size();
 }
 
 void LevelManager::LoadNextLevel() {
     auto level = GetNextLevel();
     if (!level) return;
     _currentLevel = level;
-    if (EventManager* bus = eventManager.Get()) bus->GenerateTileMapEvent(level.get());
+    eventManager.Raise(&EventManager::OnGenerateTileMap, level.get());
 }
 
 void LevelManager::OnLevelFinished() {
     if (!_currentLevel) return;
-    if (EventManager* bus = eventManager.Get()) bus->SetLastLevelFinishedEvent(_currentLevel->id);
+    eventManager.Raise(&EventManager::OnSetLastLevelFinished, _currentLevel->id);
 }
 
 void LevelManager::ForceLoadLevel(int id) {
     if (!levelsDatabase || !levelsDatabase->GetLevel(id)) return;
     const int last = id == 1 ? levelsDatabase->highestID : id - 1;
-    EventManager* bus = eventManager.Get();
-    if (!bus) return;
-    bus->SetLastLevelFinishedEvent(last);
-    bus->RestartGameEvent();
+    eventManager.Raise(&EventManager::OnSetLastLevelFinished, last);
+    eventManager.Raise(&EventManager::OnRestartGame);
 }
 
 std::shared_ptr<std::vector<TileData>> LevelManager::GetPlayerTiles() {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/EventManager.h"
+#include "core/BusLink.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "tilemap/LevelsDatabase.h"
@@ -14,7 +14,7 @@ namespace Quillmarch {
 // records a won level and lists the current level's player start cells.
 class LevelManager final : public engine::Component {
 public:
-    engine::Handle<EventManager> eventManager;
+    BusLink eventManager;
     std::shared_ptr<LevelsDatabase> levelsDatabase;
 
     void LoadNextLevel();
@@ -35,9 +35,10 @@ protected:
 
 private:
     std::shared_ptr<TilemapBase> _currentLevel;
+    std::size_t _problemsLogged = 0;
+    void LogReadingProblems();
     // Subscribes each handler once; the subscriptions end in OnDestroy.
     void SubscribeToEvents();
-    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

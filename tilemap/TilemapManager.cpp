@@ -19,20 +19,18 @@ constexpr float kOutlineHeight = 0.03f;
 }  // namespace
 
 void TilemapManager::Awake() {
-    _eventManager = EventManager::Instance(*this);
+    _eventManager.Take(*this);
     SubscribeToEvents();
 }
 
-void TilemapManager::OnDestroy() { _subscriptions.clear(); }
+void TilemapManager::OnDestroy() { _eventManager.EndSubscriptions(); }
 
 void TilemapManager::SubscribeToEvents() {
-    EventManager* bus = _eventManager.Get();
-    if (!bus) return;
-    _subscriptions.push_back(bus->OnGenerateTileMap.Connect(this, &TilemapManager::GenerateTilemap));
-    _subscriptions.push_back(bus->OnMoveObjectToTile.Connect(this, &TilemapManager::MoveObjectToTile));
-    _subscriptions.push_back(bus->OnRemoveObjectFromTile.Connect(this, &TilemapManager::RemoveObjectFromTile));
-    _subscriptions.push_back(bus->OnGetTileFromWorldPosition.Connect(this, &TilemapManager::GetTileFromWorldPosition));
-    _subscriptions.push_back(bus->OnGetTile.Connect(this, &TilemapManager::GetTile));
+    _eventManager.On(&EventManager::OnGenerateTileMap, this, &TilemapManager::GenerateTilemap);
+    _eventManager.On(&EventManager::OnMoveObjectToTile, this, &TilemapManager::MoveObjectToTile);
+    _eventManager.On(&EventManager::OnRemoveObjectFromTile, this, &TilemapManager::RemoveObjectFromTile);
+    _eventManager.On(&EventManager::OnGetTileFromWorldPosition, this, &TilemapManager::GetTileFromWorldPosition);
+    _eventManager.On(&EventManager::OnGetTile, this, &TilemapManager::GetTile);
 }
 
 engine::Vec3 TilemapManager::GetWorldPosition(int x, int y, const std::optional<std::array<float, 2>>& offset) {
@@ -62,7 +60,6 @@ void TilemapManager::GenerateTilemap(TilemapBase* tilemapData) {
     if (_tilemap) ResetTilemap();
     _tilemap.emplace();
     std::vector<SawbladeTile*> sawblades;
-    EventManager* bus = _eventManager.Get();
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
             const TileData cell = tilemapData->GetTile(x, y, false);
@@ -73,13 +70,14 @@ void TilemapManager::GenerateTilemap(TilemapBase* tilemapData) {
                     CreateOutline(*tile, true);
                     break;
                 case TileObjectType::Enemy:
-                    if (bus) bus->SpawnEnemyEvent(tile.get(), cell.tileObjectData.objectValue);
+                    _eventManager.Raise(&EventManager::OnSpawnEnemy, tile.get(), cell.tileObjectData.objectValue);
                     break;
                 case TileObjectType::Add:
-                    if (bus) bus->SpawnPowerUpEvent(tile.get(), PowerUpType::Add, cell.tileObjectData.objectValue);
+                    _eventManager.Raise(&EventManager::OnSpawnPowerUp, tile.get(), PowerUpType::Add,
+                                        cell.tileObjectData.objectValue);
                     break;
                 case TileObjectType::Double:
-                    if (bus) bus->SpawnPowerUpEvent(tile.get(), PowerUpType::Double, 0);
+                    _eventManager.Raise(&EventManager::OnSpawnPowerUp, tile.get(), PowerUpType::Double, 0);
                     break;
                 default:
                     break;
@@ -88,10 +86,8 @@ void TilemapManager::GenerateTilemap(TilemapBase* tilemapData) {
         }
     }
     PairSawblades(sawblades);
-    if (bus) {
-        bus->UpdateCameraDistanceEvent(tilemapData->GetRealWidth());
-        bus->LevelLoadedEvent(id);
-    }
+    _eventManager.Raise(&EventManager::OnUpdateCameraDistance, tilemapData->GetRealWidth());
+    _eventManager.Raise(&EventManager::OnLevelLoaded, id);
 }
 
 std::unique_ptr<TileBase> TilemapManager::CreateTile(const TileData& cell, int x, int y, engine::Vec3 position,
@@ -181,7 +177,7 @@ void TilemapManager::ResetTilemap() {
         RemoveObjectFromTile(tile.get(), true);
         if (engine::GameObject* go = tile->GameObject()) scene().Destroy(*go);
     }
-    if (EventManager* bus = _eventManager.Get()) bus->RemoveObjectsEvent();
+    _eventManager.Raise(&EventManager::OnRemoveObjects);
     _tilemap->clear();
     for (engine::GameObject* child : TilemapRoot().children()) scene().Destroy(*child);
 }
@@ -201,7 +197,7 @@ void TilemapManager::BoosterEffect(const BoosterTile& booster, TileObjectBase* o
     // Only a player army is launched; anything else stays on the booster.
     PlayerObject* player = obj->AsPlayerArmy();
     if (!player) return;
-    if (EventManager* bus = _eventManager.Get()) bus->MovePlayerEvent(booster.GetDirection(), player);
+    _eventManager.Raise(&EventManager::OnMovePlayer, booster.GetDirection(), player);
 }
 
 void TilemapManager::RemoveObjectFromTile(TileBase* tile, bool forceDestroy) {

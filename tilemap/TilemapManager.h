@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EventManager.h"
+#include "core/BusLink.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec3.h"
@@ -74,12 +74,11 @@ private:
     void ResetTilemap();
     void BoosterEffect(const BoosterTile& booster, TileObjectBase* obj);
 
-    engine::Handle<EventManager> _eventManager;
+    BusLink _eventManager;
     std::optional<std::vector<std::unique_ptr<TileBase>>> _tilemap;
     engine::Color _groundColor{0.5f, 0.5f, 0.5f, 1.0f};
     // Subscribes each handler once; the subscriptions end in OnDestroy.
     void SubscribeToEvents();
-    Connections _subscriptions;
 };
 
 }  // namespace Quillmarch

@@ -10,22 +10,20 @@
 namespace Quillmarch::content {
 
 void SoundCues::Awake() {
-    _bus = EventManager::Instance(*this);
+    _bus.Take(*this);
     SubscribeToEvents();
 }
 
-void SoundCues::OnDestroy() { _subscriptions.clear(); }
+void SoundCues::OnDestroy() { _bus.EndSubscriptions(); }
 
 void SoundCues::SubscribeToEvents() {
-    EventManager* bus = _bus.Get();
-    if (!bus) return;
-    _subscriptions.push_back(bus->OnMoveAllInDirection.Connect(this, &SoundCues::Swipe));
-    _subscriptions.push_back(bus->OnMovePlayer.Connect(this, &SoundCues::Slide));
-    _subscriptions.push_back(bus->OnMoveObjectToTile.Connect(this, &SoundCues::Arrival));
-    _subscriptions.push_back(bus->OnJoinPlayers.Connect(this, &SoundCues::Merge));
-    _subscriptions.push_back(bus->OnPickUpPowerUp.Connect(this, &SoundCues::PowerUp));
-    _subscriptions.push_back(bus->OnLevelFinished.Connect(this, &SoundCues::Win));
-    _subscriptions.push_back(bus->OnLevelFailed.Connect(this, &SoundCues::Loss));
+    _bus.On(&EventManager::OnMoveAllInDirection, this, &SoundCues::Swipe);
+    _bus.On(&EventManager::OnMovePlayer, this, &SoundCues::Slide);
+    _bus.On(&EventManager::OnMoveObjectToTile, this, &SoundCues::Arrival);
+    _bus.On(&EventManager::OnJoinPlayers, this, &SoundCues::Merge);
+    _bus.On(&EventManager::OnPickUpPowerUp, this, &SoundCues::PowerUp);
+    _bus.On(&EventManager::OnLevelFinished, this, &SoundCues::Win);
+    _bus.On(&EventManager::OnLevelFailed, this, &SoundCues::Loss);
 }
 
 void SoundCues::Swipe(engine::Vec2) { PlaySound(context(), GameSound::Swipe); }

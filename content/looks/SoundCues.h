@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Event.h"
+#include "core/BusLink.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -10,7 +10,6 @@ class ParticleSystem;
 }
 
 namespace Quillmarch {
-class EventManager;
 class PlayerObject;
 class PowerUpObject;
 class TileBase;
@@ -40,8 +39,7 @@ private:
     // Subscribes each handler once; the subscriptions end in OnDestroy.
     void SubscribeToEvents();
 
-    engine::Handle<EventManager> _bus;
-    Connections _subscriptions;
+    BusLink _bus;
 };
 
 // Plays `sound` each time `effect` starts emitting: a rifle's muzzle flash, a blade's sparks.

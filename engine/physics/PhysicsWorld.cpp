@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
-#include <tuple>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/Context.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerOverlaps.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/IsExactly.h"
@@ -118,32 +118,11 @@ struct PhysicsWorld::Impl {
         world.SetContinuousPhysics(false);
     }
 
-    // Two colliders overlapping, at least one a trigger; `low` has the smaller id.
-    struct Overlap {
-        std::uint64_t lowId = 0;
-        std::uint64_t highId = 0;
-        Handle<Collider> low;
-        Handle<Collider> high;
-    };
-
-    // An overlap found this step, before it is known to be new.
-    struct Found {
-        std::uint64_t lowId = 0;
-        std::uint64_t highId = 0;
-        Collider* low = nullptr;
-        Collider* high = nullptr;
-        bool operator<(const Found& o) const { return std::tie(lowId, highId) < std::tie(o.lowId, o.highId); }
-        bool operator==(const Found& o) const { return lowId == o.lowId && highId == o.highId; }
-    };
-
     b2World world{b2Vec2(0.0f, 0.0f)};
     LayerFilter filter;
     std::vector<Collider*> colliders;  // enabled, in the order they joined
     std::vector<Rigidbody*> bodies;
-    std::vector<Overlap> overlaps;  // sorted
-    // Kept between steps so that finding overlaps allocates nothing once warm.
-    std::vector<Found> found;
-    std::vector<Overlap> nextOverlaps;
+    TriggerOverlaps triggers;
     std::uint64_t nextId = 1;
     bool refilter = false;
 };
@@ -445,9 +424,13 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
 }
 
 void PhysicsWorld::UpdateTriggers() {
-    using Overlap = Impl::Overlap;
-    std::vector<Impl::Found>& found = _impl->found;
-    found.clear();
+    FindTriggerOverlaps();
+    _impl->triggers.TellChanges();
+}
+
+void PhysicsWorld::FindTriggerOverlaps() {
+    TriggerOverlaps& found = _impl->triggers;
+    found.Clear();
     for (Collider* trigger : _impl->colliders) {
         if (!trigger->isTrigger || !trigger->_fixture) continue;
         b2Fixture* tf = trigger->_fixture;
@@ -460,9 +443,7 @@ void PhysicsWorld::UpdateTriggers() {
             if (!b2TestOverlap(tf->GetShape(), 0, of->GetShape(), 0, tf->GetBody()->GetTransform(),
                                of->GetBody()->GetTransform()))
                 return;
-            Collider* low = trigger->_id < other._id ? trigger : &other;
-            Collider* high = low == trigger ? &other : trigger;
-            found.push_back({low->_id, high->_id, low, high});
+            found.Add(*trigger, trigger->_id, other, other._id);
         };
         struct Query final : b2QueryCallback {
             explicit Query(decltype(test)& f) : fn(f) {}
@@ -473,59 +454,6 @@ void PhysicsWorld::UpdateTriggers() {
             decltype(test)& fn;
         } query(test);
         _impl->world.QueryAABB(&query, tf->GetAABB(0));
-    }
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-
-    // One walk through last step's overlaps and this step's, both sorted: pairs only in the old
-    // list exited, pairs only in the new one entered, pairs in both keep their handles.
-    std::vector<Overlap> exited;
-    std::vector<Overlap> entered;
-    std::vector<Overlap>& previous = _impl->overlaps;
-    std::vector<Overlap>& next = _impl->nextOverlaps;
-    next.clear();
-    auto key = [](const auto& o) { return std::tie(o.lowId, o.highId); };
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < previous.size() || j < found.size()) {
-        if (j == found.size() || (i < previous.size() && key(previous[i]) < key(found[j]))) {
-            exited.push_back(std::move(previous[i++]));
-        } else if (i == previous.size() || key(found[j]) < key(previous[i])) {
-            const Impl::Found& f = found[j++];
-            next.push_back({f.lowId, f.highId, f.low, f.high});
-            entered.push_back(next.back());
-        } else {
-            next.push_back(std::move(previous[i++]));
-            ++j;
-        }
-    }
-    previous.swap(next);
-
-    // Components may add components, disable colliders or start destructions while hearing these,
-    // so each call checks again that both sides are still there.
-    auto tell = [](const Handle<Collider>& self, const Handle<Collider>& other, bool enter) {
-        Collider* s = self.Get();
-        if (!s || !other) return;
-        GameObject& object = s->gameObject();
-        for (std::size_t i = 0; i < object.components().size(); ++i) {
-            Component* c = object.components()[i].get();
-            Collider* o = other.Get();
-            if (!o) return;
-            if (!c->isActiveAndEnabled() || c->destroyPending()) continue;
-            if (enter) {
-                c->OnTriggerEnter(*o);
-            } else {
-                c->OnTriggerExit(*o);
-            }
-        }
-    };
-    for (const Overlap& o : exited) {
-        tell(o.low, o.high, false);
-        tell(o.high, o.low, false);
-    }
-    for (const Overlap& o : entered) {
-        tell(o.low, o.high, true);
-        tell(o.high, o.low, true);
     }
 }
 

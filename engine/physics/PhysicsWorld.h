@@ -106,7 +106,9 @@ private:
     void DropFixture(Collider& collider);
     void UpdateMass(Rigidbody& body);
     void WriteBack();
+    // Finds this step's trigger overlaps, then tells the enters and exits.
     void UpdateTriggers();
+    void FindTriggerOverlaps();
 
     [[maybe_unused]] Context& _context;
     std::unique_ptr<Impl> _impl;

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +51,13 @@ private:
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
         bool visible = false;
     };
+    struct Reader;
+    struct Cell;
+    // The steps of Load.
+    std::vector<Cell> BakeGlyphs(const Reader& reader);
+    void PackAtlas(std::vector<Cell>& cells);
+    void ReadKerning(const Reader& reader);
+
     const Glyph& GlyphFor(char c) const;
     float Kerning(char a, char b) const;
 
@@ -64,9 +70,5 @@ private:
     float _ascentEm = 0.8f;
     float _spreadEm = 0.15f;
 };
-
-// The game's font: QUILLMARCH_FONT if set, else the copy next to the executable (in "fonts/"),
-// else the system's copy from the font package. None when no copy exists.
-std::optional<std::filesystem::path> FindGameFont();
 
 }  // namespace engine

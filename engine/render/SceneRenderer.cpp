@@ -10,7 +10,9 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/TextLabel3D.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/SceneFrame.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/TransparentPass.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -19,120 +21,12 @@ namespace engine {
 
 namespace {
 
-Vec3 Column(const Mat4& m, int c) { return {m.at(0, c), m.at(1, c), m.at(2, c)}; }
-
-Mat4 FromColumns(Vec3 x, Vec3 y, Vec3 z, Vec3 t) {
-    Mat4 m;
-    const Vec3 cols[4] = {x, y, z, t};
-    for (int c = 0; c < 4; ++c) {
-        m.at(0, c) = cols[c].x;
-        m.at(1, c) = cols[c].y;
-        m.at(2, c) = cols[c].z;
-    }
-    return m;
-}
-
-void Copy(float* out, Color c) {
-    out[0] = c.r;
-    out[1] = c.g;
-    out[2] = c.b;
-    out[3] = c.a;
-}
+using drawing::Column;
+using drawing::FromColumns;
 
 Color Scaled(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
-int ShapeCode(SpriteShape shape) {
-    switch (shape) {
-        case SpriteShape::Circle:
-            return shaders::kShapeEllipse;
-        case SpriteShape::SoftCircle:
-            return shaders::kShapeSoftCircle;
-        case SpriteShape::Ring:
-            return shaders::kShapeRing;
-        case SpriteShape::Square:
-            return shaders::kShapeRect;
-        case SpriteShape::RoundedSquare:
-            return shaders::kShapeRoundedRect;
-        case SpriteShape::RoundedSquareOutline:
-            return shaders::kShapeRoundedOutline;
-        case SpriteShape::Chevron:
-            return shaders::kShapeChevron;
-        case SpriteShape::Star:
-            return shaders::kShapeStar;
-        case SpriteShape::Cross:
-            return shaders::kShapeCross;
-    }
-    return shaders::kShapeRect;
-}
-
-void SetBlend(BlendMode blend) {
-    glEnable(GL_BLEND);
-    if (blend == BlendMode::Additive) {
-        glBlendFunc(GL_ONE, GL_ONE);
-    } else {
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    }
-}
-
-BlendMode DrawnBlend(const Material& m) {
-    return m.blend == BlendMode::Additive ? BlendMode::Additive : BlendMode::Transparent;
-}
-
 }  // namespace
-
-struct SceneRenderer::Frame {
-    struct MeshItem {
-        MeshDrawer::Key key;
-        const Material* material;
-        Mat4 model;
-        bool castShadows;
-        bool mirrored;
-        int order;
-    };
-    struct Transparent {
-        enum class Kind { Mesh, Sprite, Particles, Halo } kind;
-        std::size_t index;
-        float depth;
-        int order;
-    };
-    struct SpriteItem {
-        const SpriteRenderer* sprite;
-        Mat4 model;
-    };
-    struct ParticleItem {
-        const ParticleSystem* system;
-        const ParticleRenderer* look;
-    };
-    struct LabelItem {
-        const TextLabel3D* label;
-        Mat4 model;
-        float depth;
-    };
-    struct HaloItem {
-        Vec3 position;
-        float size;
-        Color color;
-    };
-
-    const Camera* camera = nullptr;
-    Vec3 cameraPosition, cameraRight, cameraUp, cameraForward;
-    Mat4 viewProjection;
-    float focalPixels = 1;
-    Lighting lighting;
-    bool hasSun = false;
-    bool sunShadows = false;
-    float shadowStrength = 0;
-    bool hasAmbient = false;
-    std::vector<MeshItem> opaque;
-    std::vector<MeshItem> transparentMeshes;
-    std::vector<SpriteItem> sprites;
-    std::vector<ParticleItem> particles;
-    std::vector<HaloItem> halos;
-    std::vector<Transparent> transparent;
-    std::vector<LabelItem> labels;
-
-    float Depth(Vec3 p) const { return Vec3::Dot(p - cameraPosition, cameraForward); }
-};
 
 std::unique_ptr<SceneRenderer> SceneRenderer::Create(const std::filesystem::path& fontFile, std::string& error) {
     auto renderer = std::unique_ptr<SceneRenderer>(new SceneRenderer());
@@ -150,19 +44,19 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create(const std::filesystem::path
     return renderer;
 }
 
-void SceneRenderer::Collect(const Scene& scene, Frame& frame) {
+void SceneRenderer::Collect(const Scene& scene, SceneFrame& frame) {
     const DrawList& list = scene.drawList();
     list.ForEach<MeshRenderer>(DrawKind::Mesh, [&](const MeshRenderer& mesh) {
         if (mesh.material.color.a <= 0.001f) return;
         const Mat4& world = mesh.transform().localToWorldMatrix();
-        Frame::MeshItem item{_meshes.Prepare(mesh.shape, mesh.mesh),
-                             &mesh.material,
-                             world,
-                             mesh.castShadows,
-                             world.Determinant3x3() < 0,
-                             mesh.sortingOrder};
+        SceneFrame::MeshItem item{_meshes.Prepare(mesh.shape, mesh.mesh),
+                                  &mesh.material,
+                                  world,
+                                  mesh.castShadows,
+                                  world.Determinant3x3() < 0,
+                                  mesh.sortingOrder};
         if (mesh.material.IsTransparent()) {
-            frame.transparent.push_back({Frame::Transparent::Kind::Mesh, frame.transparentMeshes.size(),
+            frame.transparent.push_back({SceneFrame::Transparent::Kind::Mesh, frame.transparentMeshes.size(),
                                          frame.Depth(Column(world, 3)), mesh.sortingOrder});
             frame.transparentMeshes.push_back(item);
         } else {
@@ -182,7 +76,7 @@ void SceneRenderer::Collect(const Scene& scene, Frame& frame) {
             model = world * FromColumns({1, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 0, 0});
         }
         frame.transparent.push_back(
-            {Frame::Transparent::Kind::Sprite, frame.sprites.size(), frame.Depth(position), sprite.sortingOrder});
+            {SceneFrame::Transparent::Kind::Sprite, frame.sprites.size(), frame.Depth(position), sprite.sortingOrder});
         frame.sprites.push_back({&sprite, model});
     });
     list.ForEach<TextLabel3D>(DrawKind::Label, [&](const TextLabel3D& label) {
@@ -194,7 +88,7 @@ void SceneRenderer::Collect(const Scene& scene, Frame& frame) {
         if (system.particleCount() == 0) return;
         const Vec3 position = Column(system.transform().localToWorldMatrix(), 3);
         frame.transparent.push_back(
-            {Frame::Transparent::Kind::Particles, frame.particles.size(), frame.Depth(position), 0});
+            {SceneFrame::Transparent::Kind::Particles, frame.particles.size(), frame.Depth(position), 0});
         frame.particles.push_back({&system, system.gameObject().GetComponent<ParticleRenderer>()});
     });
     list.ForEach<Light>(DrawKind::Light, [&](const Light& light) {
@@ -215,7 +109,7 @@ void SceneRenderer::Collect(const Scene& scene, Frame& frame) {
                 frame.lighting.points.push_back({position, light.range, color});
                 if (light.haloSize > 0) {
                     frame.transparent.push_back(
-                        {Frame::Transparent::Kind::Halo, frame.halos.size(), frame.Depth(position), 1000});
+                        {SceneFrame::Transparent::Kind::Halo, frame.halos.size(), frame.Depth(position), 1000});
                     frame.halos.push_back({position, light.haloSize, light.color});
                 }
                 break;
@@ -245,7 +139,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     _text.ResetStats();
     if (width <= 0 || height <= 0) return;
 
-    Frame frame;
+    SceneFrame frame;
     frame.camera = Camera::Main(scene);
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     Color top{0.55f, 0.78f, 0.95f, 1};
@@ -298,7 +192,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     glDepthMask(GL_TRUE);
 
     if (frame.camera) {
-        DrawTransparent(frame);
+        TransparentPass(_meshes, _shapes, frame).Draw();
         DrawLabels(frame, width, height);
     }
     _stats.uiItems = _ui.Draw(scene, width, height);
@@ -313,7 +207,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     _stats.shadowTriangles = _meshes.shadowTriangles();
 }
 
-void SceneRenderer::DrawShadows(Frame& frame) {
+void SceneRenderer::DrawShadows(SceneFrame& frame) {
     // Fit the sun's view to the shadow casters, snapped to whole units so that the shadows do
     // not shimmer as things move.
     const Vec3 dir = frame.lighting.sunDirection;
@@ -378,18 +272,7 @@ void SceneRenderer::DrawShadows(Frame& frame) {
     glFrontFace(GL_CW);
 }
 
-namespace {
-MeshInstance InstanceOf(const Mat4& model, const Material& m) {
-    MeshInstance instance{model,
-                          {},
-                          {m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y},
-                          {m.emission, 0, 0, 0}};
-    Copy(instance.color, m.color);
-    return instance;
-}
-}  // namespace
-
-void SceneRenderer::DrawOpaque(Frame& frame) {
+void SceneRenderer::DrawOpaque(SceneFrame& frame) {
     // In sorting order first: what is drawn later behind what is drawn already costs little.
     struct GroupKey {
         int order;
@@ -411,7 +294,7 @@ void SceneRenderer::DrawOpaque(Frame& frame) {
     for (const auto& item : frame.opaque) {
         Group& g = groups[{item.order, item.key, item.material->mainTexture.get(), item.mirrored}];
         g.texture = item.material->mainTexture;
-        g.instances.push_back(InstanceOf(item.model, *item.material));
+        g.instances.push_back(drawing::InstanceOf(item.model, *item.material));
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -427,111 +310,13 @@ void SceneRenderer::DrawOpaque(Frame& frame) {
     glFrontFace(GL_CW);
 }
 
-void SceneRenderer::DrawTransparent(Frame& frame) {
-    std::stable_sort(frame.transparent.begin(), frame.transparent.end(), [](const auto& a, const auto& b) {
-        if (a.order != b.order) return a.order < b.order;
-        return a.depth > b.depth;
-    });
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    BlendMode shapeBlend = BlendMode::Transparent;
-    std::vector<MeshInstance> run;
-    const Frame::MeshItem* runItem = nullptr;
-    auto flushMeshes = [&] {
-        if (!runItem) return;
-        SetBlend(DrawnBlend(*runItem->material));
-        glEnable(GL_CULL_FACE);
-        glFrontFace(runItem->mirrored ? GL_CCW : GL_CW);
-        _meshes.Draw(runItem->key, runItem->material->mainTexture, run);
-        glDisable(GL_CULL_FACE);
-        glFrontFace(GL_CW);
-        run.clear();
-        runItem = nullptr;
-    };
-    auto flushShapes = [&] {
-        if (_shapes.empty()) return;
-        SetBlend(shapeBlend);
-        _shapes.Flush(frame.viewProjection);
-    };
-    auto shapeMode = [&](BlendMode blend) {
-        flushMeshes();
-        if (blend != shapeBlend) flushShapes();
-        shapeBlend = blend;
-    };
-    for (const auto& entry : frame.transparent) {
-        switch (entry.kind) {
-            case Frame::Transparent::Kind::Mesh: {
-                const Frame::MeshItem& item = frame.transparentMeshes[entry.index];
-                flushShapes();
-                const bool same = runItem && runItem->key == item.key && runItem->mirrored == item.mirrored &&
-                                  runItem->material->mainTexture == item.material->mainTexture &&
-                                  DrawnBlend(*runItem->material) == DrawnBlend(*item.material);
-                if (!same) flushMeshes();
-                runItem = &item;
-                run.push_back(InstanceOf(item.model, *item.material));
-                break;
-            }
-            case Frame::Transparent::Kind::Sprite: {
-                const Frame::SpriteItem& item = frame.sprites[entry.index];
-                const SpriteRenderer& s = *item.sprite;
-                shapeMode(DrawnBlend(s.material));
-                const float m = std::min(s.size.x, s.size.y);
-                _shapes.Add(MakeShape(item.model, -s.size.x * 0.5f, -s.size.y * 0.5f, s.size.x, s.size.y,
-                                      s.material.color, ShapeCode(s.sprite), s.cornerRadius * m, s.lineWidth * m));
-                break;
-            }
-            case Frame::Transparent::Kind::Particles: {
-                const Frame::ParticleItem& item = frame.particles[entry.index];
-                const ParticleRenderer* look = item.look;
-                shapeMode(look ? look->blend : BlendMode::Transparent);
-                const int code = ShapeCode(look ? look->sprite : SpriteShape::SoftCircle);
-                const bool stretched = look && look->renderMode == ParticleRenderMode::Stretched;
-                const bool local = item.system->simulationSpace == ParticleSimulationSpace::Local;
-                const Quat rotation = item.system->transform().rotation();
-                for (const Particle& p : item.system->particles()) {
-                    const Vec3 at = item.system->WorldPosition(p);
-                    Mat4 model;
-                    if (stretched) {
-                        const Vec3 velocity = local ? rotation * p.velocity : p.velocity;
-                        const float speed = velocity.Magnitude();
-                        const Vec3 axis = speed > 1e-4f ? velocity / speed : frame.cameraUp;
-                        Vec3 across = Vec3::Cross(axis, frame.cameraPosition - at).Normalized();
-                        if (across.SqrMagnitude() < 1e-6f) across = frame.cameraRight;
-                        const float length = p.size + speed * look->lengthScale;
-                        model = FromColumns(across * p.size, axis * length, frame.cameraForward, at);
-                    } else {
-                        model =
-                            FromColumns(frame.cameraRight * p.size, frame.cameraUp * p.size, frame.cameraForward, at);
-                    }
-                    const Color tint = look ? look->tint : Color::White();
-                    const Color color{p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a};
-                    _shapes.Add(MakeShape(model, -0.5f, -0.5f, 1, 1, color, code));
-                }
-                break;
-            }
-            case Frame::Transparent::Kind::Halo: {
-                const Frame::HaloItem& halo = frame.halos[entry.index];
-                shapeMode(BlendMode::Additive);
-                const Mat4 model = FromColumns(frame.cameraRight * halo.size, frame.cameraUp * halo.size,
-                                               frame.cameraForward, halo.position);
-                _shapes.Add(MakeShape(model, -0.5f, -0.5f, 1, 1, halo.color, shaders::kShapeSoftCircle));
-                break;
-            }
-        }
-    }
-    flushMeshes();
-    flushShapes();
-    glDepthMask(GL_TRUE);
-}
-
-void SceneRenderer::DrawLabels(Frame& frame, int width, int height) {
+void SceneRenderer::DrawLabels(SceneFrame& frame, int width, int height) {
     if (frame.labels.empty()) return;
     std::stable_sort(frame.labels.begin(), frame.labels.end(),
                      [](const auto& a, const auto& b) { return a.depth > b.depth; });
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    SetBlend(BlendMode::Transparent);
+    drawing::SetBlend(BlendMode::Transparent);
     const Mat4 screen = Mat4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
     for (const auto& item : frame.labels) {
         const TextLabel3D& label = *item.label;

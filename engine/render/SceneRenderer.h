@@ -15,6 +15,7 @@ namespace engine {
 
 class Camera;
 class Scene;
+struct SceneFrame;
 
 // What one frame drew.
 struct RenderStats {
@@ -45,12 +46,10 @@ public:
 
 private:
     SceneRenderer() = default;
-    struct Frame;
-    void Collect(const Scene& scene, Frame& frame);
-    void DrawShadows(Frame& frame);
-    void DrawOpaque(Frame& frame);
-    void DrawTransparent(Frame& frame);
-    void DrawLabels(Frame& frame, int width, int height);
+    void Collect(const Scene& scene, SceneFrame& frame);
+    void DrawShadows(SceneFrame& frame);
+    void DrawOpaque(SceneFrame& frame);
+    void DrawLabels(SceneFrame& frame, int width, int height);
 
     std::unique_ptr<Font> _font;
     MeshDrawer _meshes;

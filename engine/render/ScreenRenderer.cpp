@@ -4,7 +4,7 @@
 
 #include "engine/Context.h"
 #include "engine/Engine.h"
-#include "engine/render/Font.h"
+#include "engine/render/GameFont.h"
 #include "engine/render/Gl.h"
 
 namespace engine {

@@ -1,4 +1,5 @@
 #include "engine/render/Font.h"
+#include "engine/render/GameFont.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/TextLabel3D.h"
-#include "engine/render/Font.h"
+#include "engine/render/GameFont.h"
 #include "engine/render/ScreenRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "solver/SimGame.h"
+#include "solver/StateKey.h"
+#include "tilemap/TilemapData.h"
+
+namespace Quillmarch::solver {
+
+// A settled position written as a level of its own (sim::BoardRecord), so that the search goes
+// on from it without replaying the moves that led there. Only the soldiers' places within their
+// cells are drawn afresh when a game starts from it.
+struct Restaged {
+    TilemapData record;
+    // Plays the record; its catalogue is the level's own.
+    LevelRef level;
+    // Mines spent before the position, which its record no longer has.
+    CellList spentMines;
+};
+
+// Whether positions of this level can be restaged: not where blades or obstacles move, whose
+// phase no record holds.
+bool CanRestage(const TilemapData& level);
+
+// A level whose every load yields `record`, with the catalogue of `level` (loaded).
+LevelRef PositionLevel(const LevelRef& level, const TilemapData& record);
+
+// The position `game` stands at, restaged; null unless it is settled. `from` is the restaged
+// position the game started from, none for the level's own start.
+std::shared_ptr<const Restaged> Restage(sim::HeadlessGame& game, const LevelRef& level, const Restaged* from);
+
+}  // namespace Quillmarch::solver
