@@ -13,7 +13,9 @@
 #include "engine/platform/Page.h"
 #include "engine/services/Random.h"
 #include "presentation/SettingsController.h"
+#include "sim/BoardPosition.h"
 #include "solver/HintFinder.h"
+#include "solver/Restage.h"
 
 #if QM_HAS_RENDER
 #include <SDL2/SDL.h>
@@ -62,12 +64,18 @@ void MatchScreen(engine::Screen& screen, const engine::Window& window) {
         screen.width > screen.height ? engine::ScreenOrientation::Landscape : engine::ScreenOrientation::Portrait;
 }
 
-// The hint replays the player's seed and swipes in games of its own, from the same catalogue.
+// The hint searches in games of its own, from the same catalogue: from the board as it stands
+// when it is settled, else by replaying the player's seed and swipes.
 HintSearchFactory HintSearches(const content::GameOptions& game, std::uint64_t seed) {
     solver::LevelRef level;
     if (game.levelsDir) level.levelsDir = *game.levelsDir;
     level.assets = game.preloaded;
     return [level, seed](const HintRequest& request) -> std::unique_ptr<HintSearch> {
+        const TilemapData* played = request.board ? sim::BoardLevel(*request.board) : nullptr;
+        if (played && level.assets && solver::CanRestage(*played) && sim::BoardSettled(*request.board)) {
+            return std::make_unique<solver::HintFinder>(
+                solver::PositionLevel(level, sim::BoardRecord(*request.board, *played)), seed, "");
+        }
         solver::LevelRef at = level;
         at.level = request.levelId;
         return std::make_unique<solver::HintFinder>(at, seed, request.moves);

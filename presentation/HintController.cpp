@@ -105,7 +105,7 @@ void HintController::Update() {
 
 void HintController::OnBulbPressed() {
     if (!Offered() || _search || _shown) return;
-    _search = searchFactory(HintRequest{_levelId, _moves});
+    _search = searchFactory(HintRequest{_levelId, _moves, &scene()});
     Refresh();
 }
 

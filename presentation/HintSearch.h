@@ -5,13 +5,19 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class Scene;
+}
+
 namespace Quillmarch {
 
 // The position a hint starts from: the level being played and the swipes made in it so far,
-// letters U, D, L and R. The position is rebuilt by replaying them.
+// letters U, D, L and R, by which the position can be rebuilt; and the board itself, to be read
+// during the request only, where it can be taken as it stands.
 struct HintRequest {
     int levelId = 0;
     std::string moves;
+    const engine::Scene* board = nullptr;
 };
 
 // A search for the next move of a shortest win, done a little at a time so that no frame

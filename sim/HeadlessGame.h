@@ -86,8 +86,8 @@ public:
     // or the level is decided and its armies are at rest (where Play() ends). False when that
     // takes longer than `maxSeconds`. The game may take a swipe a frame or so before it settles.
     bool StepUntilSettled(float maxSeconds = 30.0f);
-    // Taking swipes with every army at rest and no battle running: nothing is on its way that a
-    // fresh start from the same cells and soldiers would not also have.
+    // Whether a fresh start from the board's cells and soldiers would stand as this game does
+    // (BoardSettled).
     bool Settled();
     GameView State();
 
@@ -95,6 +95,7 @@ public:
     engine::Context& context() { return _context; }
 
 private:
+    bool RecordsSound(std::string& problem);
     // Queues the next swipe's drag once the game accepts swipes again.
     void FeedSwipes();
     bool ArmiesMoving();

@@ -8,7 +8,6 @@
 #include "armies/PowerUpObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
-#include "hazards/MinefieldScript.h"
 #include "hazards/MovingObstacleScript.h"
 #include "hazards/SawbladeScript.h"
 #include "tilemap/TileBase.h"
@@ -36,10 +35,7 @@ std::vector<T*> All(const engine::Scene& scene) {
     return out;
 }
 
-void Armies(std::vector<sim::HeadlessReport::Army> armies, char mark, KeyWriter& key) {
-    std::sort(armies.begin(), armies.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.x, a.y, a.soldiers) < std::tie(b.x, b.y, b.soldiers);
-    });
+void Armies(const std::vector<sim::HeadlessReport::Army>& armies, char mark, KeyWriter& key) {
     key.Mark(mark);
     for (const auto& a : armies) {
         key.Int(a.x);
@@ -61,20 +57,13 @@ long Steps(double value, float step) { return std::lround(value / step); }
 
 }  // namespace
 
-CellList SpentMines(const engine::Scene& scene) {
-    CellList cells;
-    for (const MinefieldScript* mine : All<MinefieldScript>(scene)) {
-        if (const TileBase* tile = mine->HasExploded() ? mine->Tile() : nullptr)
-            cells.emplace_back(tile->X(), tile->Y());
-    }
-    return cells;
-}
-
 std::string PositionKey(const sim::HeadlessReport& report, const engine::Scene& scene, const CellList& spentBefore) {
     KeyWriter key;
+    // In list order: a swipe moves the armies in that order, which decides which of two armies in
+    // a line moves first, so the same cells listed otherwise are another position.
     Armies(report.armies, 'P', key);
     Armies(report.enemies, 'E', key);
-    CellList spent = SpentMines(scene);
+    CellList spent = sim::SpentMines(scene);
     spent.insert(spent.end(), spentBefore.begin(), spentBefore.end());
     CellList standing;
     for (const PowerUpObject* power : All<PowerUpObject>(scene)) {

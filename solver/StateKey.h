@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "sim/BoardPosition.h"
 #include "sim/HeadlessReport.h"
 
 namespace engine {
@@ -12,11 +13,7 @@ class Scene;
 
 namespace Quillmarch::solver {
 
-// Cells, as (x, y).
-using CellList = std::vector<std::pair<int, int>>;
-
-// The mines of the game's grid that went off, by cell.
-CellList SpentMines(const engine::Scene& scene);
+using sim::CellList;
 
 // Time and distance steps in which the hazards' motion is told apart: positions that differ by
 // less read as the same.

@@ -4,10 +4,10 @@
 
 #include "armies/CounterLabel.h"
 #include "armies/EnemySoldier.h"
-#include "combat/ArmyScene.h"
 #include "engine/physics/Collider.h"
 #include "engine/services/Random.h"
 #include "engine/tween/TweenEngine.h"
+#include "support/ArmyScene.h"
 
 namespace Quillmarch {
 namespace {

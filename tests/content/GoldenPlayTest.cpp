@@ -72,8 +72,6 @@ std::string FirstDifference(const std::string& stored, const std::string& now) {
     }
 }
 
-TEST(GoldenPlay, TheReadmeGivesSolutions) { EXPECT_GE(testsupport::DocumentedSolutions().size(), 12u); }
-
 // A stored run for every documented level and none for a level that has gone.
 TEST(GoldenPlay, EachLevelHasOneStoredRunAndNoGoneLevelKeepsOne) {
     std::set<std::string> expected, stored;

@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "combat/ArmyScene.h"
 #include "content/templates/ArmyTemplates.h"
 #include "content/templates/TileTemplates.h"
 #include "engine/graphics/Light.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/CircleCollider.h"
+#include "support/ArmyScene.h"
 
 namespace Quillmarch {
 namespace {

@@ -5,8 +5,8 @@
 #include "armies/CounterLabel.h"
 #include "armies/PlayerSoldier.h"
 #include "armies/PowerUpObject.h"
-#include "combat/ArmyScene.h"
 #include "engine/tween/TweenEngine.h"
+#include "support/ArmyScene.h"
 
 namespace Quillmarch {
 namespace {

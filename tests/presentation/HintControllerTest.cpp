@@ -62,6 +62,7 @@ TEST_F(HintControllerTest, OfferedAfterThirtySecondsShowsTheMoveUntilTheNextSwip
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].levelId, 5);
     EXPECT_EQ(requests[0].moves, "");
+    EXPECT_NE(requests[0].board, nullptr);  // the live board, for the factory to read there and then
 
     Swipe('D');
     EXPECT_FALSE(arrow().activeSelf());

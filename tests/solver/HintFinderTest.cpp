@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "sim/BoardPosition.h"
+#include "solver/Restage.h"
 #include "support/LevelPicture.h"
 #include "support/TempDir.h"
 
@@ -31,6 +33,29 @@ TEST(HintFinder, AnswersTheNextMoveOfAShortestWinFromWhereThePlayerStands) {
         EXPECT_EQ(finder.NextMove(), expected) << played;
         EXPECT_GT(steps, finder.states()) << played;  // each game is played over several steps
         EXPECT_TRUE(finder.Step());
+    }
+}
+
+// The window's hint starts from the board as it stands when it is settled.
+TEST(HintFinder, FromTheBoardAsItStandsAnswersAsFromTheReplayedSwipes) {
+    testsupport::TempDir dir;
+    std::string problem;
+    LevelRef level;
+    level.levelFile = testsupport::WriteLevelPicture(
+        dir.path(), "# # # # # #\n# P2 - - E3 #\n# - # # # #\n# A2 # # # #\n# # # # # #", 4, problem);
+    ASSERT_TRUE(LoadLevel(level, problem)) << problem;
+    for (const char* played : {"D", "DU", "UD"}) {
+        SimGame game(level, 5, played);
+        ASSERT_TRUE(game.Start(problem)) << problem;
+        ASSERT_EQ(game.Play(60.0f), Stop::Ready) << played;
+        ASSERT_TRUE(game.game().StepUntilSettled());
+        const engine::Scene& board = *game.game().engine().scenes().current();
+        ASSERT_TRUE(sim::BoardSettled(board)) << played;
+        HintFinder fromBoard(PositionLevel(level, sim::BoardRecord(board, *sim::BoardLevel(board))), 1, "");
+        HintFinder replayed(level, 1, played);
+        while (!fromBoard.Step() || !replayed.Step()) {}
+        EXPECT_EQ(fromBoard.NextMove(), replayed.NextMove()) << played;
+        EXPECT_TRUE(fromBoard.NextMove().has_value()) << played;
     }
 }
 

@@ -103,7 +103,7 @@ TEST_F(RestageTest, ALevelRestagedAtItsStartIsItsOwnRecord) {
     SimGame game(level, 1, "");
     ASSERT_TRUE(game.Start(problem)) << problem;
     ASSERT_TRUE(game.game().Settled());
-    EXPECT_EQ(PositionRecord(game.game(), record).tiles, record.tiles);
+    EXPECT_EQ(sim::BoardRecord(*game.game().engine().scenes().current(), record).tiles, record.tiles);
 }
 
 TEST_F(RestageTest, NothingIsRestagedWhileArmiesMoveOrWhereBladesRun) {

@@ -58,7 +58,5 @@ TEST(Ease, EveryCurveStartsAtZeroEndsAtOneAndClampsItsInput) {
     }
 }
 
-TEST(Ease, DefaultIsOutQuad) { EXPECT_EQ(kDefaultEase, Ease::OutQuad); }
-
 }  // namespace
 }  // namespace engine

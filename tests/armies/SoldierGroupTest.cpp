@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "armies/PlayerSoldier.h"
-#include "combat/ArmyScene.h"
 #include "content/Game.h"
 #include "engine/services/Random.h"
+#include "support/ArmyScene.h"
 
 namespace Quillmarch {
 namespace {

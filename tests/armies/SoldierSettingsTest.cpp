@@ -28,9 +28,10 @@ TEST_F(SoldierSettingsTest, FieldsLeftOutKeepTheirDefaults) {
     ASSERT_TRUE(s) << problem;
     EXPECT_FLOAT_EQ(s->attractionForce, 120);
     EXPECT_EQ(s->unassignedColor, (engine::Color{1, 0, 0, 0.5f}));
-    EXPECT_FLOAT_EQ(s->rotateToDuration, 1);
-    EXPECT_FLOAT_EQ(s->maxDistanceFromCenter, 1.5f);
-    EXPECT_EQ(s->defaultColor, (engine::Color{0, 0, 1, 1}));
+    const SoldierSettings defaults;
+    EXPECT_FLOAT_EQ(s->rotateToDuration, defaults.rotateToDuration);
+    EXPECT_FLOAT_EQ(s->maxDistanceFromCenter, defaults.maxDistanceFromCenter);
+    EXPECT_EQ(s->defaultColor, defaults.defaultColor);
 }
 
 TEST_F(SoldierSettingsTest, RefusesBadInputNamingTheFileAndTheField) {

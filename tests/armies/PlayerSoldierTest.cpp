@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "armies/EnemySoldier.h"
-#include "combat/ArmyScene.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/tween/TweenEngine.h"
+#include "support/ArmyScene.h"
 
 namespace Quillmarch {
 namespace {
