@@ -5,6 +5,7 @@
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include "content/LevelAssets.h"
 #include "engine/services/AtomicFile.h"
@@ -63,7 +64,7 @@ bool OpenCatalogueForWriting(const fs::path& dir, CatalogueFile& file, LevelsDat
         return false;
     }
     file = loaded.file;
-    database = *loaded.database;
+    database = std::move(*loaded.database);
     return true;
 }
 

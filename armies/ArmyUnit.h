@@ -4,6 +4,7 @@
 #include <string>
 
 #include "armies/IUnit.h"
+#include "core/PartNames.h"
 #include "engine/Context.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
@@ -32,7 +33,7 @@ public:
         if (!root) return nullptr;
         engine::Transform& trans = root->transform();
         Army& army = root->AddComponent<Army>(&tile, &trans, root->GetComponent<engine::Animator>(),
-                                              trans.Find("Soldiers"), trans.Find(Army::kCenterChild));
+                                              trans.Find(kSoldiersChild), trans.Find(Army::kCenterChild));
         tile.SetTileObject(&army);
         return &army;
     }

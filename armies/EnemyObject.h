@@ -1,6 +1,7 @@
 #pragma once
 
 #include "armies/ArmyUnit.h"
+#include "core/PartNames.h"
 
 namespace Quillmarch {
 
@@ -10,7 +11,7 @@ class EnemyObject final : public ArmyUnit<EnemyObject> {
 public:
     static constexpr const char* kSoldierClass = "EnemySoldier";
     static constexpr const char* kSide = "enemy";
-    static constexpr const char* kCenterChild = "EnemyCenter";
+    static constexpr const char* kCenterChild = kEnemyCenterChild;
 
     EnemyObject(TileBase* tile, engine::Transform* trans, engine::Animator* animator, engine::Transform* soldiers,
                 engine::Transform* center)

@@ -2,14 +2,15 @@
 
 #include "armies/EnemyObject.h"
 #include "armies/SoldierPull.h"
+#include "core/PartNames.h"
 
 namespace Quillmarch {
 
 void EnemySoldier::Start() {
     eventManager.Take(*this);
     animator = gameObject().GetComponent<engine::Animator>();
-    LookUpParts("RedDeathParticles");
-    soldierTransform = gameObject().FindChild("RedSoldierModel");
+    LookUpParts(kRedDeathChild);
+    soldierTransform = gameObject().FindChild(kRedSoldierModelChild);
     muzzleParticles.clear();
     if (const engine::GameObject* muzzle = muzzleTransform.Get()) {
         for (engine::ParticleSystem* effect : muzzle->GetComponentsInChildren<engine::ParticleSystem>()) {

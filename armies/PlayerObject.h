@@ -2,6 +2,7 @@
 
 #include "armies/ArmyUnit.h"
 #include "armies/PlayerStates.h"
+#include "core/PartNames.h"
 
 namespace Quillmarch {
 
@@ -11,7 +12,7 @@ class PlayerObject final : public ArmyUnit<PlayerObject> {
 public:
     static constexpr const char* kSoldierClass = "PlayerSoldier";
     static constexpr const char* kSide = "player";
-    static constexpr const char* kCenterChild = "PlayerCenter";
+    static constexpr const char* kCenterChild = kPlayerCenterChild;
 
     PlayerObject(TileBase* currentTile, engine::Transform* trans, engine::Animator* animator,
                  engine::Transform* soldiers, engine::Transform* center)

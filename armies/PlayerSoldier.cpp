@@ -5,6 +5,7 @@
 
 #include "armies/PlayerObject.h"
 #include "armies/SoldierPull.h"
+#include "core/PartNames.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TransformTweens.h"
@@ -15,10 +16,10 @@ namespace Quillmarch {
 void PlayerSoldier::Awake() { eventManager.Take(*this); }
 
 void PlayerSoldier::Start() {
-    LookUpParts("BlueDeathParticles");
+    LookUpParts(kBlueDeathChild);
     muzzleParticles = muzzleTransform ? muzzleTransform->GetComponent<engine::ParticleSystem>() : nullptr;
-    blueSoldierModel = gameObject().FindChild("BlueSoldierModel");
-    unassignedSoldierModel = gameObject().FindChild("GreySoldierModel");
+    blueSoldierModel = gameObject().FindChild(kBlueSoldierModelChild);
+    unassignedSoldierModel = gameObject().FindChild(kGreySoldierModelChild);
     soldierTransform = blueSoldierModel;
 }
 

@@ -1,5 +1,6 @@
 #include "armies/SoldierBase.h"
 
+#include "core/PartNames.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
@@ -35,8 +36,8 @@ const BusLink& SoldierBase::Bus() {
 
 void SoldierBase::LookUpParts(std::string_view deathChild) {
     rb = gameObject().GetComponent<engine::Rigidbody>();
-    muzzleTransform = gameObject().FindChild("MuzzleFlash");
-    tracerParticles = FirstEffectBelow(gameObject(), "BulletTracer");
+    muzzleTransform = gameObject().FindChild(kMuzzleFlashChild);
+    tracerParticles = FirstEffectBelow(gameObject(), kBulletTracerChild);
     deathParticles = FirstEffectBelow(gameObject(), deathChild);
 }
 

@@ -9,7 +9,7 @@ namespace Quillmarch::content {
 std::filesystem::path ShippedLevelsDir() { return ContentDir() / "levels"; }
 
 bool LoadLevelAssets(const std::filesystem::path& levelsDir, GameAssets& assets, std::string& problem) {
-    LoadedCatalogue catalogue = LoadCatalogue(levelsDir);
+    LoadedCatalogue catalogue = LoadCatalogue(levelsDir, CatalogueReading::OnDemand);
     if (!catalogue.database) {
         problem = catalogue.problems.front();
         return false;

@@ -1,5 +1,6 @@
 #include "hazards/MovingObstacleScript.h"
 
+#include "core/PartNames.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TransformTweens.h"
@@ -7,7 +8,7 @@
 
 namespace Quillmarch {
 
-void MovingObstacleScript::FindGraphics() { graphics = gameObject().FindChild("Graphics"); }
+void MovingObstacleScript::FindGraphics() { graphics = gameObject().FindChild(kGraphicsChild); }
 
 void MovingObstacleScript::Start() {
     // Init before the first frame already chose the ends and started the first leg.

@@ -7,6 +7,7 @@
 #include "armies/PlayerSoldier.h"
 #include "armies/PowerUpObject.h"
 #include "armies/SoldierSpawner.h"
+#include "core/PartNames.h"
 #include "engine/Context.h"
 #include "engine/scene/Scene.h"
 #include "tilemap/TileBase.h"
@@ -155,7 +156,7 @@ void PlayerController::SpawnPowerUp(TileBase* tile, PowerUpType powerUpType, int
 
 void PlayerController::AddSoldiersToPowerUp(engine::Transform* trans, int amount) {
     if (!trans) return;
-    engine::Transform* center = trans->Find("ObjectCenter");
+    engine::Transform* center = trans->Find(kObjectCenterChild);
     SpawnSoldiers(scene(), context().random, soldierPrefab, trans->position(), &trans->gameObject(), amount,
                   [center](engine::GameObject& soldier) {
                       if (auto* s = soldier.GetComponent<PlayerSoldier>()) s->InitUnassigned(center);

@@ -4,6 +4,7 @@
 
 #include "armies/PlayerObject.h"
 #include "armies/PlayerSoldier.h"
+#include "core/PartNames.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -44,7 +45,7 @@ void CelebrationScript::DoCelebration() {
     if (!container) return;
     const std::vector<engine::GameObject*> children = container->children();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        engine::Transform* model = children[i]->transform().Find("BlueSoldierModel");
+        engine::Transform* model = children[i]->transform().Find(kBlueSoldierModelChild);
         const PlayerSoldier* soldier = children[i]->GetComponent<PlayerSoldier>();
         if (!soldier || !soldier->IsAlive()) continue;
         engine::Handle<engine::GameObject> modelObject = model ? &model->gameObject() : nullptr;

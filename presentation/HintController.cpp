@@ -53,18 +53,16 @@ float HeadAngle(char move) {
 
 // Lays the arrow's shaft and head out along the move: children keep their places when their
 // parent turns, so each is placed itself.
-void PointArrow(engine::RectTransform& arrow, char move) {
+void PointArrow(engine::RectTransform* shaft, engine::RectTransform* head, char move) {
     const engine::Vec2 d = ScreenDirection(move);
     const bool across = d.y == 0;
-    if (engine::Transform* shaft = arrow.transform().Find("Shaft")) {
-        if (auto* rect = engine::RectTransform::Of(shaft->gameObject())) {
-            rect->anchoredPosition = d * -50.0f;
-            rect->sizeDelta = across ? engine::Vec2{180, 56} : engine::Vec2{56, 180};
-        }
+    if (shaft) {
+        shaft->anchoredPosition = d * -50.0f;
+        shaft->sizeDelta = across ? engine::Vec2{180, 56} : engine::Vec2{56, 180};
     }
-    if (engine::Transform* head = arrow.transform().Find("Head")) {
-        if (auto* rect = engine::RectTransform::Of(head->gameObject())) rect->anchoredPosition = d * 80.0f;
-        head->setLocalEulerAngles({0, 0, HeadAngle(move)});
+    if (head) {
+        head->anchoredPosition = d * 80.0f;
+        head->transform().setLocalEulerAngles({0, 0, HeadAngle(move)});
     }
 }
 
@@ -135,7 +133,7 @@ void HintController::Show(char move) {
     _shown = move;
     if (engine::RectTransform* a = arrow.Get()) {
         a->gameObject().SetActive(true);
-        PointArrow(*a, move);
+        PointArrow(arrowShaft.Get(), arrowHead.Get(), move);
     }
     TutorialController* hand = tutorial.Get();
     if (!hand) return;

@@ -32,8 +32,11 @@ public:
     engine::Handle<engine::GameObject> bulbButton;
     // The bulb's glass: dimmed while the search runs.
     engine::Handle<engine::Image> bulbGlass;
-    // Drawn pointing right; turned toward the hinted swipe and shown over the board.
+    // Drawn pointing right; turned toward the hinted swipe and shown over the board. Its shaft
+    // and head are laid out along the swipe.
     engine::Handle<engine::RectTransform> arrow;
+    engine::Handle<engine::RectTransform> arrowShaft;
+    engine::Handle<engine::RectTransform> arrowHead;
     engine::Handle<TutorialController> tutorial;
     // Without one the game offers no hint.
     HintSearchFactory searchFactory;

@@ -83,7 +83,18 @@ bool HeadlessGame::LoadScene(std::string& problem) {
     }
     // The state machine has the first level built before its first frame.
     _engine.Frame(_settings.frameSeconds);
-    return true;
+    return RecordsSound(problem);
+}
+
+// The records read so far, on demand, could all be used.
+bool HeadlessGame::RecordsSound(std::string& problem) {
+    const engine::Scene* scene = _engine.scene();
+    const LevelManager* levels = scene ? scene->FindComponent<LevelManager>() : nullptr;
+    if (!levels || !levels->levelsDatabase) return true;
+    const std::vector<std::string> problems = levels->levelsDatabase->ReadingProblems();
+    if (problems.empty()) return true;
+    problem = problems.front();
+    return false;
 }
 
 bool HeadlessGame::StartLevel(std::string& problem) {
@@ -95,7 +106,9 @@ bool HeadlessGame::StartLevel(std::string& problem) {
     if (_settings.level) {
         const int id = *_settings.level;
         const LevelManager* levels = _engine.scene()->FindComponent<LevelManager>();
-        if (!levels || !levels->levelsDatabase || !levels->levelsDatabase->GetLevelCustom(id)) {
+        const bool found = levels && levels->levelsDatabase && levels->levelsDatabase->GetLevelCustom(id);
+        if (!RecordsSound(problem)) return false;
+        if (!found) {
             problem = "--level " + std::to_string(id) + ": the catalogue has no level with this id";
             return false;
         }
@@ -107,7 +120,7 @@ bool HeadlessGame::StartLevel(std::string& problem) {
     }
     // The title screen's "Play" button, pressed as a player would; after a jump, whose level has
     // started already, it only takes the title screen away.
-    if (!PressPlayButton(_engine, _settings.frameSeconds, 5.0f, problem)) return false;
+    if (!PressPlayButton(_engine, _settings.frameSeconds, 5.0f, problem) || !RecordsSound(problem)) return false;
     if (CurrentState(_context) != GameState::Playing) {
         problem = "the level did not start";
         return false;

@@ -95,6 +95,7 @@ public:
     engine::Context& Context() { return _context; }
 
 private:
+    bool RecordsSound(std::string& problem);
     // Queues the next swipe's drag once the game accepts swipes again.
     void FeedSwipes();
     bool ArmiesMoving();

@@ -35,10 +35,7 @@ std::vector<T*> All(const engine::Scene& scene) {
     return out;
 }
 
-void Armies(std::vector<sim::HeadlessReport::Army> armies, char mark, KeyWriter& key) {
-    std::sort(armies.begin(), armies.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.x, a.y, a.soldiers) < std::tie(b.x, b.y, b.soldiers);
-    });
+void Armies(const std::vector<sim::HeadlessReport::Army>& armies, char mark, KeyWriter& key) {
     key.Mark(mark);
     for (const auto& a : armies) {
         key.Int(a.x);
@@ -62,6 +59,8 @@ long Steps(double value, float step) { return std::lround(value / step); }
 
 std::string PositionKey(const sim::HeadlessReport& report, const engine::Scene& scene, const CellList& spentBefore) {
     KeyWriter key;
+    // In list order: a swipe moves the armies in that order, which decides which of two armies in
+    // a line moves first, so the same cells listed otherwise are another position.
     Armies(report.armies, 'P', key);
     Armies(report.enemies, 'E', key);
     CellList spent = sim::SpentMines(scene);

@@ -61,8 +61,8 @@ void CheckReplayRange(const CatalogueFile& file) {
 }
 
 // A record file named by the catalogue must lie inside its folder: a relative path that does not
-// climb out, and, when it exists, does not lead out through a link either.
-std::string OutsideFolderProblem(const fs::path& dir, const std::string& name) {
+// climb out, and, when it exists, does not lead out through a link either (LinkOutProblem).
+std::string NameOutsideProblem(const std::string& name) {
     const std::string quoted = json(name).dump();
     for (const char c : name) {
         if (static_cast<unsigned char>(c) < 0x20) return quoted + " is not a file name";
@@ -72,8 +72,13 @@ std::string OutsideFolderProblem(const fs::path& dir, const std::string& name) {
     for (const fs::path& part : relative.lexically_normal()) {
         if (part == "..") return quoted + " must be a file inside the catalogue's folder";
     }
+    return {};
+}
+
+std::string LinkOutProblem(const fs::path& dir, const std::string& name) {
+    const std::string quoted = json(name).dump();
     std::error_code ec;
-    const fs::path file = dir / relative;
+    const fs::path file = dir / fs::path(name);
     if (!fs::exists(fs::symlink_status(file, ec))) return {};
     const fs::path real = fs::weakly_canonical(file, ec);
     const fs::path realDir = fs::weakly_canonical(dir, ec);
@@ -83,16 +88,24 @@ std::string OutsideFolderProblem(const fs::path& dir, const std::string& name) {
     return {};
 }
 
-// Every record file name of the catalogue that lies outside its folder.
-std::vector<std::string> CheckRecordNames(const fs::path& dir, const CatalogueFile& file, const std::string& where) {
+std::string OutsideFolderProblem(const fs::path& dir, const std::string& name, bool followLinks) {
+    std::string problem = NameOutsideProblem(name);
+    if (problem.empty() && followLinks) problem = LinkOutProblem(dir, name);
+    return problem;
+}
+
+// Every record file name of the catalogue that lies outside its folder; without `followLinks`,
+// the links of the list's files are left to be followed when each is read.
+std::vector<std::string> CheckRecordNames(const fs::path& dir, const CatalogueFile& file, const std::string& where,
+                                          bool followLinks) {
     std::vector<std::string> problems;
     for (std::size_t i = 0; i < file.levels.size(); ++i) {
-        if (std::string p = OutsideFolderProblem(dir, file.levels[i]); !p.empty()) {
+        if (std::string p = OutsideFolderProblem(dir, file.levels[i], followLinks); !p.empty()) {
             problems.push_back(where + "levels[" + std::to_string(i) + "]: " + p);
         }
     }
     if (file.testModeLevel) {
-        if (std::string p = OutsideFolderProblem(dir, *file.testModeLevel); !p.empty()) {
+        if (std::string p = OutsideFolderProblem(dir, *file.testModeLevel, true); !p.empty()) {
             problems.push_back(where + "testModeLevel: " + p);
         }
     }
@@ -142,9 +155,28 @@ std::map<std::string, std::shared_ptr<TilemapData>> LoadRecords(const fs::path& 
     return byFile;
 }
 
+// Record i read when the game first needs it, after the check of its links.
+UnreadRecords Unread(const fs::path& dir, const CatalogueFile& file, const std::string& where) {
+    UnreadRecords unread;
+    unread.files = file.levels;
+    unread.where = where;
+    unread.read = [dir, where, files = file.levels](
+                      std::size_t i, std::vector<std::string>& problems) -> std::shared_ptr<TilemapBase> {
+        if (std::string p = LinkOutProblem(dir, files[i]); !p.empty()) {
+            problems.push_back(where + "levels[" + std::to_string(i) + "]: " + p);
+            return nullptr;
+        }
+        std::vector<std::string> recordProblems;
+        auto level = ReadLevelFile(dir / files[i], recordProblems);
+        Append(problems, std::move(recordProblems));
+        return level;
+    };
+    return unread;
+}
+
 }  // namespace
 
-LoadedCatalogue LoadCatalogue(const fs::path& dir) {
+LoadedCatalogue LoadCatalogue(const fs::path& dir, CatalogueReading reading) {
     LoadedCatalogue out;
     const fs::path catalogueFile = dir / CATALOGUE_FILE_NAME;
     const std::string where = catalogueFile.string() + ": ";
@@ -166,7 +198,8 @@ LoadedCatalogue LoadCatalogue(const fs::path& dir) {
     } catch (const FieldFault& fault) {
         out.problems.push_back(where + fault.what());
     }
-    std::vector<std::string> outside = CheckRecordNames(dir, file, where);
+    const bool onDemand = reading == CatalogueReading::OnDemand;
+    std::vector<std::string> outside = CheckRecordNames(dir, file, where, !onDemand);
     const bool anyOutside = !outside.empty();
     Append(out.problems, std::move(outside));
     // A record named outside the folder is never opened.
@@ -176,7 +209,9 @@ LoadedCatalogue LoadCatalogue(const fs::path& dir) {
     database->highestID = file.highestID;
     database->minRestartLevel = file.minRestartLevel;
     database->maxRestartLevel = file.maxRestartLevel;
-    const auto byFile = LoadRecords(dir, file, where, *database, out.problems);
+    const auto byFile = onDemand ? std::map<std::string, std::shared_ptr<TilemapData>>()
+                                 : LoadRecords(dir, file, where, *database, out.problems);
+    if (onDemand) database->ReadOnDemand(Unread(dir, file, where));
     if (file.testModeLevel) {
         if (const auto known = byFile.find(*file.testModeLevel); known != byFile.end()) {
             database->testModeLevel = known->second;

@@ -36,8 +36,16 @@ struct LoadedCatalogue {
     std::vector<std::string> problems;
 };
 
-// Reads and checks catalogue.json in `dir` and every record it names.
-LoadedCatalogue LoadCatalogue(const std::filesystem::path& dir);
+enum class CatalogueReading {
+    // Every record at load, each problem found then.
+    Whole,
+    // catalogue.json and the names of its records at load, each record when the game first
+    // needs it (LevelsDatabase::ReadOnDemand), its problems then.
+    OnDemand,
+};
+
+// Reads and checks catalogue.json in `dir` and the records it names.
+LoadedCatalogue LoadCatalogue(const std::filesystem::path& dir, CatalogueReading reading = CatalogueReading::Whole);
 
 // Reads and checks one record file. Null with the first problem in `problem`.
 std::shared_ptr<TilemapData> ReadLevelFile(const std::filesystem::path& file, std::string& problem);

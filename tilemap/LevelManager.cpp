@@ -22,9 +22,18 @@ std::shared_ptr<TilemapBase> LevelManager::GetNextLevel() {
     if (!levelsDatabase) return nullptr;
     const int last = eventManager.Ask(&EventManager::OnGetLastLevelFinished);
     const int id = levelsDatabase->GetNextLevelID(last, context().random);
-    if (auto level = levelsDatabase->GetLevel(id)) return level;
-    _currentLevel = levelsDatabase->levels.empty() ? nullptr : levelsDatabase->levels.front();
-    return _currentLevel;
+    auto level = levelsDatabase->GetLevel(id);
+    if (!level) _currentLevel = level = levelsDatabase->FirstLevel();
+    LogReadingProblems();
+    return level;
+}
+
+// A record read on demand that cannot be played is left out, as the whole catalogue's reading
+// would leave it; the log says why.
+void LevelManager::LogReadingProblems() {
+    const std::vector<std::string> problems = levelsDatabase->ReadingProblems();
+    for (std::size_t i = _problemsLogged; i < problems.size(); ++i) context().log.Error(problems[i]);
+    _problemsLogged = problems.size();
 }
 
 void LevelManager::LoadNextLevel() {

@@ -35,6 +35,8 @@ protected:
 
 private:
     std::shared_ptr<TilemapBase> _currentLevel;
+    std::size_t _problemsLogged = 0;
+    void LogReadingProblems();
     // Subscribes each handler once; the subscriptions end in OnDestroy.
     void SubscribeToEvents();
 };

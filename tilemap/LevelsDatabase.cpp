@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <set>
 
 #include "engine/services/Random.h"
 
@@ -13,9 +15,101 @@ namespace {
 constexpr int kMaxReplayDraws = 1000;
 }  // namespace
 
+struct LevelsDatabase::Shelf {
+    UnreadRecords source;
+    std::mutex mutex;
+    std::vector<bool> read;
+    // The records accepted so far, in catalogue order, and the catalogue index of each.
+    std::vector<std::shared_ptr<TilemapBase>> records;
+    std::vector<std::size_t> at;
+    std::map<std::int32_t, std::string> fileOfID;
+    std::set<std::string> filesRead;
+    std::vector<std::string> problems;
+    std::int32_t highestID = 0;
+    bool complete = false;
+};
+
+void LevelsDatabase::ReadOnDemand(UnreadRecords records) {
+    _shelf = std::make_shared<Shelf>();
+    _shelf->highestID = highestID;
+    _shelf->read.assign(records.files.size(), false);
+    _shelf->source = std::move(records);
+}
+
+std::vector<std::string> LevelsDatabase::ReadingProblems() const {
+    const auto lock = Guard();
+    return _shelf ? _shelf->problems : std::vector<std::string>();
+}
+
+std::unique_lock<std::mutex> LevelsDatabase::Guard() const {
+    return _shelf ? std::unique_lock<std::mutex>(_shelf->mutex) : std::unique_lock<std::mutex>();
+}
+
+const std::vector<std::shared_ptr<TilemapBase>>& LevelsDatabase::Records() const {
+    return _shelf ? _shelf->records : levels;
+}
+
+// The same checks of a record's place in the catalogue as reading the whole catalogue makes.
+void LevelsDatabase::ReadEntry(std::size_t index) const {
+    Shelf& shelf = *_shelf;
+    if (shelf.read[index]) return;
+    shelf.read[index] = true;
+    const std::string& name = shelf.source.files[index];
+    const auto field = [&] { return shelf.source.where + "levels[" + std::to_string(index) + "]: " + name; };
+    // A file listed again is read once.
+    if (!shelf.filesRead.insert(name).second) {
+        for (std::size_t i = 0; i < shelf.records.size(); ++i) {
+            if (shelf.source.files[shelf.at[i]] == name) {
+                shelf.problems.push_back(field() + " has id " + std::to_string(shelf.records[i]->id) + ", as " + name +
+                                         " does");
+            }
+        }
+        return;
+    }
+    auto level = shelf.source.read(index, shelf.problems);
+    if (!level) return;
+    const auto [it, fresh] = shelf.fileOfID.emplace(level->id, name);
+    if (!fresh) {
+        shelf.problems.push_back(field() + " has id " + std::to_string(level->id) + ", as " + it->second + " does");
+        return;
+    }
+    if (level->id > shelf.highestID) {
+        shelf.problems.push_back(field() + " has id " + std::to_string(level->id) + ", above highestID " +
+                                 std::to_string(shelf.highestID) + ", so it would never be played");
+        return;
+    }
+    const auto place = std::upper_bound(shelf.at.begin(), shelf.at.end(), index);
+    shelf.records.insert(shelf.records.begin() + (place - shelf.at.begin()), std::move(level));
+    shelf.at.insert(place, index);
+}
+
+void LevelsDatabase::ReadAll() const {
+    if (!_shelf || _shelf->complete) return;
+    for (std::size_t i = 0; i < _shelf->read.size(); ++i) ReadEntry(i);
+    _shelf->complete = true;
+}
+
+std::shared_ptr<TilemapBase> LevelsDatabase::FindRead(std::int32_t id) const {
+    const auto& records = Records();
+    const auto it = std::find_if(records.begin(), records.end(), [&](const auto& l) { return l && l->id == id; });
+    return it == records.end() ? nullptr : *it;
+}
+
+std::shared_ptr<TilemapBase> LevelsDatabase::Find(std::int32_t id) const {
+    if (auto level = FindRead(id); level || !_shelf || _shelf->complete) return level;
+    const auto& files = _shelf->source.files;
+    const auto own = std::find(files.begin(), files.end(), GetAssetFileName(id));
+    if (own != files.end()) {
+        ReadEntry(static_cast<std::size_t>(own - files.begin()));
+        if (auto level = FindRead(id)) return level;
+    }
+    ReadAll();
+    return FindRead(id);
+}
+
 std::shared_ptr<TilemapBase> LevelsDatabase::GetLevelCustom(std::int32_t id) const {
-    const auto it = std::find_if(levels.begin(), levels.end(), [&](const auto& l) { return l && l->id == id; });
-    return it == levels.end() ? nullptr : *it;
+    const auto lock = Guard();
+    return Find(id);
 }
 
 std::shared_ptr<TilemapBase> LevelsDatabase::GetLevel(std::int32_t id) const {
@@ -23,14 +117,29 @@ std::shared_ptr<TilemapBase> LevelsDatabase::GetLevel(std::int32_t id) const {
     return GetLevelCustom(id);
 }
 
+std::shared_ptr<TilemapBase> LevelsDatabase::FirstLevel() const {
+    const auto lock = Guard();
+    // The first entry may be left out for a problem, so the first record accepted is only known
+    // once every entry before it is read.
+    if (_shelf) {
+        for (std::size_t i = 0; i < _shelf->read.size() && _shelf->records.empty(); ++i) ReadEntry(i);
+        if (!_shelf->records.empty()) {
+            for (std::size_t i = 0; i < _shelf->at.front(); ++i) ReadEntry(i);
+        }
+    }
+    const auto& records = Records();
+    return records.empty() ? nullptr : records.front();
+}
+
 bool LevelsDatabase::IsActiveLevel(std::int64_t id) const {
-    const auto it = std::find_if(levels.begin(), levels.end(), [&](const auto& l) { return l && l->id == id; });
-    return it != levels.end() && (*it)->isActive;
+    const auto& records = Records();
+    const auto it = std::find_if(records.begin(), records.end(), [&](const auto& l) { return l && l->id == id; });
+    return it != records.end() && (*it)->isActive;
 }
 
 std::int64_t LevelsDatabase::NextRecordIDAbove(std::int64_t id) const {
     std::int64_t next = static_cast<std::int64_t>(highestID) + 1;
-    for (const auto& level : levels) {
+    for (const auto& level : Records()) {
         if (level && level->id > id) next = std::min<std::int64_t>(next, level->id);
     }
     return next;
@@ -40,7 +149,7 @@ std::int64_t LevelsDatabase::NextRecordIDAbove(std::int64_t id) const {
 // that is not empty, is drawn from it or lies between minRestartLevel and highestID.
 bool LevelsDatabase::CanReachActiveLevel(std::int32_t lastID) const {
     const bool replay = minRestartLevel < maxRestartLevel;
-    for (const auto& level : levels) {
+    for (const auto& level : Records()) {
         if (!level || !level->isActive) continue;
         const std::int32_t id = level->id;
         if (id > lastID && id <= highestID) return true;
@@ -51,7 +160,7 @@ bool LevelsDatabase::CanReachActiveLevel(std::int32_t lastID) const {
 
 std::int32_t LevelsDatabase::MissingID() const {
     std::int32_t id = 0;
-    while (GetLevelCustom(id)) --id;
+    while (FindRead(id)) --id;
     return id;
 }
 
@@ -60,7 +169,7 @@ std::int32_t LevelsDatabase::MissingID() const {
 // a record placed above highestID, which a draw may hit directly, keeps the whole range.
 std::int32_t LevelsDatabase::ReplayDrawEnd() const {
     std::int32_t lastActive = std::numeric_limits<std::int32_t>::min();
-    for (const auto& level : levels) {
+    for (const auto& level : Records()) {
         if (!level || !level->isActive) continue;
         if (level->id > highestID && level->id >= minRestartLevel && level->id < maxRestartLevel) {
             return maxRestartLevel;
@@ -72,6 +181,22 @@ std::int32_t LevelsDatabase::ReplayDrawEnd() const {
 }
 
 std::int32_t LevelsDatabase::GetNextLevelID(std::int32_t lastID, engine::Random& random) const {
+    const auto lock = Guard();
+    if (_shelf && !_shelf->complete) {
+        // The level after the last one, when it is there to play, is the answer with no draw; any
+        // other answer needs the whole catalogue.
+        const std::int64_t next = std::int64_t{lastID} + 1;
+        if (next <= highestID) {
+            if (const auto level = Find(static_cast<std::int32_t>(next)); level && level->isActive) {
+                return static_cast<std::int32_t>(next);
+            }
+        }
+        ReadAll();
+    }
+    return NextLevelID(lastID, random);
+}
+
+std::int32_t LevelsDatabase::NextLevelID(std::int32_t lastID, engine::Random& random) const {
     if (!CanReachActiveLevel(lastID)) return MissingID();
     std::int64_t next = static_cast<std::int64_t>(lastID) + 1;
     const std::int32_t drawEnd = ReplayDrawEnd();
@@ -88,13 +213,15 @@ std::int32_t LevelsDatabase::GetNextLevelID(std::int32_t lastID, engine::Random&
 }
 
 std::int32_t LevelsDatabase::GetNextID() {
+    const auto lock = Guard();
+    ReadAll();
     for (std::int32_t i = 1;; ++i) {
         if (i > highestID) {
             ++highestID;
             SetTilemapDirty();
             return highestID;
         }
-        if (!GetLevelCustom(i)) return i;
+        if (!FindRead(i)) return i;
     }
 }
 

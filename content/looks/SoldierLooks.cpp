@@ -88,20 +88,16 @@ void AddEnemySoldierLook(engine::Scene& scene, engine::GameObject& redModel) {
     marker.transform().setLocalEulerAngles({0, 45, 0});
 }
 
-void StyleSoldierEffects(engine::GameObject& soldier) {
+void StyleSoldierEffects(engine::ParticleSystem& muzzle, engine::ParticleSystem& tracer,
+                         engine::ParticleSystem& death) {
     using Mode = engine::ParticleRenderMode;
     using Blend = engine::BlendMode;
-    engine::GameObject* muzzle = soldier.FindChild("MuzzleFlash");
     // Flashes and tracers are drawn blended rather than added: added light vanishes on the pale
     // floor. The tint turns the effects' yellow toward fire.
     constexpr engine::Color kFire{1.0f, 0.62f, 0.2f, 1};
-    Draw(muzzle, Mode::Billboard, engine::SpriteShape::SoftCircle, Blend::Transparent, 0.05f, kFire);
-    if (muzzle) Draw(muzzle->FindChild("Smoke"), Mode::Billboard, engine::SpriteShape::SoftCircle, Blend::Transparent);
-    Draw(soldier.FindChild("BulletTracer"), Mode::Stretched, engine::SpriteShape::SoftCircle, Blend::Transparent, 0.03f,
-         kFire);
-    for (const char* death : {"BlueDeathParticles", "RedDeathParticles"}) {
-        Draw(soldier.FindChild(death), Mode::Billboard, engine::SpriteShape::Circle, Blend::Transparent);
-    }
+    Draw(&muzzle.gameObject(), Mode::Billboard, engine::SpriteShape::SoftCircle, Blend::Transparent, 0.05f, kFire);
+    Draw(&tracer.gameObject(), Mode::Stretched, engine::SpriteShape::SoftCircle, Blend::Transparent, 0.03f, kFire);
+    Draw(&death.gameObject(), Mode::Billboard, engine::SpriteShape::Circle, Blend::Transparent);
 }
 
 void StyleFireworks(engine::Scene& scene, engine::GameObject& fireworks) {

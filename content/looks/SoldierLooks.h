@@ -2,6 +2,7 @@
 
 namespace engine {
 class GameObject;
+class ParticleSystem;
 class Scene;
 class TextLabel3D;
 }  // namespace engine
@@ -14,8 +15,8 @@ namespace Quillmarch::content {
 void AddPlayerSoldierLook(engine::Scene& scene, engine::GameObject& blueModel, engine::GameObject& greyModel);
 void AddEnemySoldierLook(engine::Scene& scene, engine::GameObject& redModel);
 
-// How the muzzle flash, the tracer and the death burst under `soldier` are drawn.
-void StyleSoldierEffects(engine::GameObject& soldier);
+// How a soldier's muzzle flash, tracer and death burst are drawn.
+void StyleSoldierEffects(engine::ParticleSystem& muzzle, engine::ParticleSystem& tracer, engine::ParticleSystem& death);
 // Fireworks drawn as golden sparks, with confetti of the game's colours going off with them.
 void StyleFireworks(engine::Scene& scene, engine::GameObject& fireworks);
 

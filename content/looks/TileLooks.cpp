@@ -63,7 +63,7 @@ void AddWallLook(engine::Scene& scene, engine::GameObject& tile) {
     cap.castShadows = false;
 }
 
-void AddBoosterLook(engine::Scene& scene, engine::GameObject& tile, engine::GameObject& arrows) {
+engine::MeshRenderer& AddBoosterLook(engine::Scene& scene, engine::GameObject& tile, engine::GameObject& arrows) {
     TileSlab(scene, tile, palette::kBooster);
     arrows.transform().setLocalPosition({0, 0.004f, 0});
     arrows.transform().setLocalScale({0.8f, 1, 0.8f});
@@ -74,6 +74,7 @@ void AddBoosterLook(engine::Scene& scene, engine::GameObject& tile, engine::Game
     strip.material.emission = 0.6f;
     strip.material.mainTexture = BoosterChevrons();
     strip.material.blend = engine::BlendMode::Transparent;
+    return strip;
 }
 
 void AddStickyLook(engine::Scene& scene, engine::GameObject& tile, engine::GameObject& arrows) {
@@ -91,7 +92,7 @@ void AddStickyLook(engine::Scene& scene, engine::GameObject& tile, engine::GameO
     }
 }
 
-void AddMinefieldLook(engine::Scene& scene, engine::GameObject& tile, engine::GameObject& mine) {
+MinefieldLook AddMinefieldLook(engine::Scene& scene, engine::GameObject& tile, engine::GameObject& mine) {
     TileSlab(scene, tile, palette::kTile);
     Part(scene, mine, "Shell", MeshShape::Sphere, {0, 0.02f, 0}, {0.56f, 0.26f, 0.56f}, palette::kMine);
     Part(scene, mine, "Band", MeshShape::Cylinder, {0, 0.02f, 0}, {0.6f, 0.05f, 0.6f},
@@ -140,9 +141,11 @@ void AddMinefieldLook(engine::Scene& scene, engine::GameObject& tile, engine::Ga
                     .startColor = {1.0f, 0.95f, 0.7f, 0.9f},
                     .endColor = {1.0f, 0.6f, 0.1f, 0}});
     flash.AddComponent<engine::ParticleRenderer>();
+    return {light, explosion};
 }
 
-void AddMinefieldMarks(engine::Scene& scene, engine::GameObject& tile, engine::GameObject& mine) {
+void AddMinefieldMarks(engine::Scene& scene, engine::GameObject& tile, engine::GameObject& mine,
+                       engine::GameObject& explosion) {
     auto& marks = tile.AddComponent<MineMarks>();
     marks.mine = tile.GetComponent<MinefieldScript>();
 
@@ -160,9 +163,7 @@ void AddMinefieldMarks(engine::Scene& scene, engine::GameObject& tile, engine::G
     scorch.gameObject().SetActive(false);
     marks.scorch = &scorch;
 
-    engine::GameObject* explosion = tile.FindChild("Explosion");
-    if (!explosion) return;
-    auto& flash = explosion->AddComponent<engine::Light>();
+    auto& flash = explosion.AddComponent<engine::Light>();
     flash.type = engine::LightType::Point;
     flash.color = {1.0f, 0.8f, 0.45f, 1};
     flash.range = 3.0f;
@@ -170,7 +171,7 @@ void AddMinefieldMarks(engine::Scene& scene, engine::GameObject& tile, engine::G
     flash.setEnabled(false);
     marks.flash = &flash;
     // Dark chunks thrown up and falling back, played with the explosion.
-    engine::GameObject& debris = scene.CreateObject("Debris", explosion);
+    engine::GameObject& debris = scene.CreateObject("Debris", &explosion);
     auto& chunks = OneShot(debris, {.count = 16,
                                     .speed = 4.0f,
                                     .lifetime = 0.7f,
@@ -182,7 +183,7 @@ void AddMinefieldMarks(engine::Scene& scene, engine::GameObject& tile, engine::G
                                     .gravity = {0, -12, 0}});
     chunks.randomSeed = 5;
     debris.AddComponent<engine::ParticleRenderer>().sprite = engine::SpriteShape::Square;
-    engine::GameObject& ring = scene.CreateObject("Shockwave", explosion);
+    engine::GameObject& ring = scene.CreateObject("Shockwave", &explosion);
     OneShot(ring, {.count = 24,
                    .speed = 5.0f,
                    .lifetime = 0.25f,

@@ -2,6 +2,8 @@
 
 namespace engine {
 class GameObject;
+class Light;
+class MeshRenderer;
 class Scene;
 }  // namespace engine
 
@@ -14,14 +16,22 @@ inline constexpr float kTileThickness = 0.14f;
 void AddGroundTileLook(engine::Scene& scene, engine::GameObject& tile);
 void AddWallLook(engine::Scene& scene, engine::GameObject& tile);
 // `arrows` runs its chevrons along local +Z.
-void AddBoosterLook(engine::Scene& scene, engine::GameObject& tile, engine::GameObject& arrows);
+// Answers the chevrons' strip.
+engine::MeshRenderer& AddBoosterLook(engine::Scene& scene, engine::GameObject& tile, engine::GameObject& arrows);
 // `arrows` holds four chevrons pointing in; the pulse scales it.
 void AddStickyLook(engine::Scene& scene, engine::GameObject& tile, engine::GameObject& arrows);
-// The mine model goes under `mine` (hidden when it explodes); the red light and the explosion
-// stay on the tile.
-void AddMinefieldLook(engine::Scene& scene, engine::GameObject& tile, engine::GameObject& mine);
-// The mine's count over it and the marks of its blast; after the mine's role is on the tile.
-void AddMinefieldMarks(engine::Scene& scene, engine::GameObject& tile, engine::GameObject& mine);
+// The parts of a minefield's look that its role and its marks are given.
+struct MinefieldLook {
+    engine::Light& redLight;
+    engine::GameObject& explosion;
+};
+// The mine model and its red light go under `mine` (hidden when it explodes); the explosion
+// stays on the tile.
+MinefieldLook AddMinefieldLook(engine::Scene& scene, engine::GameObject& tile, engine::GameObject& mine);
+// The mine's count over it and the marks of its blast, around `explosion`; after the mine's role
+// is on the tile.
+void AddMinefieldMarks(engine::Scene& scene, engine::GameObject& tile, engine::GameObject& mine,
+                       engine::GameObject& explosion);
 // `blade` spins about its local Z axis.
 void AddSawbladeLook(engine::Scene& scene, engine::GameObject& blade);
 // The groove of the track and the blade's sound; after the blade's role is on `root`.

@@ -33,6 +33,8 @@ void BuildGameplayScene(engine::Scene& scene, const GameAssets& assets) {
     scene.CreateObject("GameController").AddComponent<GameController>();
     // [tilemap] LevelManager, TilemapManager
     scene.CreateObject("LevelManager").AddComponent<LevelManager>().levelsDatabase = assets.levelsDatabase;
+    // The grid's tiles go under it; the armies are spawned there too.
+    engine::GameObject* grid = nullptr;
     {
         engine::GameObject& tilemapObject = scene.CreateObject("TilemapManager");
         auto& tilemap = tilemapObject.AddComponent<TilemapManager>();
@@ -45,7 +47,8 @@ void BuildGameplayScene(engine::Scene& scene, const GameAssets& assets) {
         tilemap.playerOutlinePrefab = kPlayerOutlineTemplate;
         tilemap.enemyOutlinePrefab = kEnemyOutlineTemplate;
         tilemap.groundColors = assets.groundColors;
-        tilemap.tilemapTransform = &scene.CreateObject("Tilemap", &tilemapObject);
+        grid = &scene.CreateObject("Tilemap", &tilemapObject);
+        tilemap.tilemapTransform = grid;
         tilemap.tilemapRenderer = &AddWorldLook(scene);
     }
     // [hazards] MovingObstacleManager, after the tile map so that it places obstacles on built grids
@@ -58,7 +61,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameAssets& assets) {
         players.soldierPrefab = kPlayerSoldierTemplate;
         players.addPowerUpPrefab = kAddPowerUpTemplate;
         players.doublePowerUpPrefab = kDoublePowerUpTemplate;
-        players.tileMapToSpawn = scene.Find("Tilemap");
+        players.tileMapToSpawn = grid;
     }
     scene.CreateObject("PlayerMovement").AddComponent<PlayerMovement>().settings = assets.movementSettings;
     {
@@ -70,7 +73,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameAssets& assets) {
         auto& enemies = scene.CreateObject("EnemyController").AddComponent<EnemyController>();
         enemies.enemyPrefab = kEnemyArmyTemplate;
         enemies.enemySoldierPrefab = kEnemySoldierTemplate;
-        enemies.tileMapToSpawn = scene.Find("Tilemap");
+        enemies.tileMapToSpawn = grid;
     }
     scene.CreateObject("BattleManager").AddComponent<BattleManager>();
     // [presentation] CameraController, UIController, TutorialController, CelebrationScript

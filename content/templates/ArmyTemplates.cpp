@@ -13,6 +13,7 @@
 #include "content/looks/HitFeedback.h"
 #include "content/looks/SoldierLooks.h"
 #include "content/looks/SoundCues.h"
+#include "core/PartNames.h"
 #include "engine/Context.h"
 #include "engine/anim/Animator.h"
 #include "engine/particles/ParticleSystem.h"
@@ -101,8 +102,13 @@ engine::ParticleSystem& Burst(GameObject& object, int count, float speed, float 
 
 // The parts both sides' soldiers share: a damped body that cannot turn by itself, the muzzle
 // flash and tracer in front of the rifle, and the death burst that outlives the soldier.
-GameObject& SoldierBody(Scene& scene, GameObject* parent, const char* name, int layer, const SoldierSettings& settings,
-                        const char* deathChild, engine::Color deathColor) {
+struct SoldierParts {
+    GameObject& root;
+    engine::ParticleSystem& muzzle;
+};
+
+SoldierParts SoldierBody(Scene& scene, GameObject* parent, const char* name, int layer, const SoldierSettings& settings,
+                         const char* deathChild, engine::Color deathColor) {
     GameObject& root = scene.CreateObject(name, parent);
     root.setLayer(layer);
     auto& body = root.AddComponent<engine::Rigidbody>();
@@ -111,20 +117,21 @@ GameObject& SoldierBody(Scene& scene, GameObject* parent, const char* name, int 
     body.freezeRotation = true;
     root.AddComponent<engine::CircleCollider>().radius = settings.bodyRadius;
 
-    Burst(Child(scene, root, "MuzzleFlash", {0, 0.3f, 0.25f}), 6, 1.5f, 0.08f, 0.06f, engine::Color::Yellow());
+    auto& muzzle =
+        Burst(Child(scene, root, kMuzzleFlashChild, {0, 0.3f, 0.25f}), 6, 1.5f, 0.08f, 0.06f, engine::Color::Yellow());
     auto& tracer =
-        Burst(Child(scene, root, "BulletTracer", {0, 0.3f, 0.3f}), 1, 25.0f, 0.08f, 0.04f, engine::Color::Yellow());
+        Burst(Child(scene, root, kBulletTracerChild, {0, 0.3f, 0.3f}), 1, 25.0f, 0.08f, 0.04f, engine::Color::Yellow());
     tracer.shapeAngle = 0;
     auto& death = Burst(Child(scene, root, deathChild, {0, 0.2f, 0}), 20, 3.0f, 0.45f, 0.16f, deathColor);
     death.shapeAngle = 180;
     death.simulationSpace = engine::ParticleSimulationSpace::World;
     // Released into the scene at death, it removes itself once played out.
     death.stopAction = engine::ParticleStopAction::Destroy;
-    StyleSoldierEffects(root);
+    StyleSoldierEffects(muzzle, tracer, death);
     auto& shot = root.AddComponent<SoundOnEffect>();
-    shot.effect = root.FindChild("MuzzleFlash")->GetComponent<engine::ParticleSystem>();
+    shot.effect = &muzzle;
     shot.sound = GameSound::Shot;
-    return root;
+    return {root, muzzle};
 }
 
 }  // namespace
@@ -160,10 +167,10 @@ void RegisterArmyTemplates(engine::Templates& templates, const engine::Layers& l
         GameObject& root = scene.CreateObject(kPlayerArmyTemplate, parent);
         root.AddComponent<engine::Animator>().controller = army;
         root.AddComponent<FadeOnDeath>();
-        GameObject& center = Child(scene, root, "PlayerCenter");
+        GameObject& center = Child(scene, root, kPlayerCenterChild);
         Trigger(center, armyCenter);
         Counter(scene, center);
-        GameObject& soldiers = Child(scene, root, "Soldiers");
+        GameObject& soldiers = Child(scene, root, kSoldiersChild);
         auto& celebration = root.AddComponent<CelebrationScript>();
         celebration.playerSoldiers = &soldiers;
         celebration.fireworksParticles =
@@ -176,11 +183,12 @@ void RegisterArmyTemplates(engine::Templates& templates, const engine::Layers& l
     templates.Register(kPlayerSoldierTemplate,
                        [soldier, settings, playerSoldiers](Scene& scene, GameObject* parent) -> GameObject& {
                            GameObject& root = SoldierBody(scene, parent, kPlayerSoldierTemplate, playerSoldiers,
-                                                          *settings, "BlueDeathParticles", settings->defaultColor);
+                                                          *settings, kBlueDeathChild, settings->defaultColor)
+                                                  .root;
                            auto& animator = root.AddComponent<engine::Animator>();
                            animator.controller = soldier;
-                           GameObject& blue = Child(scene, root, "BlueSoldierModel");
-                           GameObject& grey = Child(scene, root, "GreySoldierModel");
+                           GameObject& blue = Child(scene, root, kBlueSoldierModelChild);
+                           GameObject& grey = Child(scene, root, kGreySoldierModelChild);
                            AddPlayerSoldierLook(scene, blue, grey);
                            grey.SetActive(false);
                            auto& component = root.AddComponent<PlayerSoldier>();
@@ -198,19 +206,20 @@ void RegisterArmyTemplates(engine::Templates& templates, const engine::Layers& l
         root.AddComponent<engine::Animator>().controller = army;
         root.AddComponent<FadeOnDeath>();
         Trigger(root, enemyArmy);
-        Child(scene, root, "Soldiers");
-        Counter(scene, Child(scene, root, "EnemyCenter"));
+        Child(scene, root, kSoldiersChild);
+        Counter(scene, Child(scene, root, kEnemyCenterChild));
         return root;
     });
 
     templates.Register(kEnemySoldierTemplate,
                        [soldier, settings, enemySoldiers](Scene& scene, GameObject* parent) -> GameObject& {
-                           GameObject& root = SoldierBody(scene, parent, kEnemySoldierTemplate, enemySoldiers,
-                                                          *settings, "RedDeathParticles", engine::Color::Red());
+                           const SoldierParts parts = SoldierBody(scene, parent, kEnemySoldierTemplate, enemySoldiers,
+                                                                  *settings, kRedDeathChild, engine::Color::Red());
+                           GameObject& root = parts.root;
                            root.AddComponent<engine::Animator>().controller = soldier;
-                           AddEnemySoldierLook(scene, Child(scene, root, "RedSoldierModel"));
+                           AddEnemySoldierLook(scene, Child(scene, root, kRedSoldierModelChild));
                            // A second flash below the first: an enemy plays every effect of its muzzle.
-                           Burst(Child(scene, *root.FindChild("MuzzleFlash"), "Smoke"), 3, 0.5f, 0.3f, 0.08f,
+                           Burst(Child(scene, parts.muzzle.gameObject(), "Smoke"), 3, 0.5f, 0.3f, 0.08f,
                                  engine::Color(0.8f, 0.8f, 0.8f, 0.6f));
                            auto& component = root.AddComponent<EnemySoldier>();
                            component.settings = settings;
@@ -221,7 +230,7 @@ void RegisterArmyTemplates(engine::Templates& templates, const engine::Layers& l
     templates.Register(kAddPowerUpTemplate, [powerUp](Scene& scene, GameObject* parent) -> GameObject& {
         GameObject& root = scene.CreateObject(kAddPowerUpTemplate, parent);
         Trigger(root, powerUp);
-        Child(scene, root, "ObjectCenter");
+        Child(scene, root, kObjectCenterChild);
         Counter(scene, root);
         return root;
     });
@@ -229,7 +238,7 @@ void RegisterArmyTemplates(engine::Templates& templates, const engine::Layers& l
     templates.Register(kDoublePowerUpTemplate, [powerUp](Scene& scene, GameObject* parent) -> GameObject& {
         GameObject& root = scene.CreateObject(kDoublePowerUpTemplate, parent);
         Trigger(root, powerUp);
-        Child(scene, root, "ObjectCenter");
+        Child(scene, root, kObjectCenterChild);
         Counter(scene, root, "x2");
         return root;
     });

@@ -4,6 +4,7 @@
 #include "content/looks/ModelParts.h"
 #include "content/looks/Palette.h"
 #include "content/templates/ArmyTemplates.h"
+#include "core/PartNames.h"
 #include "engine/Context.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/ParticleRenderer.h"
@@ -70,7 +71,7 @@ void Harmful(Scene& scene, GameObject& part) {
 
 GameObject& MovingObstacle(Scene& scene, GameObject* parent) {
     GameObject& root = scene.CreateObject(kMovingObstacleTemplate, parent);
-    GameObject& graphics = scene.CreateObject("Graphics", &root);
+    GameObject& graphics = scene.CreateObject(kGraphicsChild, &root);
     Trigger<engine::BoxCollider>(graphics).size = {kObstacleTriggerSize, 1.0f, kObstacleTriggerSize};
     Part(scene, graphics, "Body", engine::MeshShape::BeveledBox, {0, 0.18f, 0}, {0.5f, 0.36f, 0.5f},
          palette::kObstacle);
@@ -83,11 +84,11 @@ GameObject& MovingObstacle(Scene& scene, GameObject* parent) {
 
 }  // namespace
 
-void AddMinefieldRole(GameObject& tile, GameObject& mine) {
+void AddMinefieldRole(GameObject& tile, GameObject& mine, engine::Light& redLight) {
     Trigger<engine::CircleCollider>(tile).radius = kMineTriggerRadius;
     auto& script = tile.AddComponent<MinefieldScript>();
     script.mineGameObject = &mine;
-    script.redLight = mine.GetComponentInChildren<engine::Light>(true);
+    script.redLight = &redLight;
     script.collisionMask = tile.scene().context().layers.GetMask({kArmyCenterLayer});
 }
 
@@ -103,8 +104,8 @@ void AddStickyRole(GameObject& tile, GameObject& arrows) {
     tile.AddComponent<StickyTileScript>().arrowsTransform = &arrows;
 }
 
-void AddBoosterRole(GameObject& tile, GameObject& arrows) {
-    tile.AddComponent<ForwardTileScript>().mainRenderer = arrows.GetComponentInChildren<engine::Renderer>(true);
+void AddBoosterRole(GameObject& tile, engine::Renderer& arrows) {
+    tile.AddComponent<ForwardTileScript>().mainRenderer = &arrows;
 }
 
 void AddOutlineRole(GameObject& outline, bool isPlayer) {

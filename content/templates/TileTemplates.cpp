@@ -2,6 +2,8 @@
 
 #include "content/looks/TileLooks.h"
 #include "content/templates/HazardTemplates.h"
+#include "core/PartNames.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 
@@ -35,23 +37,22 @@ void RegisterTileTemplates(engine::Templates& templates) {
                        [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
                            engine::GameObject& root = scene.CreateObject(kBoosterTileTemplate, parent);
                            engine::GameObject& arrows = scene.CreateObject("Arrows", &root);
-                           AddBoosterLook(scene, root, arrows);
-                           AddBoosterRole(root, arrows);
+                           AddBoosterRole(root, AddBoosterLook(scene, root, arrows));
                            return root;
                        });
     templates.Register(kMinefieldTileTemplate,
                        [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
                            engine::GameObject& root = scene.CreateObject(kMinefieldTileTemplate, parent);
                            engine::GameObject& mine = scene.CreateObject("Mine", &root);
-                           AddMinefieldLook(scene, root, mine);
-                           AddMinefieldRole(root, mine);
-                           AddMinefieldMarks(scene, root, mine);
+                           const MinefieldLook look = AddMinefieldLook(scene, root, mine);
+                           AddMinefieldRole(root, mine, look.redLight);
+                           AddMinefieldMarks(scene, root, mine, look.explosion);
                            return root;
                        });
     // "Graphics" travels along the track; "Blade" spins.
     templates.Register(kSawbladeTemplate, [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
         engine::GameObject& root = scene.CreateObject(kSawbladeTemplate, parent);
-        engine::GameObject& graphics = scene.CreateObject("Graphics", &root);
+        engine::GameObject& graphics = scene.CreateObject(kGraphicsChild, &root);
         engine::GameObject& blade = scene.CreateObject("Blade", &graphics);
         AddSawbladeLook(scene, blade);
         AddSawbladeRole(scene, root, graphics, &blade);

@@ -60,9 +60,8 @@ void BuildTitleScreen(engine::GameObject& canvas, UIController& ui) {
     Outline(Write(Element(screen.gameObject(), "Tagline", {0.5f, 0.86f}, {0, -140}, {1000, 80}),
                   "Swipe. Merge. Win the battle.", 52, palette::kSoftWhite),
             4);
-    engine::Button& play = MakeButton(screen.gameObject(), "PlayButton", {0.5f, 0.16f}, {0, 0}, {560, 180},
-                                      palette::kGreen, "PLAY", Press(ui, "Play"));
-    play.gameObject().transform().Find("Caption")->gameObject().GetComponent<engine::Text>()->fontSize = 90;
+    MakeButton(screen.gameObject(), "PlayButton", {0.5f, 0.16f}, {0, 0}, {560, 180}, palette::kGreen, "PLAY",
+               Press(ui, "Play"), 90);
     ui.menuTitleScreen = &screen.gameObject();
 }
 

@@ -41,15 +41,17 @@ void AddHint(engine::Scene& scene, HintSearchFactory search) {
     button.onClick.AddListener([&hint] { hint.OnBulbPressed(); });
 
     engine::RectTransform& arrow = Element(*inGame, "HintArrow", {0.5f, 0.5f}, {0, 0}, {300, 160});
-    Paint(Element(arrow.gameObject(), "Shaft", {0.5f, 0.5f}, {-50, 0}, {180, 56}), kArrowColor).raycastTarget = false;
-    Paint(Element(arrow.gameObject(), "Head", {0.5f, 0.5f}, {80, 0}, {140, 160}), kArrowColor,
-          engine::ImageShape::PlayIcon)
-        .raycastTarget = false;
+    engine::RectTransform& shaft = Element(arrow.gameObject(), "Shaft", {0.5f, 0.5f}, {-50, 0}, {180, 56});
+    Paint(shaft, kArrowColor).raycastTarget = false;
+    engine::RectTransform& head = Element(arrow.gameObject(), "Head", {0.5f, 0.5f}, {80, 0}, {140, 160});
+    Paint(head, kArrowColor, engine::ImageShape::PlayIcon).raycastTarget = false;
     arrow.gameObject().SetActive(false);
 
     hint.bulbButton = &bulb.gameObject();
     hint.bulbGlass = &glassImage;
     hint.arrow = &arrow;
+    hint.arrowShaft = &shaft;
+    hint.arrowHead = &head;
     bulb.gameObject().SetActive(false);
 }
 

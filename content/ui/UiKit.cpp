@@ -78,13 +78,13 @@ void AddTapSound(engine::Button& button) {
 
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                            engine::Vec2 position, engine::Vec2 size, engine::Color color, const std::string& caption,
-                           std::function<void()> onClick) {
+                           std::function<void()> onClick, float captionSize) {
     engine::RectTransform& rect = Element(parent, name, anchor, position, size);
     // The rim is the button's own image, drawn first; the face lies on it, grown and shrunk with it.
     Paint(rect, palette::kRim, engine::ImageShape::RoundedRectangle, 36 + kRimWidth);
     Paint(Fill(rect.gameObject(), "Face", kRimWidth), color, engine::ImageShape::RoundedRectangle, 36).raycastTarget =
         false;
-    if (!caption.empty()) Caption(rect, caption, 64);
+    if (!caption.empty()) Caption(rect, caption, captionSize);
     auto& button = rect.gameObject().AddComponent<engine::Button>();
     AddTapSound(button);
     button.onClick.AddListener(std::move(onClick));

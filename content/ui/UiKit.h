@@ -66,6 +66,6 @@ void AddTapSound(engine::Button& button);
 // A rounded button on a navy rim with a caption that runs `onClick` and ticks.
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
                            engine::Vec2 position, engine::Vec2 size, engine::Color color, const std::string& caption,
-                           std::function<void()> onClick);
+                           std::function<void()> onClick, float captionSize = 64);
 
 }  // namespace Quillmarch::content::ui

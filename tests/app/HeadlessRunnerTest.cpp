@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "content/LevelAssets.h"
 #include "support/LevelPicture.h"
 #include "support/RunBinary.h"
 #include "support/TempDir.h"
@@ -137,18 +138,38 @@ TEST_F(HeadlessRunnerTest, BadInputIsRefusedWithAMessageNamingIt) {
     };
     const std::string broken = (dir / "broken.json").string();
     std::ofstream(broken) << R"({"id": "seven"})";
-    HeadlessOptions swipes, missing, damaged, level, report;
+    // A catalogue whose records are read as they are played: level 2's is damaged, then level 1's,
+    // the one behind the title screen.
+    const std::filesystem::path levels = dir / "levels";
+    std::filesystem::create_directories(levels);
+    std::filesystem::copy_file(content::ShippedLevelsDir() / "Level_1.json", levels / "Level_1.json");
+    std::ofstream(levels / "Level_2.json") << R"({"id": 2, "tiles": 7})";
+    std::ofstream(levels / "catalogue.json")
+        << R"({"levels": ["Level_1.json", "Level_2.json"], "highestID": 2, "minRestartLevel": 1, "maxRestartLevel": 2})";
+    HeadlessOptions swipes, missing, damaged, level, report, damagedLevel, damagedTitle;
     swipes.swipes = "RUX";
     missing.levelFile = (dir / "nowhere.json").string();
     damaged.levelFile = broken;
     level.level = 99;
+    damagedLevel.levelsDir = levels.string();
+    damagedLevel.level = 2;
+    damagedTitle = damagedLevel;
+    damagedTitle.level = 1;
     const Case cases[] = {
         {"unknown swipe", swipes, 2, "--swipes RUX: 'X' is not one of U, D, L, R or ."},
         {"missing level file", missing, 1, "nowhere.json"},
         {"damaged level file", damaged, 1, "broken.json: id"},
         {"unknown level", level, 1, "--level 99: the catalogue has no level with this id"},
+        {"damaged record played", damagedLevel, 1, "Level_2.json: "},
+        {"damaged record behind the title", damagedTitle, 1, "Level_1.json: "},
     };
     for (const Case& c : cases) {
+        if (std::string(c.what) == "damaged record behind the title") {
+            std::filesystem::copy_file(levels / "Level_2.json", levels / "Level_1.json",
+                                       std::filesystem::copy_options::overwrite_existing);
+            // A fresh save, whose first level is level 1.
+            std::filesystem::remove_all(dir / "data");
+        }
         Run(c.options);
         EXPECT_EQ(exitCode, c.exitCode) << c.what;
         EXPECT_NE(errors.find(c.message), std::string::npos) << c.what << ": " << errors;

@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include "engine/services/Random.h"
 #include "support/TempDir.h"
 
 namespace Quillmarch {
@@ -34,6 +35,21 @@ std::string Cell(int x, int y, int tileType, int tileValue, int objectType = 0, 
 
 std::string Replace(const std::string& text, const std::string& from, const std::string& to) {
     return std::regex_replace(text, std::regex(from), to);
+}
+
+// The problems of a whole reading, then those of a reading on demand once every record was needed.
+std::string AllProblems(const std::filesystem::path& dir) {
+    std::string all;
+    for (const auto& p : LoadCatalogue(dir).problems) all += p + "\n";
+    all += "-- on demand:\n";
+    const LoadedCatalogue onDemand = LoadCatalogue(dir, CatalogueReading::OnDemand);
+    for (const auto& p : onDemand.problems) all += p + "\n";
+    if (onDemand.database) {
+        // An id no record has: every record is read to be sure.
+        (void)onDemand.database->GetLevelCustom(-1);
+        for (const auto& p : onDemand.database->ReadingProblems()) all += p + "\n";
+    }
+    return all;
 }
 
 TEST(LevelFiles, BrokenRecordsNameTheFileAndTheField) {
@@ -156,11 +172,7 @@ protected:
         Write(dir / "catalogue.json",
               "{" + fields + (range ? "" : R"(, "minRestartLevel": 1, "maxRestartLevel": 2)") + "}");
     }
-    std::string Problems() {
-        std::string all;
-        for (const auto& p : LoadCatalogue(dir.path()).problems) all += p + "\n";
-        return all;
-    }
+    std::string Problems() { return AllProblems(dir.path()); }
     testsupport::TempDir dir;
 };
 
@@ -226,7 +238,10 @@ TEST_F(CatalogueFiles, BrokenCataloguesNameTheFileAndTheField) {
         const LoadedCatalogue loaded = LoadCatalogue(dir.path());
         EXPECT_EQ(loaded.database, nullptr) << fields;
         const std::string problems = Problems();
-        EXPECT_NE(problems.find(expected), std::string::npos) << "expected \"" << expected << "\" in: " << problems;
+        const std::size_t split = problems.find("-- on demand:");
+        EXPECT_LT(problems.find(expected), split) << "expected \"" << expected << "\" in: " << problems;
+        EXPECT_NE(problems.find(expected, split), std::string::npos)
+            << "expected \"" << expected << "\" in: " << problems;
         EXPECT_NE(problems.find(dir.path().string()), std::string::npos) << problems;
     }
     Write(dir / "catalogue.json", "nonsense");
@@ -261,9 +276,11 @@ TEST(CatalogueFolder, RecordsMustLieInsideTheCatalogueFolder) {
         Write(dir / "catalogue.json", "{" + fields + R"(, "minRestartLevel": 1, "maxRestartLevel": 2})");
         const LoadedCatalogue loaded = LoadCatalogue(dir);
         EXPECT_EQ(loaded.database, nullptr) << fields;
-        std::string problems;
-        for (const auto& p : loaded.problems) problems += p + "\n";
-        EXPECT_NE(problems.find(expected), std::string::npos) << "expected \"" << expected << "\" in: " << problems;
+        const std::string problems = AllProblems(dir);
+        const std::size_t split = problems.find("-- on demand:");
+        EXPECT_LT(problems.find(expected), split) << "expected \"" << expected << "\" in: " << problems;
+        EXPECT_NE(problems.find(expected, split), std::string::npos)
+            << "expected \"" << expected << "\" in: " << problems;
         EXPECT_EQ(problems.find("SECRET"), std::string::npos) << problems;
     }
     Write(
@@ -282,6 +299,52 @@ TEST_F(CatalogueFiles, EveryBrokenRecordIsReportedNotOnlyTheFirst) {
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_NE(problems[0].find("Level_1.json: tiles[1].tileTypeData.tileValue"), std::string::npos);
     EXPECT_NE(problems[1].find("Level_3.json: not JSON"), std::string::npos);
+    const std::string all = Problems();
+    const std::size_t split = all.find("-- on demand:");
+    EXPECT_NE(all.find("Level_1.json: tiles[1].tileTypeData.tileValue", split), std::string::npos) << all;
+    EXPECT_NE(all.find("Level_3.json: not JSON", split), std::string::npos) << all;
+}
+
+TEST_F(CatalogueFiles, OnDemandReadsOnlyTheRecordsAskedFor) {
+    Write(dir / "Level_2.json", "{");
+    Catalogue(R"("levels": ["Level_1.json", "Level_2.json", "Level_3.json"], "highestID": 3)");
+    const LoadedCatalogue loaded = LoadCatalogue(dir.path(), CatalogueReading::OnDemand);
+    ASSERT_NE(loaded.database, nullptr) << Problems();
+    const LevelsDatabase& db = *loaded.database;
+    ASSERT_NE(db.GetLevelCustom(3), nullptr);
+    ASSERT_NE(db.FirstLevel(), nullptr);
+    EXPECT_EQ(db.FirstLevel()->id, 1);
+    EXPECT_EQ(db.ReadingProblems(), std::vector<std::string>());
+    EXPECT_EQ(db.GetLevelCustom(2), nullptr);
+    ASSERT_EQ(db.ReadingProblems().size(), 1u);
+    EXPECT_NE(db.ReadingProblems()[0].find("Level_2.json: not JSON"), std::string::npos);
+}
+
+// The level after each one, the replay draws included, is the same whether the records were all
+// read at load or are read as they are needed; so is the fallback to the first record.
+TEST_F(CatalogueFiles, OnDemandPicksTheSameLevelsAsAWholeReading) {
+    Write(dir / "Level_2.json", Replace(Record(2), R"("isActive": true)", R"("isActive": false)"));
+    Write(dir / "Seven.json", Record(7));
+    Write(dir / "Level_5.json", Record(5));
+    Catalogue(
+        R"("levels": ["Level_3.json", "Level_1.json", "Level_2.json", "Seven.json", "Level_5.json"], "highestID": 8, "minRestartLevel": 2, "maxRestartLevel": 9)");
+    for (int last = -1; last <= 9; ++last) {
+        for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+            const LoadedCatalogue whole = LoadCatalogue(dir.path());
+            const LoadedCatalogue onDemand = LoadCatalogue(dir.path(), CatalogueReading::OnDemand);
+            ASSERT_NE(whole.database, nullptr) << Problems();
+            ASSERT_NE(onDemand.database, nullptr) << Problems();
+            engine::Random a, b;
+            a.Seed(seed);
+            b.Seed(seed);
+            for (int step = 0; step < 4; ++step) {
+                const int next = whole.database->GetNextLevelID(last, a);
+                EXPECT_EQ(onDemand.database->GetNextLevelID(last, b), next) << "after " << last << " seed " << seed;
+                EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000)) << "after " << last << " seed " << seed;
+            }
+            EXPECT_EQ(onDemand.database->FirstLevel()->id, 3);
+        }
+    }
 }
 
 }  // namespace
