@@ -45,9 +45,9 @@ protected:
     // Called once, in the first frame after creation, before the component's first Update.
     virtual void Start() {}
     // Called every frame, in creation order, while enabled and active.
-    virtual void Update() {}
+    virtual void Update() { _hasUpdate = false; }
     // Called every fixed step of 0.02 s of game time, before physics steps.
-    virtual void FixedUpdate() {}
+    virtual void FixedUpdate() { _hasFixedUpdate = false; }
     // Called when the component stops being enabled and active, and before OnDestroy.
     virtual void OnDisable() {}
     // Called at the end of the frame in which the component or its object was destroyed,
@@ -71,6 +71,10 @@ private:
     bool _on = false;  // OnEnable ran without a matching OnDisable
     bool _destroyPending = false;
     bool _destroyed = false;
+    // Cleared by the empty hooks, so that the scene stops calling a component that never
+    // overrode them: most of a soldier's parts have neither.
+    bool _hasUpdate = true;
+    bool _hasFixedUpdate = true;
     std::uint64_t _createdFrame = 0;
     std::size_t _registryIndex = 0;
 };

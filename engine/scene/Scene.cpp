@@ -107,14 +107,36 @@ Scene::WakeGuard::~WakeGuard() {
     }
 }
 
+// Component::isActiveAndEnabled, inlined for the loops over every component.
+inline bool Scene::Live(const Component& c) {
+    return c._enabled && !c._destroyed && c._owner && c._owner->activeInHierarchy();
+}
+
+// Calls the hook of the started, live components listed, in creation order, and drops from the
+// list those that are gone or turned out not to have it. Components created meanwhile join the
+// list behind the ones called and wait for the next round.
+template <class Call>
+void Scene::CallEach(std::vector<std::size_t>& list, bool Component::*has, Call call) {
+    const std::size_t count = list.size();
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = list[k];
+        Component* c = _registry[i];
+        if (!c || !(c->*has)) continue;
+        if (c->_started && Live(*c)) {
+            call(*c);
+            c = _registry[i];
+            if (!c || !(c->*has)) continue;
+        }
+        list[kept++] = i;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
 void Scene::FixedStep() {
     Clock& clock = _context.clock;
     clock.BeginFixedStep();
-    const std::size_t count = _registry.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _registry[i];
-        if (c && c->_started && c->isActiveAndEnabled()) c->FixedUpdate();
-    }
+    CallEach(_fixedUpdaters, &Component::_hasFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     _physics->Step(clock.fixedDeltaTime());
     clock.EndFixedStep();
 }
@@ -134,11 +156,7 @@ void Scene::StartPending() {
 }
 
 void Scene::UpdateAll() {
-    const std::size_t count = _registry.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _registry[i];
-        if (c && c->_started && c->isActiveAndEnabled()) c->Update();
-    }
+    CallEach(_updaters, &Component::_hasUpdate, [](Component& c) { c.Update(); });
 }
 
 void Scene::ResumeRoutines() { _routines.ResumeDue(); }
@@ -166,9 +184,14 @@ void Scene::FlushDestroyed() {
     if (_registryHoles > 64 && _registryHoles * 2 > _registry.size()) {
         std::erase(_registry, nullptr);
         _waitingToStart.clear();
+        _updaters.clear();
+        _fixedUpdaters.clear();
         for (std::size_t i = 0; i < _registry.size(); ++i) {
+            const Component& c = *_registry[i];
             _registry[i]->_registryIndex = i;
-            if (!_registry[i]->_started) _waitingToStart.push_back(i);
+            if (!c._started) _waitingToStart.push_back(i);
+            if (c._hasUpdate) _updaters.push_back(i);
+            if (c._hasFixedUpdate) _fixedUpdaters.push_back(i);
         }
         _registryHoles = 0;
     }
@@ -179,6 +202,8 @@ void Scene::Register(Component& c) {
     c._registryIndex = _registry.size();
     _registry.push_back(&c);
     _waitingToStart.push_back(c._registryIndex);
+    _updaters.push_back(c._registryIndex);
+    _fixedUpdaters.push_back(c._registryIndex);
 }
 
 void Scene::Unregister(Component& c) {

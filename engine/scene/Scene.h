@@ -80,6 +80,9 @@ private:
     friend class Component;
     friend class GameObject;
 
+    static bool Live(const Component& c);
+    template <class Call>
+    void CallEach(std::vector<std::size_t>& list, bool Component::*has, Call call);
     void Register(Component& c);
     void Unregister(Component& c);
     void Wake(Component& c);
@@ -99,6 +102,9 @@ private:
     // Registry places of the components not started yet, in creation order: StartPending looks
     // only at these.
     std::vector<std::size_t> _waitingToStart;
+    // Registry places of the components that may have Update or FixedUpdate, in creation order.
+    std::vector<std::size_t> _updaters;
+    std::vector<std::size_t> _fixedUpdaters;
     std::vector<Handle<GameObject>> _pendingObjects;
     std::vector<Handle<Component>> _pendingComponents;
     std::vector<Handle<Component>> _deferredWake;
