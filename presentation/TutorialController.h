@@ -58,8 +58,8 @@ public:
     void DoDefaultTutorial();
     void KillAllTweens();
 
-    int currentTutorial() const { return _currentTutorial; }
-    const engine::TweenHandle& tutorialSequence() const { return _tutorialSequence; }
+    int CurrentTutorial() const { return _currentTutorial; }
+    const engine::TweenHandle& TutorialSequence() const { return _tutorialSequence; }
 
 protected:
     void Awake() override;
