@@ -238,7 +238,7 @@ void AddOutlineLook(engine::GameObject& outline, bool isPlayer) {
     sprite.size = {9.2f, 9.2f};
     sprite.lineWidth = 0.1f;
     sprite.cornerRadius = 0.22f;
-    sprite.setColor(isPlayer ? engine::Color{1, 0.92f, 0.016f, 1} : palette::kEnemy);
+    sprite.material.color = isPlayer ? engine::Color{1, 0.92f, 0.016f, 1} : palette::kEnemy;
 }
 
 }  // namespace Quillmarch::content
