@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -50,7 +52,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = As<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -72,6 +74,17 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
 private:
+    // The component as a T, or null. A final class has no subclasses, so comparing the exact type
+    // answers as dynamic_cast does, for much less: the UI's and the scene's look-ups walk every
+    // object's components on every pointer event and in every game's set-up.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T>) {
+            return c && typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        } else {
+            return dynamic_cast<T*>(c);
+        }
+    }
     friend class Scene;
     friend class Transform;
 
@@ -84,7 +97,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = As<T>(c.get())) out.push_back(t);
         }
         for (const auto& child : _children) child->CollectInChildren(out, includeInactive);
     }
