@@ -357,8 +357,14 @@ void PhysicsWorld::SyncCollider(Collider& c, bool includeDynamic) {
 }
 
 void PhysicsWorld::SyncBodies(bool includeDynamic) {
-    for (Rigidbody* rb : _impl->bodies) SyncRigidbody(*rb, includeDynamic);
-    for (Collider* c : _impl->colliders) SyncCollider(*c, includeDynamic);
+    // A query leaves built dynamic bodies and their colliders to the step; they are most of the
+    // world, so they are passed over here without a call.
+    for (Rigidbody* rb : _impl->bodies) {
+        if (includeDynamic || !rb->_body || rb->isKinematic) SyncRigidbody(*rb, includeDynamic);
+    }
+    for (Collider* c : _impl->colliders) {
+        if (includeDynamic || !c->_rigidbody || c->_rigidbody->isKinematic) SyncCollider(*c, includeDynamic);
+    }
     for (Rigidbody* rb : _impl->bodies) {
         if (rb->_massDirty) UpdateMass(*rb);
     }
