@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/math/Vec3.h"
 #include "engine/scene/Layers.h"
@@ -15,6 +16,7 @@ namespace engine {
 
 class Collider;
 class Context;
+class GameObject;
 class Rigidbody;
 class Transform;
 
@@ -99,6 +101,9 @@ private:
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
 
+    // Colliders of `object` in this world, in the order they joined it; valid until the next call.
+    const std::vector<Collider*>& CollidersOf(const GameObject& object);
+    void CloseGaps();
     void SyncBodies(bool includeDynamic);
     void SyncRigidbody(Rigidbody& body, bool includeDynamic);
     void SyncCollider(Collider& collider, bool includeDynamic);
