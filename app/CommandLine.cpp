@@ -51,6 +51,7 @@ int RunCommandLine(int argc, char** argv) {
     cli.require_subcommand(0, 1);
 
     HeadlessOptions run;
+    run.startedAt = std::chrono::steady_clock::now();
     bool headless = false;
     auto* runCmd = cli.add_subcommand("run", "Run the game scenes");
     runCmd->add_flag("--headless", headless, "Run without a window at a fixed frame time");
@@ -76,6 +77,8 @@ int RunCommandLine(int argc, char** argv) {
                        "Write the sounds the run would play to this 16-bit WAV file, as long as its game time");
     runCmd->add_flag("--timedemo", run.timedemo,
                      "Draw every frame offscreen as fast as possible and report the drawing times");
+    runCmd->add_flag("--first-frame-time", run.firstFrameTime,
+                     "Window: print the milliseconds from the start to the first frame shown, then quit");
     std::string size;
     runCmd->add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT (default 540x960)")
         ->check(CLI::Validator(

@@ -88,10 +88,10 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
         err << "quillmarch: " << problem << '\n';
         return 1;
     }
-    HeadlessGame game(ToSettings(options, options.dataDir ? *options.dataDir : copy.path().string()));
+    HeadlessGame game(ToSettings(options, options.dataDir ? *options.dataDir : copy.Path().string()));
     if (options.size) {
-        game.context().screen.width = options.size->first;
-        game.context().screen.height = options.size->second;
+        game.Context().screen.width = options.size->first;
+        game.Context().screen.height = options.size->second;
     }
     if (!game.SetUp(problem)) {
         err << "quillmarch: " << problem << '\n';
@@ -99,7 +99,7 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     }
     std::unique_ptr<OffscreenView> view;
     if (options.screenshot || options.timedemo) {
-        view = OffscreenView::Open(game.context(), problem);
+        view = OffscreenView::Open(game.Context(), problem);
         if (!view) {
             err << "quillmarch: " << (options.timedemo ? "--timedemo" : "--screenshot " + *options.screenshot) << ": "
                 << problem << '\n';
@@ -107,24 +107,24 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
         }
     }
     HeadlessTimedemo timedemo;
-    if (options.timedemo) timedemo.Start(game.engine(), *view);
+    if (options.timedemo) timedemo.Start(game.Engine(), *view);
     HeadlessScreenshot screenshot;
     if (options.screenshot) {
-        screenshot.Start(game.engine(), *view, *options.screenshot, options.screenshotAt, options.timedemo);
+        screenshot.Start(game.Engine(), *view, *options.screenshot, options.screenshotAt, options.timedemo);
     }
     HeadlessAudio audio;
-    if (options.audioOut) audio.Start(game.engine(), *options.audioOut);
+    if (options.audioOut) audio.Start(game.Engine(), *options.audioOut);
     if (!game.LoadScene(problem) || !game.StartLevel(problem)) {
         err << "quillmarch: " << problem << '\n';
         return 1;
     }
     if (options.verbose) {
-        out << "Quillmarch running headless, data in " << game.context().storage.persistentDataPath() << ", seed "
-            << game.context().random.seed() << '\n';
+        out << "Quillmarch running headless, data in " << game.Context().storage.persistentDataPath() << ", seed "
+            << game.Context().random.seed() << '\n';
     }
     game.Play();
-    if (options.screenshot && !screenshot.Finish(game.engine(), err)) return 1;
-    if (options.audioOut && !audio.Finish(game.engine(), err)) return 1;
+    if (options.screenshot && !screenshot.Finish(game.Engine(), err)) return 1;
+    if (options.audioOut && !audio.Finish(game.Engine(), err)) return 1;
 
     HeadlessReport report = game.Report();
     if (options.timedemo) report.render = timedemo.Summary();

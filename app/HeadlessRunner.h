@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -46,6 +47,10 @@ struct HeadlessOptions {
     sim::PlayTrace* trace = nullptr;
     // A 16-bit WAV file of the sounds the run would have played, as long as its game time.
     std::optional<std::string> audioOut;
+    // The window game: once its first frame is shown, says how long that took since `startedAt`
+    // and ends.
+    bool firstFrameTime = false;
+    std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
 };
 
 // Builds the game scene without a window and plays it at a fixed frame time as fast as the

@@ -27,7 +27,7 @@ void HeadlessScreenshot::Start(engine::Engine& engine, OffscreenView& view, std:
         });
     }
 #if QM_HAS_RENDER
-    if (!drawnEveryFrame) view.renderer().Install(engine, true);
+    if (!drawnEveryFrame) view.Renderer().Install(engine, true);
 #else
     (void)drawnEveryFrame;
 #endif
@@ -44,7 +44,7 @@ bool HeadlessScreenshot::Finish(engine::Engine& engine, std::ostream& err) {
         context.capture.Request(_file);
         _requested = true;
 #if QM_HAS_RENDER
-        if (engine.scene()) _view->renderer().Render(*engine.scene(), context);
+        if (engine.scene()) _view->Renderer().Render(*engine.scene(), context);
 #endif
     }
     for (const auto& written : context.capture.written()) {

@@ -29,7 +29,7 @@ T Rank(std::vector<T> values, double share) {
 
 void HeadlessTimedemo::Start(engine::Engine& engine, OffscreenView& view) {
 #if QM_HAS_RENDER
-    engine::ScreenRenderer& renderer = view.renderer();
+    engine::ScreenRenderer& renderer = view.Renderer();
     engine.renderHooks.push_back([this, &renderer, &engine](engine::Scene& scene) {
         const auto start = std::chrono::steady_clock::now();
         renderer.Render(scene, engine.context());

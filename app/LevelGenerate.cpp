@@ -31,7 +31,7 @@ public:
     }
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;
-    const fs::path& path() const { return _path; }
+    const fs::path& Path() const { return _path; }
 
 private:
     fs::path _path;
@@ -52,7 +52,7 @@ int GenerateLevels(const fs::path& dir, const GenerateCommand& command, std::ost
     options.tries = command.tries;
 
     const ScratchDir scratch;
-    if (scratch.path().empty()) {
+    if (scratch.Path().empty()) {
         err << "quillmarch levels generate: no scratch folder could be made in the temporary folder\n";
         return 1;
     }
@@ -60,7 +60,7 @@ int GenerateLevels(const fs::path& dir, const GenerateCommand& command, std::ost
     solve.maxMoves = command.maxMoves;
     solve.seeds = command.seeds;
     solve.jobs = std::max(1u, std::thread::hardware_concurrency());
-    const fs::path candidate = scratch.path() / "candidate.json";
+    const fs::path candidate = scratch.Path() / "candidate.json";
     const auto found = solver::Generate(options, [&](const TilemapData& level) {
         std::string error;
         if (!WriteLevelFile(candidate, level, error)) {

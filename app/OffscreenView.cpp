@@ -22,7 +22,7 @@ struct OffscreenView::Parts {
 OffscreenView::OffscreenView() : _parts(std::make_unique<Parts>()) {}
 OffscreenView::~OffscreenView() = default;
 
-engine::ScreenRenderer& OffscreenView::renderer() { return *_parts->renderer; }
+engine::ScreenRenderer& OffscreenView::Renderer() { return *_parts->renderer; }
 
 std::unique_ptr<OffscreenView> OffscreenView::Open(engine::Context& context, std::string& error) {
     if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");

@@ -19,7 +19,7 @@ public:
     static std::unique_ptr<OffscreenView> Open(engine::Context& context, std::string& error);
     ~OffscreenView();
 
-    engine::ScreenRenderer& renderer();
+    engine::ScreenRenderer& Renderer();
 
 private:
     OffscreenView();

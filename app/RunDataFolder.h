@@ -22,7 +22,7 @@ public:
     // Copies what there is of the player's files in `playerDir`, which is only read. False with
     // the reason when the scratch folder cannot be made or a file there cannot be copied.
     bool Make(const std::filesystem::path& playerDir, std::string& problem);
-    const std::filesystem::path& path() const { return _path; }
+    const std::filesystem::path& Path() const { return _path; }
 
 private:
     std::filesystem::path _path;

@@ -1,7 +1,9 @@
 #include "app/WindowRunner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "app/RunDataFolder.h"
@@ -93,6 +95,9 @@ struct WindowGame {
     std::unique_ptr<engine::SdlAudio> audio;
     engine::SdlInput input{context.input};
     bool shown = false;
+    // Set: ends after the first frame, saying how long it took since then.
+    std::optional<std::chrono::steady_clock::time_point> firstFrameTime;
+    std::ostream* out = nullptr;
 
     bool Frame(float seconds) {
         bool running = true;
@@ -108,6 +113,12 @@ struct WindowGame {
         if (!shown && renderer->framesDrawn() > 0) {
             engine::platform::NoteFirstFrameDrawn();
             shown = true;
+            if (firstFrameTime) {
+                const auto took = std::chrono::steady_clock::now() - *firstFrameTime;
+                *out << "first frame shown after " << std::chrono::duration<double, std::milli>(took).count()
+                     << " ms\n";
+                running = false;
+            }
         }
         return running;
     }
@@ -129,6 +140,8 @@ int RunWindow(const HeadlessOptions& given, std::ostream& out, std::ostream& err
         return 1;
     }
     auto game = std::make_shared<WindowGame>(dataDir);
+    if (options.firstFrameTime) game->firstFrameTime = options.startedAt;
+    game->out = &out;
     engine::Context& context = game->context;
     context.random.Seed(*options.seed);
     context.screen.handheld = engine::platform::TouchScreenDevice();

@@ -109,8 +109,8 @@ void BM_FloorGameFrame(benchmark::State& state) {
         state.SkipWithError(problem.c_str());
         return;
     }
-    game->engine().RunFor(1.0f, kFrame);
-    for (auto _ : state) game->engine().Frame(kFrame);
+    game->Engine().RunFor(1.0f, kFrame);
+    for (auto _ : state) game->Engine().Frame(kFrame);
     state.counters["game_seconds_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
     game.reset();

@@ -39,7 +39,7 @@ void BM_HeadlessBusyLevel(benchmark::State& state) {
         settings.swipes = "DRURDLULDRDLUR";
         settings.maxSeconds = 30;
         Quillmarch::sim::HeadlessGame game(settings);
-        game.context().log.setEcho(false);
+        game.Context().log.setEcho(false);
         std::string problem;
         if (!game.SetUp(problem) || !game.LoadScene(problem) || !game.StartLevel(problem)) {
             state.SkipWithError(problem.c_str());
@@ -47,7 +47,7 @@ void BM_HeadlessBusyLevel(benchmark::State& state) {
         }
         state.ResumeTiming();
         game.Play();
-        gameSeconds += game.context().clock.time();
+        gameSeconds += game.Context().clock.time();
     }
     state.counters["game_seconds_per_second"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
     std::filesystem::remove_all(dir);
@@ -67,8 +67,8 @@ void BM_HeadlessFrame(benchmark::State& state) {
         return;
     }
     // Let the soldiers gather round their centres.
-    game->engine().RunFor(1.0f, 1.0f / 60.0f);
-    for (auto _ : state) game->engine().Frame(1.0f / 60.0f);
+    game->Engine().RunFor(1.0f, 1.0f / 60.0f);
+    for (auto _ : state) game->Engine().Frame(1.0f / 60.0f);
     state.counters["game_seconds_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
     game.reset();

@@ -31,7 +31,7 @@ struct DrawnGame {
         game = Quillmarch::bench::StartGame(dir, Quillmarch::bench::FieldWith(soldiers), problem);
         if (!game) return;
         // Let the soldiers gather round their centres.
-        game->engine().RunFor(1.0f, 1.0f / 60.0f);
+        game->Engine().RunFor(1.0f, 1.0f / 60.0f);
         // The first frames compile the shaders.
         Draw();
         Draw();
@@ -45,7 +45,7 @@ struct DrawnGame {
     }
     bool ready() const { return game != nullptr; }
     void Draw() {
-        renderer->scene().Draw(*game->engine().scene(), 540, 960);
+        renderer->scene().Draw(*game->Engine().scene(), 540, 960);
         glFinish();
     }
 

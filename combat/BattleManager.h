@@ -32,7 +32,7 @@ public:
     static bool CheckIfLastPlayer(const IBattle& battle);
 
     // The running battles in start order.
-    const std::vector<std::shared_ptr<IBattle>>& battles() const { return _battles; }
+    const std::vector<std::shared_ptr<IBattle>>& Battles() const { return _battles; }
 
 protected:
     void Awake() override;

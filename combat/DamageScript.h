@@ -17,7 +17,7 @@ class DamageScript final : public engine::Component {
 public:
     void OnTriggerEnter(engine::Collider& other) override;
 
-    const std::vector<engine::Handle<engine::ParticleSystem>>& sparks() const { return _sparks; }
+    const std::vector<engine::Handle<engine::ParticleSystem>>& Sparks() const { return _sparks; }
 
 protected:
     // Looks the player soldiers' layer up once; the layers are all defined before any scene.

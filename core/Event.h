@@ -46,7 +46,7 @@ public:
         _list.reset();
         _id = 0;
     }
-    bool connected() const { return _id != 0 && !_list.expired(); }
+    bool Connected() const { return _id != 0 && !_list.expired(); }
 
 private:
     std::weak_ptr<detail::SlotList> _list;
@@ -92,7 +92,7 @@ public:
     // Calls every handler in subscription order.
     void Raise(Args... args) const {
         const typename List::Raising raising(*_list);
-        for (const Slot& slot : raising.slots()) slot.call(args...);
+        for (const Slot& slot : raising.Walked()) slot.call(args...);
     }
 
     // A query: calls every handler in order and answers what the last one returned, or
@@ -101,7 +101,7 @@ public:
     Result Ask(Args... args, std::type_identity_t<Result> fallback) const {
         const typename List::Raising raising(*_list);
         Result result = std::move(fallback);
-        for (const Slot& slot : raising.slots()) result = slot.call(args...);
+        for (const Slot& slot : raising.Walked()) result = slot.call(args...);
         return result;
     }
 
@@ -147,7 +147,7 @@ private:
             }
             Raising(const Raising&) = delete;
             Raising& operator=(const Raising&) = delete;
-            const Slots& slots() const { return _slots; }
+            const Slots& Walked() const { return _slots; }
 
         private:
             List& _list;

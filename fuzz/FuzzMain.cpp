@@ -21,7 +21,7 @@ public:
     }
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::filesystem::path& path() const { return _path; }
+    const std::filesystem::path& Path() const { return _path; }
 
 private:
     // In memory where the system offers it: the readers of files then run many times faster.
@@ -43,6 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return found;
     }();
     static const ScratchDir scratch;
-    target({data, size}, scratch.path());
+    target({data, size}, scratch.Path());
     return 0;
 }

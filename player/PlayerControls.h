@@ -36,7 +36,7 @@ public:
 
     bool Contains(const engine::InputAction& action) const { return asset && asset->Contains(action); }
     // The set's actions, map by map; `for (engine::InputAction* a : controls)` walks them.
-    const std::vector<engine::InputAction*>& actions() const { return _actions; }
+    const std::vector<engine::InputAction*>& Actions() const { return _actions; }
     auto begin() const { return _actions.begin(); }
     auto end() const { return _actions.end(); }
     void Enable() { asset->Enable(); }

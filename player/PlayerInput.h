@@ -50,10 +50,10 @@ public:
     // An army landing on a sticky tile ends the drag.
     void MovedToStickyTile(TileObjectBase* obj, TileBase* nextTile);
 
-    bool isDragging() const { return _isDragging; }
-    engine::Vec2 startDragPosition() const { return _startDragPosition; }
+    bool IsDragging() const { return _isDragging; }
+    engine::Vec2 StartDragPosition() const { return _startDragPosition; }
     // Null when the definition could not be used (the reason is in the log).
-    PlayerControls* playerControls() const { return _playerControls.get(); }
+    PlayerControls* Controls() const { return _playerControls.get(); }
 
 protected:
     void Awake() override;

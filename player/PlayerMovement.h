@@ -46,7 +46,7 @@ public:
     void CheckIfPlayersAreMoving();
 
     // Armies whose move is running.
-    const std::vector<engine::Handle<PlayerObject>>& movingPlayers() const { return _movingPlayers; }
+    const std::vector<engine::Handle<PlayerObject>>& MovingPlayers() const { return _movingPlayers; }
 
 protected:
     // Takes the bus and subscribes: once before the first frame, after the other components woke.

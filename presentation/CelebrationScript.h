@@ -36,7 +36,7 @@ public:
     void DoJump(engine::Transform* soldierModel);
 
     // Every sequence started here, kept for the clean-up.
-    const std::vector<engine::TweenHandle>& sequences() const { return _sequences; }
+    const std::vector<engine::TweenHandle>& Sequences() const { return _sequences; }
 
 protected:
     void Awake() override;

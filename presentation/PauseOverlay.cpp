@@ -11,17 +11,17 @@ void PauseOverlay::Awake() {
     Refresh();
 }
 
-bool PauseOverlay::paused() const { return context().clock.timeScale() == 0; }
+bool PauseOverlay::Paused() const { return context().clock.timeScale() == 0; }
 
 void PauseOverlay::Resume() {
-    if (!paused()) return;
+    if (!Paused()) return;
     _bus.Raise(&EventManager::OnSetTimescale);
     Refresh();
 }
 
 void PauseOverlay::Refresh() {
     engine::GameObject* screen = overlay.Get();
-    if (screen && screen->activeSelf() != paused()) screen->SetActive(paused());
+    if (screen && screen->activeSelf() != Paused()) screen->SetActive(Paused());
 }
 
 }  // namespace Quillmarch

@@ -16,7 +16,7 @@ class PauseOverlay final : public engine::Component {
 public:
     engine::Handle<engine::GameObject> overlay;
 
-    bool paused() const;
+    bool Paused() const;
     void Resume();
 
 protected:

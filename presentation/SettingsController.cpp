@@ -31,7 +31,7 @@ void SettingsController::Close() {
     if (engine::GameObject* p = panel.Get()) p->SetActive(false);
 }
 
-bool SettingsController::isOpen() const {
+bool SettingsController::IsOpen() const {
     const engine::GameObject* p = panel.Get();
     return p && p->activeSelf();
 }

@@ -26,7 +26,7 @@ public:
 
     void Open();
     void Close();
-    bool isOpen() const;
+    bool IsOpen() const;
     void ToggleSound();
     void ToggleVibration();
     void ToggleConsent();

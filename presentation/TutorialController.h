@@ -58,12 +58,11 @@ public:
     void DoDefaultTutorial();
     void KillAllTweens();
 
-    int currentTutorial() const { return _currentTutorial; }
-    const engine::TweenHandle& tutorialSequence() const { return _tutorialSequence; }
+    int CurrentTutorial() const { return _currentTutorial; }
+    const engine::TweenHandle& TutorialSequence() const { return _tutorialSequence; }
 
 protected:
     void Awake() override;
-    void Start() override;
     void Update() override;
     void OnDestroy() override;
 

@@ -63,8 +63,8 @@ public:
     void DoGameEndedScreen(engine::RectTransform* banner, engine::RectTransform* mainButton,
                            engine::RectTransform* secondaryButton);
 
-    bool isLoadingScreen() const { return _isLoadingScreen; }
-    bool isDebugMode() const { return _isDebugMode; }
+    bool IsLoadingScreen() const { return _isLoadingScreen; }
+    bool IsDebugMode() const { return _isDebugMode; }
 
 protected:
     void Awake() override;

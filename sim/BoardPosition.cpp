@@ -48,7 +48,7 @@ bool BoardSettled(const engine::Scene& scene) {
     if (!bus || bus->GetGameStateEvent() != GameState::Playing) return false;
     const auto* movement = scene.FindComponent<PlayerMovement>();
     const auto* battles = scene.FindComponent<BattleManager>();
-    if ((movement && !movement->movingPlayers().empty()) || (battles && !battles->battles().empty())) return false;
+    if ((movement && !movement->MovingPlayers().empty()) || (battles && !battles->Battles().empty())) return false;
     const auto* armies = bus->GetPlayerObjectsEvent();
     if (!armies) return false;
     const PlayerObject* before = nullptr;

@@ -131,7 +131,7 @@ bool HeadlessGame::StartLevel(std::string& problem) {
 bool HeadlessGame::ArmiesMoving() {
     const engine::Scene* scene = _engine.scenes().current();
     const PlayerMovement* movement = scene ? scene->FindComponent<PlayerMovement>() : nullptr;
-    return movement && !movement->movingPlayers().empty();
+    return movement && !movement->MovingPlayers().empty();
 }
 
 void HeadlessGame::FeedSwipes() {
@@ -212,7 +212,7 @@ bool HeadlessGame::RunUntil(const std::function<bool()>& done, float seconds) {
 bool HeadlessGame::BattlesRunning() {
     const engine::Scene* scene = _engine.scenes().current();
     const BattleManager* battles = scene ? scene->FindComponent<BattleManager>() : nullptr;
-    return battles && !battles->battles().empty();
+    return battles && !battles->Battles().empty();
 }
 
 bool HeadlessGame::Move(char letter, float maxWaitSeconds) {

@@ -91,8 +91,8 @@ public:
     bool Settled();
     GameView State();
 
-    engine::Engine& engine() { return _engine; }
-    engine::Context& context() { return _context; }
+    engine::Engine& Engine() { return _engine; }
+    engine::Context& Context() { return _context; }
 
 private:
     bool RecordsSound(std::string& problem);

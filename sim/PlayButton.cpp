@@ -24,7 +24,7 @@ bool PressPlayButton(engine::Engine& engine, float frameSeconds, float maxSecond
                BusLink(EventManager::Instance(context)).Ask(&EventManager::OnGetGameState) == GameState::Playing;
     };
     // Presses while the cover fades are ignored, as they are for a player.
-    engine.RunFor(maxSeconds, frameSeconds, [&] { return !ui->isLoadingScreen(); });
+    engine.RunFor(maxSeconds, frameSeconds, [&] { return !ui->IsLoadingScreen(); });
     const engine::Vec2 at = rect->screenRect().center();
     engine::ScriptedPointer& pointer = context.input.scriptedPointer;
     using Kind = engine::ScriptedPointer::Change::Kind;

@@ -25,7 +25,7 @@ public:
     bool Step() override;
     std::optional<char> NextMove() const override { return _move; }
     // Positions played so far.
-    int states() const { return _states; }
+    int States() const { return _states; }
 
 private:
     void Done(Stop stop, const std::string& key);

@@ -92,7 +92,7 @@ public:
         return std::nullopt;
     }
 
-    TilemapData& level() { return _level; }
+    TilemapData& Level() { return _level; }
 
 private:
     LayoutDraws& _draws;
@@ -145,7 +145,7 @@ TilemapData RandomLayout(const std::vector<Mechanic>& mechanics, LayoutDraws& dr
     }
     if (Has(mechanics, Mechanic::Obstacles)) {
         if (auto run = room.Run())
-            room.level().obstacles.push_back(
+            room.Level().obstacles.push_back(
                 {run->first.first, run->first.second, run->second.first, run->second.second});
     }
     const bool merge = Has(mechanics, Mechanic::Merge);
@@ -155,7 +155,7 @@ TilemapData RandomLayout(const std::vector<Mechanic>& mechanics, LayoutDraws& dr
         room.Objects(draws.Between(1, 2), TileObjectType::Add, 1, 4);
         room.Objects(draws.Between(0, 1), TileObjectType::Double, 0, 0);
     }
-    TilemapData level = room.level();
+    TilemapData level = room.Level();
     level.id = 1;
     level.isActive = true;
     return level;

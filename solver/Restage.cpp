@@ -26,7 +26,7 @@ LevelRef PositionLevel(const LevelRef& level, const TilemapData& record) {
 }
 
 std::shared_ptr<const Restaged> Restage(sim::HeadlessGame& game, const LevelRef& level, const Restaged* from) {
-    const engine::Scene* scene = game.engine().scenes().current();
+    const engine::Scene* scene = game.Engine().scenes().current();
     const TilemapData* played = from ? &from->record : scene ? sim::BoardLevel(*scene) : nullptr;
     if (!played || !CanRestage(*played) || !level.assets || !sim::BoardSettled(*scene)) return nullptr;
     auto out = std::make_shared<Restaged>();

@@ -47,7 +47,7 @@ std::optional<Stop> SimGame::Advance(float seconds) {
     for (int frames = 0; report.outcome == "unfinished" && (report.enemies.empty() || report.armies.empty()) &&
                          frames < static_cast<int>(DECISION_SECONDS / frame);
          ++frames) {
-        _game.engine().Frame(frame);
+        _game.Engine().Frame(frame);
         report = _game.Report();
     }
     if (report.outcome == "won") return Stop::Won;
@@ -56,7 +56,7 @@ std::optional<Stop> SimGame::Advance(float seconds) {
 }
 
 std::string SimGame::Key(const std::vector<std::pair<int, int>>& spentBefore) {
-    const engine::Scene* scene = _game.engine().scenes().current();
+    const engine::Scene* scene = _game.Engine().scenes().current();
     return scene ? PositionKey(_game.Report(), *scene, spentBefore) : std::string();
 }
 

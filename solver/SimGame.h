@@ -53,7 +53,7 @@ public:
     // started part way through its level, with the mines spent before its start.
     std::string Key(const std::vector<std::pair<int, int>>& spentBefore = {});
 
-    sim::HeadlessGame& game() { return _game; }
+    sim::HeadlessGame& Game() { return _game; }
 
 private:
     sim::HeadlessGame _game;

@@ -37,7 +37,7 @@ Played PlayNode(const LevelRef& level, std::uint64_t seed, const Node& node, boo
     out.stop = game.Play(seconds);
     if (out.stop != Stop::Ready) return out;
     out.key = game.Key(node.from ? node.from->spentMines : CellList{});
-    if (restage) out.settled = Restage(game.game(), level, node.from.get());
+    if (restage) out.settled = Restage(game.Game(), level, node.from.get());
     return out;
 }
 

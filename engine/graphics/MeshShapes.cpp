@@ -290,13 +290,13 @@ Mesh BuildShape(MeshShape shape) {
         case MeshShape::Gear:
             return GearMesh(0.38f, 0.5f, 12, 0.15f);
         case MeshShape::LowCylinder:
-            return CylinderMesh(0.5f, 1.0f, 8);
+            return CylinderMesh(0.5f, 1.0f, 6);
         case MeshShape::LowCone:
-            return ConeMesh(0.5f, 1.0f, 8);
+            return ConeMesh(0.5f, 1.0f, 6);
         case MeshShape::LowSphere:
             return SphereMesh(0.5f, 8, 6);
         case MeshShape::LowCapsule:
-            return CapsuleMesh(0.25f, 1.0f, 8, 2);
+            return CapsuleMesh(0.25f, 1.0f, 8, 1);
     }
     return BoxMesh({1, 1, 1});
 }

@@ -23,7 +23,7 @@ enum class MeshShape {
     Chevron,  // a thick "^" pointing along +Z
     Gear,     // a toothed disc facing along Z: a saw blade
     // The round shapes with fewer facets, for small models drawn by the hundred (soldiers): at
-    // their size on screen they look the same, at a third of the triangles.
+    // their size on screen (a few pixels) they look the same with a fraction of the triangles.
     LowCylinder,
     LowCone,
     LowSphere,

@@ -15,7 +15,6 @@ class b2World;
 namespace engine {
 
 class Collider;
-class Context;
 class GameObject;
 class Rigidbody;
 class Transform;
@@ -56,7 +55,7 @@ public:
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
 
-    explicit PhysicsWorld(Context& context);
+    PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -115,7 +114,6 @@ private:
     void UpdateTriggers();
     void FindTriggerOverlaps();
 
-    [[maybe_unused]] Context& _context;
     std::unique_ptr<Impl> _impl;
     std::array<LayerMask, 32> _collisionMatrix;
 };

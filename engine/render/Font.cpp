@@ -1,7 +1,10 @@
 #include "engine/render/Font.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/DistanceField.h"
 #include "engine/render/FontFile.h"
@@ -31,6 +34,57 @@ constexpr int kSpreadPixels = 6;    // atlas pixels the distance reaches past an
 constexpr int kAtlasWidth = 512;
 
 std::size_t Index(char c) { return static_cast<std::size_t>(c - kFirst); }
+
+// A baked atlas starts with this, then the font file's hash and the settings it was baked with.
+constexpr char kBakedMagic[8] = {'Q', 'M', 'S', 'D', 'F', '\n', '1', '\n'};
+
+std::uint64_t Fnv1a(const std::vector<std::uint8_t>& bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const std::uint8_t b : bytes) hash = (hash ^ b) * 1099511628211ull;
+    return hash;
+}
+
+// Little-endian bytes of plain numbers, in the order written.
+class ByteWriter {
+public:
+    template <class T>
+    void Put(T value) {
+        std::array<std::uint8_t, sizeof(T)> raw{};
+        std::memcpy(raw.data(), &value, sizeof(T));
+        if constexpr (std::endian::native == std::endian::big) std::reverse(raw.begin(), raw.end());
+        bytes.insert(bytes.end(), raw.begin(), raw.end());
+    }
+    std::vector<std::uint8_t> bytes;
+};
+
+class ByteReader {
+public:
+    explicit ByteReader(const std::vector<std::uint8_t>& bytes) : _bytes(bytes) {}
+    template <class T>
+    bool Get(T& value) {
+        if (_bytes.size() - _at < sizeof(T)) return false;
+        std::array<std::uint8_t, sizeof(T)> raw{};
+        std::copy_n(_bytes.begin() + static_cast<std::ptrdiff_t>(_at), sizeof(T), raw.begin());
+        if constexpr (std::endian::native == std::endian::big) std::reverse(raw.begin(), raw.end());
+        std::memcpy(&value, raw.data(), sizeof(T));
+        _at += sizeof(T);
+        return true;
+    }
+    std::size_t left() const { return _bytes.size() - _at; }
+    std::size_t at() const { return _at; }
+
+private:
+    const std::vector<std::uint8_t>& _bytes;
+    std::size_t _at = 0;
+};
+
+// The settings an atlas is baked with: one that differs in any is baked anew.
+void PutSettings(ByteWriter& out) {
+    for (const std::int32_t v : {std::int32_t{kFirst}, std::int32_t{kLast}, static_cast<std::int32_t>(kEmPixels),
+                                 std::int32_t{kSuper}, std::int32_t{kSpreadPixels}, std::int32_t{kAtlasWidth}}) {
+        out.Put(v);
+    }
+}
 
 }  // namespace
 
@@ -69,6 +123,11 @@ std::unique_ptr<Font> Font::Load(const std::filesystem::path& file, std::string&
     font->_ascentEm = static_cast<float>(ascent) * reader.scale / kEmPixels;
     font->_spreadEm = static_cast<float>(kSpreadPixels) / kEmPixels;
 
+    font->_fontHash = Fnv1a(font->_fontData);
+    std::string ignored;
+    if (const auto baked = ReadWholeFile(BakedAtlasFile(file), ignored, 64u << 20); baked && font->ReadBaked(*baked)) {
+        return font;
+    }
     std::vector<Cell> cells = font->BakeGlyphs(reader);
     font->PackAtlas(cells);
     font->ReadKerning(reader);
@@ -153,6 +212,73 @@ void Font::ReadKerning(const Reader& reader) {
             _kerning[static_cast<std::size_t>(a * kGlyphCount + b)] = static_cast<float>(k) * reader.scale / kEmPixels;
         }
     }
+}
+
+std::filesystem::path Font::BakedAtlasFile(const std::filesystem::path& fontFile) {
+    std::filesystem::path baked = fontFile;
+    baked += ".sdf";
+    return baked;
+}
+
+std::vector<std::uint8_t> Font::Baked() const {
+    ByteWriter out;
+    for (const char c : kBakedMagic) out.Put(c);
+    out.Put(_fontHash);
+    PutSettings(out);
+    out.Put(_ascentEm);
+    out.Put(_spreadEm);
+    out.Put(static_cast<std::int32_t>(_atlasWidth));
+    out.Put(static_cast<std::int32_t>(_atlasHeight));
+    for (const Glyph& g : _glyphs) {
+        for (const float v : {g.advance, g.x0, g.y0, g.x1, g.y1, g.u0, g.v0, g.u1, g.v1}) out.Put(v);
+        out.Put(static_cast<std::uint8_t>(g.visible ? 1 : 0));
+    }
+    for (const float k : _kerning) out.Put(k);
+    out.bytes.insert(out.bytes.end(), _atlas.begin(), _atlas.end());
+    return std::move(out.bytes);
+}
+
+bool Font::ReadBaked(const std::vector<std::uint8_t>& bytes) {
+    ByteReader in(bytes);
+    for (const char c : kBakedMagic) {
+        char got = 0;
+        if (!in.Get(got) || got != c) return false;
+    }
+    std::uint64_t hash = 0;
+    if (!in.Get(hash) || hash != _fontHash) return false;
+    ByteWriter settings;
+    PutSettings(settings);
+    for (const std::uint8_t expected : settings.bytes) {
+        std::uint8_t got = 0;
+        if (!in.Get(got) || got != expected) return false;
+    }
+    float ascent = 0, spread = 0;
+    std::int32_t width = 0, height = 0;
+    if (!in.Get(ascent) || !in.Get(spread) || !in.Get(width) || !in.Get(height)) return false;
+    if (width != kAtlasWidth || height <= 0 || height > 4096) return false;
+    std::vector<Glyph> glyphs(kGlyphCount);
+    for (Glyph& g : glyphs) {
+        for (float* v : {&g.advance, &g.x0, &g.y0, &g.x1, &g.y1, &g.u0, &g.v0, &g.u1, &g.v1}) {
+            if (!in.Get(*v)) return false;
+        }
+        std::uint8_t visible = 0;
+        if (!in.Get(visible) || visible > 1) return false;
+        g.visible = visible == 1;
+    }
+    std::vector<float> kerning(static_cast<std::size_t>(kGlyphCount * kGlyphCount));
+    for (float& k : kerning) {
+        if (!in.Get(k)) return false;
+    }
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (in.left() != pixels) return false;
+    _ascentEm = ascent;
+    _spreadEm = spread;
+    _atlasWidth = width;
+    _atlasHeight = height;
+    _glyphs = std::move(glyphs);
+    _kerning = std::move(kerning);
+    _atlas.assign(bytes.begin() + static_cast<std::ptrdiff_t>(in.at()), bytes.end());
+    return true;
 }
 
 const Font::Glyph& Font::GlyphFor(char c) const {

@@ -30,8 +30,15 @@ struct TextLayout {
 // Only printable ASCII is baked; other characters show as '?'.
 class Font {
 public:
-    // Null with the reason in `error` when the file cannot be read or is not a font.
+    // Null with the reason in `error` when the file cannot be read or is not a font. The atlas
+    // comes from the file's baked copy (BakedAtlasFile) when that was baked from the same font
+    // with the same settings; else it is baked now, which takes a while.
     static std::unique_ptr<Font> Load(const std::filesystem::path& file, std::string& error);
+    // Where the build leaves the baked atlas of `fontFile`: beside it.
+    static std::filesystem::path BakedAtlasFile(const std::filesystem::path& fontFile);
+    // The glyphs, kerning and atlas as bytes for BakedAtlasFile, tied to the font file it was
+    // baked from.
+    std::vector<std::uint8_t> Baked() const;
 
     int atlasWidth() const { return _atlasWidth; }
     int atlasHeight() const { return _atlasHeight; }
@@ -58,10 +65,15 @@ private:
     void PackAtlas(std::vector<Cell>& cells);
     void ReadKerning(const Reader& reader);
 
+    // Reads what Baked wrote for this font file; false, leaving the font as it was, for another
+    // font, other settings or a damaged file.
+    bool ReadBaked(const std::vector<std::uint8_t>& bytes);
+
     const Glyph& GlyphFor(char c) const;
     float Kerning(char a, char b) const;
 
     std::vector<std::uint8_t> _fontData;
+    std::uint64_t _fontHash = 0;
     std::vector<Glyph> _glyphs;   // printable ASCII from ' '
     std::vector<float> _kerning;  // pairs of printable ASCII, em
     std::vector<std::uint8_t> _atlas;

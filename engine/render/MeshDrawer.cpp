@@ -106,26 +106,59 @@ MeshDrawer::GpuMesh MeshDrawer::Upload(const Mesh& mesh) {
 }
 
 MeshDrawer::Key MeshDrawer::Prepare(MeshShape shape, const std::shared_ptr<const Mesh>& custom) {
-    if (!custom) return {nullptr, shape};
+    if (!custom) return {0, shape};
     auto it = _custom.find(custom.get());
-    if (it == _custom.end() || it->second.owner.expired()) {
-        GpuMesh gpu = Upload(*custom);
-        gpu.owner = custom;
-        ++_uploads;
-        _custom[custom.get()] = std::move(gpu);
+    if (it != _custom.end() && it->second.owner.expired()) {
+        Release(it->second);
+        _custom.erase(it);
+        it = _custom.end();
     }
-    return {custom.get(), shape};
+    if (it == _custom.end()) {
+        // Tiles and walls each hold a mesh of their own, mostly of the same few shapes.
+        std::string bytes(reinterpret_cast<const char*>(custom->vertices.data()),
+                          custom->vertices.size() * sizeof(MeshVertex));
+        SharedMesh* shared = nullptr;
+        for (auto& [id, candidate] : _shared) {
+            if (candidate.vertices == bytes) {
+                shared = &candidate;
+                break;
+            }
+        }
+        if (!shared) {
+            const std::uint32_t id = ++_lastId;
+            shared = &_shared[id];
+            shared->gpu = Upload(*custom);
+            shared->id = id;
+            shared->vertices = std::move(bytes);
+            ++_uploads;
+        }
+        ++shared->owners;
+        it = _custom.emplace(custom.get(), CustomMesh{custom, shared}).first;
+    }
+    return {it->second.shared->id, shape};
+}
+
+void MeshDrawer::Release(CustomMesh& mesh) {
+    if (--mesh.shared->owners == 0) _shared.erase(mesh.shared->id);
+    mesh.shared = nullptr;
 }
 
 void MeshDrawer::Collect() {
-    std::erase_if(_custom, [](const auto& entry) { return entry.second.owner.expired(); });
+    for (auto it = _custom.begin(); it != _custom.end();) {
+        if (it->second.owner.expired()) {
+            Release(it->second);
+            it = _custom.erase(it);
+        } else {
+            ++it;
+        }
+    }
     std::erase_if(_textures, [](const auto& entry) { return entry.second.owner.expired(); });
 }
 
 MeshDrawer::GpuMesh* MeshDrawer::Find(Key key) {
     if (!key.custom) return &_shapes[static_cast<std::size_t>(key.shape)];
-    auto it = _custom.find(key.custom);
-    return it == _custom.end() ? nullptr : &it->second;
+    auto it = _shared.find(key.custom);
+    return it == _shared.end() ? nullptr : &it->second.gpu;
 }
 
 GLuint MeshDrawer::TextureFor(const std::shared_ptr<const Texture>& texture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,9 +46,10 @@ class MeshDrawer {
 public:
     bool Init(std::string& error);
 
-    // A mesh key: a built-in shape or a mesh of a renderer's own.
+    // A mesh key: a built-in shape or an upload of renderers' own meshes. Meshes of the same
+    // vertices share one upload, and so one instanced draw.
     struct Key {
-        const Mesh* custom = nullptr;
+        std::uint32_t custom = 0;  // 0: the built-in shape
         MeshShape shape = MeshShape::Box;
         friend bool operator<(const Key& a, const Key& b) {
             return a.custom != b.custom ? a.custom < b.custom : a.shape < b.shape;
@@ -86,14 +88,25 @@ private:
         gl::VertexArray vao;
         gl::Buffer vertices;
         gl::Buffer indices;
-        GLsizei count = 0;                // indices
-        std::weak_ptr<const Mesh> owner;  // custom meshes only
+        GLsizei count = 0;  // indices
+    };
+    // A custom upload lives while any mesh drawn with it does.
+    struct SharedMesh {
+        GpuMesh gpu;
+        std::uint32_t id = 0;
+        std::string vertices;  // the bytes it was made from
+        int owners = 0;
+    };
+    struct CustomMesh {
+        std::weak_ptr<const Mesh> owner;
+        SharedMesh* shared = nullptr;
     };
     struct GpuTexture {
         gl::Texture texture;
         std::weak_ptr<const Texture> owner;
     };
     GpuMesh Upload(const Mesh& mesh);
+    void Release(CustomMesh& mesh);
     GpuMesh* Find(Key key);
     void Upload(const std::vector<MeshInstance>& instances);
     GLuint TextureFor(const std::shared_ptr<const Texture>& texture);
@@ -114,7 +127,9 @@ private:
     GLint _uShadowViewProjection = -1;
     gl::Buffer _instanceBuffer;
     std::vector<GpuMesh> _shapes;
-    std::map<const Mesh*, GpuMesh> _custom;
+    std::map<const Mesh*, CustomMesh> _custom;
+    std::map<std::uint32_t, SharedMesh> _shared;
+    std::uint32_t _lastId = 0;
     std::map<const Texture*, GpuTexture> _textures;
     gl::Texture _white;
     gl::Texture _shadowDepth;

@@ -47,7 +47,7 @@ void DrawList::Remove(Drawable& drawable) {
     bucket.holes = 0;
 }
 
-std::size_t DrawList::size(DrawKind kind) const {
+std::size_t DrawList::Count(DrawKind kind) const {
     const Bucket& bucket = _buckets[static_cast<std::size_t>(kind)];
     return bucket.members.size() - bucket.holes;
 }

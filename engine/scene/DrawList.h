@@ -28,7 +28,7 @@ public:
             if (d) f(static_cast<T&>(*d));
         }
     }
-    std::size_t size(DrawKind kind) const;
+    std::size_t Count(DrawKind kind) const;
 
 private:
     struct Bucket {

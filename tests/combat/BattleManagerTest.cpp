@@ -40,7 +40,7 @@ protected:
     void SetUp() override { ASSERT_EQ(Play("P3 # E1\n# # #\nP4 # E2"), ""); }
     PlayerObject& Army(int i) { return *(*bus().GetPlayerObjectsEvent())[static_cast<std::size_t>(i)]; }
     EnemyObject& Enemy(int i) { return *Find<EnemyController>().Enemies()[static_cast<std::size_t>(i)]; }
-    BattleManager& battles() { return Find<BattleManager>(); }
+    BattleManager& Battles() { return Find<BattleManager>(); }
 };
 
 TEST_F(BattleManagerTest, TheFirstShotComesOnceTheBattleDelayHasPassedThenOneShotPerShootingDelay) {
@@ -76,7 +76,7 @@ TEST_F(BattleManagerTest, TheBattleAfterOneThatEndsWaitsForTheNextFrame) {
     ASSERT_EQ(second.GetSoldierCount(), 2);
     Enemy(0).GetFirstSoldier()->OnDamage();
     Step();
-    EXPECT_EQ(battles().battles().size(), 1u);
+    EXPECT_EQ(Battles().Battles().size(), 1u);
     EXPECT_EQ(second.GetSoldierCount(), 2);
     Step();
     EXPECT_EQ(second.GetSoldierCount(), 1);
@@ -87,17 +87,17 @@ TEST_F(BattleManagerTest, RequestsOutsidePlayingAndMovingAreIgnored) {
          {GameState::Menu, GameState::Loading, GameState::GameEndedVictory, GameState::GameEndedLost}) {
         bus().SetGameStateEvent(state);
         bus().StartBattleEvent(&Army(0), &Enemy(0));
-        EXPECT_TRUE(battles().battles().empty()) << static_cast<int>(state);
+        EXPECT_TRUE(Battles().Battles().empty()) << static_cast<int>(state);
     }
     bus().SetGameStateEvent(GameState::Moving);
     bus().StartBattleEvent(&Army(0), &Enemy(0));
-    EXPECT_EQ(battles().battles().size(), 1u);
+    EXPECT_EQ(Battles().Battles().size(), 1u);
 }
 
 TEST_F(BattleManagerTest, ARestartDropsTheRunningBattles) {
     bus().StartBattleEvent(&Army(0), &Enemy(0));
     bus().RestartGameEvent();
-    EXPECT_TRUE(battles().battles().empty());
+    EXPECT_TRUE(Battles().Battles().empty());
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(DamageScriptTest, KillsLivingArmySoldiersOnlyAndPlaysItsSparks) {
-    ASSERT_EQ(damage->sparks().size(), 2u);
+    ASSERT_EQ(damage->Sparks().size(), 2u);
     PlayerSoldier& waiting = Soldier(true);
     Touch(waiting);
     EXPECT_TRUE(waiting.IsAlive());

@@ -77,8 +77,8 @@ TEST_F(EventManagerTest, AConnectionEndsItsSubscriptionWhenItGoesAndMovesOver) {
     {
         Connection held = bus->OnStartGame.Connect(listener, &Listener::OnStart);
         Connection moved = std::move(held);
-        EXPECT_FALSE(held.connected());  // NOLINT(bugprone-use-after-move): a moved-from connection is empty
-        EXPECT_TRUE(moved.connected());
+        EXPECT_FALSE(held.Connected());  // NOLINT(bugprone-use-after-move): a moved-from connection is empty
+        EXPECT_TRUE(moved.Connected());
         bus->StartGameEvent();
         EXPECT_EQ(listener->startGame, 1);
     }
@@ -130,9 +130,9 @@ TEST(EventConnection, OutlivingItsEventEndsNothing) {
     {
         Event<void()> event;
         connection = event.Connect(&target, &Target::Call);
-        EXPECT_TRUE(connection.connected());
+        EXPECT_TRUE(connection.Connected());
     }
-    EXPECT_FALSE(connection.connected());
+    EXPECT_FALSE(connection.Connected());
     connection.Disconnect();
 }
 

@@ -90,18 +90,18 @@ TEST_F(PlayerInputTest, AnLShapedHeldDragGivesTwoMovesOnceTheArmiesHaveStopped) 
     Press({100, 100});
     MoveTo({150, 100});
     EXPECT_EQ(listener->moves, (std::vector<Vec2>{{1, 0}}));
-    EXPECT_EQ(input->startDragPosition(), (Vec2{150, 100}));
+    EXPECT_EQ(input->StartDragPosition(), (Vec2{150, 100}));
 
     bus->SetGameStateEvent(GameState::Moving);  // the armies slide
     MoveTo({150, 160});
     Step(5);
     EXPECT_EQ(listener->moves.size(), 1u);
-    EXPECT_EQ(input->startDragPosition(), (Vec2{150, 100}));
+    EXPECT_EQ(input->StartDragPosition(), (Vec2{150, 100}));
 
     bus->SetGameStateEvent(GameState::Playing);
     Step();
     EXPECT_EQ(listener->moves, (std::vector<Vec2>{{1, 0}, {0, 1}}));
-    EXPECT_EQ(input->startDragPosition(), (Vec2{150, 160}));
+    EXPECT_EQ(input->StartDragPosition(), (Vec2{150, 160}));
 }
 
 TEST_F(PlayerInputTest, OnlyAnArmyLandingOnAStickyTileEndsTheDrag) {
@@ -112,9 +112,9 @@ TEST_F(PlayerInputTest, OnlyAnArmyLandingOnAStickyTileEndsTheDrag) {
 
     Press({100, 100});
     bus->MoveObjectToTileEvent(&army, &ground);
-    EXPECT_TRUE(input->isDragging());
+    EXPECT_TRUE(input->IsDragging());
     bus->MoveObjectToTileEvent(&army, &sticky);
-    EXPECT_FALSE(input->isDragging());
+    EXPECT_FALSE(input->IsDragging());
     MoveTo({300, 100});
     EXPECT_TRUE(listener->moves.empty());
 
@@ -161,7 +161,7 @@ TEST_F(PlayerInputTest, ABrokenDefinitionLeavesTheInputOffWithAMessage) {
         broken = &Add<PlayerInput>("Broken");
         broken->controlsFile = "/nonexistent/PlayerControls.json";
     }
-    EXPECT_EQ(broken->playerControls(), nullptr);
+    EXPECT_EQ(broken->Controls(), nullptr);
     EXPECT_TRUE(context.log.Contains(engine::LogLevel::Error, "/nonexistent/PlayerControls.json: cannot be read"));
     Step();
 }

@@ -75,7 +75,7 @@ TEST_F(PlayerMovementTest, AnArmyThatCannotMoveStaysOutOfTheMoveAndDoesNotVibrat
     ASSERT_EQ(Play("# P2 #\n- - -"), "");
     Swipe('R');
     EXPECT_EQ(state(), GameState::Playing);
-    EXPECT_TRUE(Find<PlayerMovement>().movingPlayers().empty());
+    EXPECT_TRUE(Find<PlayerMovement>().MovingPlayers().empty());
     EXPECT_TRUE(context.vibration.requested().empty());
     EXPECT_EQ(Armies(), (Strings{"1,0:2"}));
 }
@@ -111,12 +111,12 @@ TEST_F(PlayerMovementTest, AnEnemyAheadHaltsTheArmyForOneBattleAfterWhichItGoesO
     ASSERT_EQ(Play("P3 - - E1 - #"), "");
     Swipe('R');
     PlayerObject& army = FirstArmy();
-    ASSERT_TRUE(StepUntil([&] { return !Find<BattleManager>().battles().empty(); }));
+    ASSERT_TRUE(StepUntil([&] { return !Find<BattleManager>().Battles().empty(); }));
     // The object ray reached the enemy's collider: the army stops at once, short of the enemy.
     const float halted = army.PlayerCenter()->position().x;
     Step(3);
     EXPECT_EQ(army.PlayerCenter()->position().x, halted);
-    EXPECT_EQ(Find<BattleManager>().battles().size(), 1u);
+    EXPECT_EQ(Find<BattleManager>().Battles().size(), 1u);
     EXPECT_EQ(state(), GameState::Moving);
 
     ASSERT_TRUE(Settle());
@@ -145,7 +145,7 @@ TEST_F(PlayerMovementTest, ARestartStopsEveryMove) {
     Swipe('R');
     ASSERT_EQ(state(), GameState::Moving);
     bus().RestartGameEvent();
-    EXPECT_TRUE(Find<PlayerMovement>().movingPlayers().empty());
+    EXPECT_TRUE(Find<PlayerMovement>().MovingPlayers().empty());
     EXPECT_EQ(state(), GameState::Playing);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Armies(), (Strings{"0,0:1"}));

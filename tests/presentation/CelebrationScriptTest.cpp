@@ -69,19 +69,19 @@ TEST(CelebrationScript, OnlyThisArmysFirstArrivalOffABoosterAfterTheWinCelebrate
     s.bus->MoveObjectToTileEvent(s.army.army, &s.ground);  // before the win
     s.bus->LevelFinishedEvent();                           // the win alone
     s.StepTo(0.5f);
-    EXPECT_TRUE(s.army.celebration->sequences().empty());
+    EXPECT_TRUE(s.army.celebration->Sequences().empty());
     EXPECT_FALSE(s.army.fireworks->isPlaying());
 
     s.bus->MoveObjectToTileEvent(s.army.army, &s.booster);  // launched on again
     s.bus->MoveObjectToTileEvent(s.other.army, &s.ground);  // someone else's arrival
     s.bus->MoveObjectToTileEvent(nullptr, &s.ground);
-    EXPECT_TRUE(s.army.celebration->sequences().empty());
+    EXPECT_TRUE(s.army.celebration->Sequences().empty());
     EXPECT_FALSE(s.army.fireworks->isPlaying());
     EXPECT_TRUE(s.other.fireworks->isPlaying());
 
     s.bus->MoveObjectToTileEvent(s.army.army, &s.ground);
     EXPECT_TRUE(s.army.fireworks->isPlaying());
-    EXPECT_EQ(s.army.celebration->sequences().size(), 4u);
+    EXPECT_EQ(s.army.celebration->Sequences().size(), 4u);
 }
 
 TEST(CelebrationScript, SoldiersHopOneAfterAnotherByTheirPlaceInTheContainer) {
@@ -89,7 +89,7 @@ TEST(CelebrationScript, SoldiersHopOneAfterAnotherByTheirPlaceInTheContainer) {
     s.army.soldiers[2]->OnDamage();  // dead but still in the container
     s.bus->LevelFinishedEvent();
     s.bus->MoveObjectToTileEvent(s.army.army, &s.ground);
-    EXPECT_EQ(s.army.celebration->sequences().size(), 3u);
+    EXPECT_EQ(s.army.celebration->Sequences().size(), 3u);
 
     // Soldier i waits 0.07 i, then 0.07 more before each 0.4-second hop.
     struct Moment {
@@ -121,10 +121,10 @@ TEST(CelebrationScript, ASecondArrivalAddsASecondSetAndDestructionStopsThemAll) 
     s.bus->LevelFinishedEvent();
     s.bus->MoveObjectToTileEvent(s.army.army, &s.ground);
     s.bus->MoveObjectToTileEvent(s.army.army, &s.ground);
-    const std::vector<engine::TweenHandle> started = s.army.celebration->sequences();
+    const std::vector<engine::TweenHandle> started = s.army.celebration->Sequences();
     EXPECT_EQ(started.size(), 8u);
     s.StepTo(1.0f);
-    EXPECT_EQ(s.army.celebration->sequences().size(), 16u);  // the waits and their hop loops
+    EXPECT_EQ(s.army.celebration->Sequences().size(), 16u);  // the waits and their hop loops
 
     s.scene().Destroy(s.army.army->gameObject());
     s.Step();

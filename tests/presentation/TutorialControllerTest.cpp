@@ -65,7 +65,7 @@ TEST(TutorialController, EachLevelShowsItsHintAndOnlyItsGestureRemovesIt) {
             TutorialController& t = *s.tutorial;
             const engine::Handle<engine::RectTransform> waypoints[] = {t.waypoint1, t.waypoint1, t.waypoint2,
                                                                        t.waypoint3, t.waypoint4};
-            EXPECT_EQ(t.currentTutorial(), c.level <= 4 ? c.level : 0);
+            EXPECT_EQ(t.CurrentTutorial(), c.level <= 4 ? c.level : 0);
             EXPECT_EQ(t.tutorialText->text, c.text);
             EXPECT_EQ(t.tutorialPointer->transform().localScale().y, c.mirrored ? -1.0f : 1.0f);
             s.Advance(0.7f);  // the pointer's press: it stands on its first waypoint
@@ -77,10 +77,10 @@ TEST(TutorialController, EachLevelShowsItsHintAndOnlyItsGestureRemovesIt) {
             for (const Vec2 dir : c.kept) s.bus->MoveAllInDirectionEvent(dir);
             s.Advance(0.5f);
             EXPECT_FLOAT_EQ(s.GroupAlpha(), 1.0f);
-            EXPECT_TRUE(t.tutorialSequence().IsActive());
+            EXPECT_TRUE(t.TutorialSequence().IsActive());
 
             s.bus->MoveAllInDirectionEvent(removing);
-            EXPECT_FALSE(t.tutorialSequence().IsActive());
+            EXPECT_FALSE(t.TutorialSequence().IsActive());
             s.Advance(0.15f);
             EXPECT_GT(s.GroupAlpha(), 0.0f);
             s.Advance(0.2f);
@@ -98,7 +98,7 @@ TEST(TutorialController, SwipesOutsidePlayChangeNothing) {
     s.bus->MoveAllInDirectionEvent(kLeft);
     s.Advance(0.5f);
     EXPECT_FLOAT_EQ(s.GroupAlpha(), 1.0f);
-    EXPECT_TRUE(s.tutorial->tutorialSequence().IsActive());
+    EXPECT_TRUE(s.tutorial->TutorialSequence().IsActive());
 }
 
 TEST(TutorialController, ThePointerLoopsEveryThreePointThreeSecondsAndANewLevelReplacesIt) {
@@ -118,10 +118,10 @@ TEST(TutorialController, ThePointerLoopsEveryThreePointThreeSecondsAndANewLevelR
     ExpectAt(s.PointerAt(), s.tutorial->waypoint1->anchoredPosition);
     EXPECT_GT(hand.alpha(), 0.0f);
 
-    const engine::TweenHandle first = s.tutorial->tutorialSequence();
+    const engine::TweenHandle first = s.tutorial->TutorialSequence();
     s.Play(3);
     EXPECT_FALSE(first.IsActive());
-    EXPECT_TRUE(s.tutorial->tutorialSequence().IsActive());
+    EXPECT_TRUE(s.tutorial->TutorialSequence().IsActive());
 }
 
 }  // namespace

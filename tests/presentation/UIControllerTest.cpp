@@ -63,11 +63,11 @@ void ExpectSize(Vec2 actual, Vec2 expected) {
 TEST(UIController, TheCoverFadesOutWhenTheSceneOpensAndButtonsWaitForIt) {
     UiScene s;
     s.Step();
-    EXPECT_TRUE(s.ui->isLoadingScreen());
+    EXPECT_TRUE(s.ui->IsLoadingScreen());
     EXPECT_GT(s.CoverAlpha(), 0.5f);
     s.ui->OnUIButtonPressed("Play");  // during the fade: ignored
     s.Advance(0.25f);
-    EXPECT_FALSE(s.ui->isLoadingScreen());
+    EXPECT_FALSE(s.ui->IsLoadingScreen());
     EXPECT_FLOAT_EQ(s.CoverAlpha(), 0.0f);
     EXPECT_TRUE(s.ui->menuTitleScreen->activeSelf());
     EXPECT_EQ(s.levels->starts, 0);
@@ -83,9 +83,9 @@ TEST_F(UIControllerTest, PlayCoversTheScreenThenHidesTheTitleAndStartsTheLevel) 
     EXPECT_FALSE(ui->menuTitleScreen->activeSelf());
     EXPECT_EQ(levels->starts, 1);
     EXPECT_EQ(State(), GameState::Playing);
-    EXPECT_TRUE(ui->isLoadingScreen());  // now fading out
+    EXPECT_TRUE(ui->IsLoadingScreen());  // now fading out
     Advance(0.25f);
-    EXPECT_FALSE(ui->isLoadingScreen());
+    EXPECT_FALSE(ui->IsLoadingScreen());
     EXPECT_FLOAT_EQ(CoverAlpha(), 0.0f);
     EXPECT_TRUE(Adverts().empty());
 }
@@ -138,7 +138,7 @@ TEST(UIController, EachButtonAsksForItsAdvertAndRestartsOnlyWhenItMay) {
             EXPECT_TRUE(adverts.empty());
         }
         EXPECT_EQ(s.levels->restarts, c.restarts);
-        EXPECT_FALSE(controller->isLoadingScreen());
+        EXPECT_FALSE(controller->IsLoadingScreen());
         EXPECT_EQ(s.State(), c.restarts ? GameState::Playing : before);
     }
 }
@@ -152,11 +152,11 @@ TEST_F(UIControllerTest, AFadeOutStartedDuringAFadeInDropsTheFadeInsCallback) {
     EXPECT_LT(midway, 1.0f);
     ui->FadeLoadingScreen(0, UIController::LOADING_FADE_DURATION, {});
     EXPECT_FLOAT_EQ(CoverAlpha(), 1.0f);
-    EXPECT_TRUE(ui->isLoadingScreen());
+    EXPECT_TRUE(ui->IsLoadingScreen());
     Advance(0.25f);
     EXPECT_EQ(called, 0);
     EXPECT_FLOAT_EQ(CoverAlpha(), 0.0f);
-    EXPECT_FALSE(ui->isLoadingScreen());
+    EXPECT_FALSE(ui->IsLoadingScreen());
 }
 
 TEST_F(UIControllerTest, TheLabelShowsTheLevelsWonPlusOne) {
@@ -235,7 +235,7 @@ TEST_F(UIControllerTest, TheDebugScreenOpensByLongPressOrKeyAndResetsWithoutAdve
     Advance(1.1f);
     context.input.pointer.SetPressed(false);
     Step();
-    EXPECT_TRUE(ui->isDebugMode());
+    EXPECT_TRUE(ui->IsDebugMode());
     EXPECT_TRUE(ui->debugModeScreen->activeSelf());
 
     Tap("ResetButton");
@@ -247,7 +247,7 @@ TEST_F(UIControllerTest, TheDebugScreenOpensByLongPressOrKeyAndResetsWithoutAdve
     Step();
     context.input.keyboard.SetKey(engine::Key::Tab, false);
     Step();
-    EXPECT_FALSE(ui->isDebugMode());
+    EXPECT_FALSE(ui->IsDebugMode());
     EXPECT_FALSE(ui->debugModeScreen->activeSelf());
 }
 

@@ -31,7 +31,7 @@ TEST(HintFinder, AnswersTheNextMoveOfAShortestWinFromWhereThePlayerStands) {
         int steps = 1;
         while (!finder.Step()) ++steps;
         EXPECT_EQ(finder.NextMove(), expected) << played;
-        EXPECT_GT(steps, finder.states()) << played;  // each game is played over several steps
+        EXPECT_GT(steps, finder.States()) << played;  // each game is played over several steps
         EXPECT_TRUE(finder.Step());
     }
 }
@@ -48,8 +48,8 @@ TEST(HintFinder, FromTheBoardAsItStandsAnswersAsFromTheReplayedSwipes) {
         SimGame game(level, 5, played);
         ASSERT_TRUE(game.Start(problem)) << problem;
         ASSERT_EQ(game.Play(60.0f), Stop::Ready) << played;
-        ASSERT_TRUE(game.game().StepUntilSettled());
-        const engine::Scene& board = *game.game().engine().scenes().current();
+        ASSERT_TRUE(game.Game().StepUntilSettled());
+        const engine::Scene& board = *game.Game().Engine().scenes().current();
         ASSERT_TRUE(sim::BoardSettled(board)) << played;
         HintFinder fromBoard(PositionLevel(level, sim::BoardRecord(board, *sim::BoardLevel(board))), 1, "");
         HintFinder replayed(level, 1, played);

@@ -31,7 +31,7 @@ std::vector<Army> Sorted(std::vector<Army> armies) {
 }
 
 Outcome Ended(SimGame& game, Stop stop, const Restaged* from) {
-    const sim::HeadlessReport report = game.game().Report();
+    const sim::HeadlessReport report = game.Game().Report();
     Outcome out{stop, Sorted(report.armies), Sorted(report.enemies), {}};
     if (stop == Stop::Ready) out.key = game.Key(from ? from->spentMines : CellList{});
     return out;
@@ -60,7 +60,7 @@ Outcome Stepwise(const LevelRef& level, const std::string& moves, int& restaged)
         EXPECT_TRUE(game.Start(problem)) << problem;
         const Stop stop = game.Play(Seconds(tail));
         if (made >= moves.size() || stop != Stop::Ready) return Ended(game, stop, from.get());
-        if (auto next = Restage(game.game(), level, from.get())) {
+        if (auto next = Restage(game.Game(), level, from.get())) {
             from = std::move(next);
             since = made;
             ++restaged;
@@ -102,8 +102,8 @@ TEST_F(RestageTest, ALevelRestagedAtItsStartIsItsOwnRecord) {
     const LevelRef level = Level(record);
     SimGame game(level, 1, "");
     ASSERT_TRUE(game.Start(problem)) << problem;
-    ASSERT_TRUE(game.game().Settled());
-    EXPECT_EQ(sim::BoardRecord(*game.game().engine().scenes().current(), record).tiles, record.tiles);
+    ASSERT_TRUE(game.Game().Settled());
+    EXPECT_EQ(sim::BoardRecord(*game.Game().Engine().scenes().current(), record).tiles, record.tiles);
 }
 
 TEST_F(RestageTest, NothingIsRestagedWhileArmiesMoveOrWhereBladesRun) {
@@ -116,14 +116,14 @@ TEST_F(RestageTest, NothingIsRestagedWhileArmiesMoveOrWhereBladesRun) {
     SimGame moving(level, 1, "R");
     ASSERT_TRUE(moving.Start(problem)) << problem;
     ASSERT_EQ(moving.Advance(0.1f), std::nullopt);
-    EXPECT_EQ(Restage(moving.game(), level, nullptr), nullptr);
+    EXPECT_EQ(Restage(moving.Game(), level, nullptr), nullptr);
 
     ASSERT_TRUE(ReadLevelGrid("# # # # # #\n# P3 - S1 - E1 #\n# - - S1 - #\n# # # # # #", record, problem)) << problem;
     EXPECT_FALSE(CanRestage(record));
     const LevelRef bladed = Level(record);
     SimGame resting(bladed, 1, "");
     ASSERT_TRUE(resting.Start(problem)) << problem;
-    EXPECT_EQ(Restage(resting.game(), bladed, nullptr), nullptr);
+    EXPECT_EQ(Restage(resting.Game(), bladed, nullptr), nullptr);
 }
 
 // Random small levels and random moves: played through restaged positions, every sequence ends

@@ -54,8 +54,8 @@ public:
     bool Settle(float maxSeconds = 10.0f) {
         return StepUntil(
             [this] {
-                return Find<Quillmarch::PlayerMovement>().movingPlayers().empty() &&
-                       Find<Quillmarch::BattleManager>().battles().empty();
+                return Find<Quillmarch::PlayerMovement>().MovingPlayers().empty() &&
+                       Find<Quillmarch::BattleManager>().Battles().empty();
             },
             maxSeconds);
     }

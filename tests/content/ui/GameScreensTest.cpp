@@ -85,7 +85,7 @@ TEST(GameScreens, TheDebugJumpShowsTheChosenLevelNumber) {
     EXPECT_EQ(EventManager::Instance(game.context)->GetTotalLevelsFinishedEvent(), 11);
     EXPECT_EQ(game.ui->currentLevelLabel->text, "Level 12");
     EXPECT_TRUE(game.StepUntil([&] { return !game.ui->menuTitleScreen->activeSelf(); }, 0.5f));
-    game.StepUntil([&] { return !game.ui->isLoadingScreen(); }, 0.5f);
+    game.StepUntil([&] { return !game.ui->IsLoadingScreen(); }, 0.5f);
 
     // The jump started the level; uncovering it does not start it a second time.
     int started = 0;
@@ -163,7 +163,7 @@ TEST(GameScreens, TheTutorialLineNeverCoversTheBoard) {
             const auto* tutorial = game.scene().FindComponent<TutorialController>();
             const engine::Camera* camera = engine::Camera::Main(game.scene());
             ASSERT_TRUE(tutorial && camera);
-            ASSERT_EQ(tutorial->currentTutorial(), level);
+            ASSERT_EQ(tutorial->CurrentTutorial(), level);
             const engine::Rect line = engine::RectTransform::Of(tutorial->tutorialText->gameObject())->screenRect();
             EXPECT_GT(line.y, 0);
             EXPECT_LT(line.max().y, screen.y);

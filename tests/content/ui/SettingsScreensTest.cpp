@@ -126,7 +126,7 @@ TEST(SettingsPanel, TheGearsOpenItAndEachChoiceIsStoredAndHonoured) {
     {
         Phone phone(false);
         phone.Tap("SettingsButton");  // the title's gear
-        ASSERT_TRUE(phone.settings().isOpen());
+        ASSERT_TRUE(phone.settings().IsOpen());
         EXPECT_EQ(phone.settings().soundLabel->text, "SOUND: ON");
         phone.Tap("SoundToggle");
         phone.Tap("VibrationToggle");
@@ -142,7 +142,7 @@ TEST(SettingsPanel, TheGearsOpenItAndEachChoiceIsStoredAndHonoured) {
         phone.Tap("ConsentToggle");
         EXPECT_EQ(phone.context.vendix.consent(), !consent);
         phone.Tap("SettingsPanel/Card/CloseButton");
-        EXPECT_FALSE(phone.settings().isOpen());
+        EXPECT_FALSE(phone.settings().IsOpen());
         std::filesystem::copy(phone.dataDir.path(), keep.path(), std::filesystem::copy_options::recursive);
     }
     // A later launch on the same data starts with the sound and vibration off.
@@ -158,7 +158,7 @@ TEST(SettingsPanel, ThePauseScreensGearOpensItToo) {
     phone.bus().SetTimescaleEvent();
     phone.Step();
     phone.Tap("PauseOverlay/SettingsButton");
-    EXPECT_TRUE(phone.settings().isOpen());
+    EXPECT_TRUE(phone.settings().IsOpen());
 }
 
 TEST(TouchTargets, EveryButtonIsAtLeastAFingerWide) {

@@ -70,10 +70,11 @@ TEST(MeshShapes, SolidsAreClosedAndFaceOutward) {
         {MeshShape::Arrow, 0.0f, 0.0f},
         {MeshShape::Chevron, 0.0f, 0.0f},
         {MeshShape::Gear, 0.0f, 0.0f},
-        {MeshShape::LowCylinder, pi * 0.25f, 0.1f},
-        {MeshShape::LowCone, pi * 0.25f / 3.0f, 0.1f},
+        // The low shapes have six sides or pointed ends: some 20-35% goes.
+        {MeshShape::LowCylinder, pi * 0.25f, 0.2f},
+        {MeshShape::LowCone, pi * 0.25f / 3.0f, 0.2f},
         {MeshShape::LowSphere, pi / 6.0f, 0.2f},
-        {MeshShape::LowCapsule, pi * 0.0625f * 0.5f + pi * 4.0f / 3.0f * 0.015625f, 0.2f},
+        {MeshShape::LowCapsule, pi * 0.0625f * 0.5f + pi * 4.0f / 3.0f * 0.015625f, 0.35f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.shape));

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "support/TempDir.h"
 
@@ -78,4 +81,47 @@ TEST(Font, AFileThatIsNoFontIsRefusedWithItsName) {
     error.clear();
     EXPECT_EQ(engine::Font::Load(dir / "notes.otf", error), nullptr);
     EXPECT_NE(error.find("notes.otf"), std::string::npos);
+}
+
+// The atlas the build bakes beside the font is read in place of baking one at launch, and is
+// the same; one baked from another font or damaged is passed over and the atlas baked anew.
+TEST(Font, ABakedAtlasIsReadWhenItMatchesTheFont) {
+    const auto game = engine::FindGameFont();
+    ASSERT_TRUE(game.has_value());
+    testsupport::TempDir dir;
+    const auto file = dir / "Game.otf";
+    std::filesystem::copy_file(*game, file);
+    std::string error;
+    const auto baked = engine::Font::Load(file, error);
+    ASSERT_NE(baked, nullptr) << error;
+    const std::vector<std::uint8_t> bytes = baked->Baked();
+    const auto same = [&](const engine::Font& font) {
+        const auto a = font.Layout("Level 12\nWell done!", engine::TextAlign::Center);
+        const auto b = baked->Layout("Level 12\nWell done!", engine::TextAlign::Center);
+        return font.atlas() == baked->atlas() && font.atlasHeight() == baked->atlasHeight() && a.width == b.width &&
+               a.glyphs.size() == b.glyphs.size() &&
+               std::equal(a.glyphs.begin(), a.glyphs.end(), b.glyphs.begin(), [](const auto& p, const auto& q) {
+                   return p.x0 == q.x0 && p.y1 == q.y1 && p.u0 == q.u0 && p.v1 == q.v1;
+               });
+    };
+    const auto write = [&](const std::vector<std::uint8_t>& b) {
+        std::ofstream(engine::Font::BakedAtlasFile(file), std::ios::binary)
+            .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    };
+    write(bytes);
+    const auto read = engine::Font::Load(file, error);
+    ASSERT_NE(read, nullptr) << error;
+    EXPECT_TRUE(same(*read));
+    EXPECT_EQ(read->Baked(), bytes);
+
+    std::vector<std::uint8_t> otherFont = bytes, truncated = bytes, longer = bytes;
+    otherFont[9] ^= 0xFF;  // the font file's hash
+    truncated.resize(bytes.size() / 2);
+    longer.push_back(0);
+    for (const auto& damaged : {otherFont, truncated, longer, std::vector<std::uint8_t>()}) {
+        write(damaged);
+        const auto font = engine::Font::Load(file, error);
+        ASSERT_NE(font, nullptr) << error;
+        EXPECT_TRUE(same(*font)) << damaged.size();
+    }
 }

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/MeshShapes.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/TextLabel3D.h"
 #include "engine/render/GameFont.h"
@@ -123,6 +124,38 @@ TEST(SceneRenderer, ShapesAppearWhereTheCameraSeesThemInTheirColours) {
     EXPECT_EQ(d.renderer->stats().meshes, 3);
 }
 
+// Renderers holding meshes of their own with the same vertices share one upload and one draw;
+// the upload lasts as long as any of them.
+TEST(SceneRenderer, MeshesOfTheSameVerticesAreDrawnTogether) {
+    Drawing d;
+    QM_REQUIRE_RENDERER(d);
+    DrawnScene s;
+    auto slab = [] { return std::make_shared<const engine::Mesh>(engine::BeveledBoxMesh({1, 1, 1}, 0.1f)); };
+    MeshRenderer& red = s.Shape("Red", MeshShape::Box, {-2, 0.5f, 1}, {1, 1, 1}, {0.9f, 0.15f, 0.15f, 1});
+    MeshRenderer& blue = s.Shape("Blue", MeshShape::Box, {2, 0.5f, 1}, {1, 1, 1}, {0.15f, 0.3f, 0.95f, 1});
+    MeshRenderer& other = s.Shape("Other", MeshShape::Box, {0, 0.5f, -2}, {1, 1, 1}, {0.15f, 0.3f, 0.95f, 1});
+    red.mesh = slab();
+    blue.mesh = slab();
+    other.mesh = std::make_shared<const engine::Mesh>(engine::SphereMesh(0.5f));
+    d.renderer->shadowMapSize = 0;  // draws into the picture only
+    d.renderer->Draw(s.scene(), kWidth, kHeight);
+    const int together = d.renderer->stats().drawCalls;
+    // Apart, each would take a draw of its own.
+    blue.mesh = std::make_shared<const engine::Mesh>(engine::BeveledBoxMesh({1, 1, 1}, 0.2f));
+    d.renderer->Draw(s.scene(), kWidth, kHeight);
+    EXPECT_EQ(d.renderer->stats().drawCalls, together + 1);
+
+    red.mesh.reset();
+    red.mesh = slab();
+    blue.mesh = slab();
+    d.renderer->Draw(s.scene(), kWidth, kHeight);
+    EXPECT_EQ(d.renderer->stats().drawCalls, together);
+    blue.gameObject().SetActive(false);
+    d.renderer->Draw(s.scene(), kWidth, kHeight);
+    const auto [rx, ry] = s.At({-2, 0.5f, 1});
+    EXPECT_TRUE(Reddish(d.surface.Pixel(rx, ry)));
+}
+
 TEST(SceneRenderer, TheSunCastsShadowsOnTheGround) {
     Drawing d;
     QM_REQUIRE_RENDERER(d);
@@ -154,7 +187,7 @@ TEST(SceneRenderer, TransparentAndSpriteSurfacesBlendOverTheGround) {
     auto& marker = s.scene().CreateObject("Marker").AddComponent<engine::SpriteRenderer>();
     marker.transform().setPosition({3, 0.02f, 0});
     marker.sprite = engine::SpriteShape::Circle;
-    marker.setColor({0.1f, 0.2f, 1, 1});
+    marker.material.color = {0.1f, 0.2f, 1, 1};
     d.renderer->Draw(s.scene(), kWidth, kHeight);
     const Color blended = d.surface.Pixel(x, y);
     EXPECT_GT(blended.r, groundOnly.r + 0.2f);

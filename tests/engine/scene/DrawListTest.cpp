@@ -30,7 +30,7 @@ TEST(DrawList, HoldsTheEnabledDrawablesOfActiveObjectsInTheOrderTheyJoined) {
     child.AddComponent<engine::Light>();
     using List = std::vector<const engine::MeshRenderer*>;
     EXPECT_EQ(Meshes(s.scene()), (List{&a, &b, &c}));
-    EXPECT_EQ(s.scene().drawList().size(engine::DrawKind::Light), 1u);
+    EXPECT_EQ(s.scene().drawList().Count(engine::DrawKind::Light), 1u);
 
     a.setEnabled(false);
     EXPECT_EQ(Meshes(s.scene()), (List{&b, &c}));
@@ -39,7 +39,7 @@ TEST(DrawList, HoldsTheEnabledDrawablesOfActiveObjectsInTheOrderTheyJoined) {
 
     parent.SetActive(false);  // the child goes with its parent
     EXPECT_EQ(Meshes(s.scene()), (List{&c}));
-    EXPECT_EQ(s.scene().drawList().size(engine::DrawKind::Light), 0u);
+    EXPECT_EQ(s.scene().drawList().Count(engine::DrawKind::Light), 0u);
     parent.SetActive(true);
     EXPECT_EQ(Meshes(s.scene()).size(), 3u);
 
@@ -59,7 +59,7 @@ TEST(DrawList, ManyLeavingKeepTheOthersInOrder) {
     std::vector<const engine::MeshRenderer*> kept;
     for (int i = 0; i < 300; i += 3) kept.push_back(all[static_cast<std::size_t>(i)]);
     EXPECT_EQ(Meshes(s.scene()), kept);
-    EXPECT_EQ(s.scene().drawList().size(engine::DrawKind::Mesh), 100u);
+    EXPECT_EQ(s.scene().drawList().Count(engine::DrawKind::Mesh), 100u);
     // Places freed by the closing up are taken again without mixing the order.
     all[1]->setEnabled(true);
     kept.push_back(all[1]);
