@@ -54,7 +54,7 @@ void PlayerSoldier::ApplySoldierModel() {
     if (engine::GameObject* blue = blueSoldierModel.Get()) blue->SetActive(!unassigned);
     if (engine::GameObject* grey = unassignedSoldierModel.Get()) grey->SetActive(unassigned);
     if (auto* sprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>()) {
-        sprite->setColor(unassigned ? Settings().unassignedColor : Settings().defaultColor);
+        sprite->material.color = unassigned ? Settings().unassignedColor : Settings().defaultColor;
     }
 }
 

@@ -44,8 +44,6 @@ void TutorialController::Awake() {
     SubscribeToEvents();
 }
 
-void TutorialController::Start() { TakeParts(); }
-
 // The window may change shape while the hint shows.
 void TutorialController::Update() {
     if (ScreenSize(context().screen) != _placedFor) PlaceText();

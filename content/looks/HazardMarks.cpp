@@ -55,7 +55,7 @@ void BladeTrack::Start() {
     strip.cornerRadius = 0.5f;
     // Along the track's local X (a yaw of 90 turns it down a column).
     strip.size = {length + 0.5f, 0.22f};
-    strip.setColor(palette::kTrack);
+    strip.material.color = palette::kTrack;
     strip.material.blend = engine::BlendMode::Transparent;
 }
 

@@ -59,7 +59,7 @@ engine::SpriteRenderer& FlatSprite(engine::Scene& scene, engine::GameObject& par
     auto& sprite = object.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = shape;
     sprite.size = {size, size};
-    sprite.setColor(color);
+    sprite.material.color = color;
     return sprite;
 }
 

@@ -26,13 +26,27 @@ namespace {
 using engine::MeshShape;
 using engine::Vec3;
 
-// Meshes shared by every tile of a kind; they live as long as a renderer holds them.
+constexpr float kWallHeight = 0.62f;
+
 std::shared_ptr<const engine::Mesh> Slab(float height) {
     return std::make_shared<const engine::Mesh>(engine::BeveledBoxMesh({0.94f, height, 0.94f}, 0.05f));
 }
 
+// Built once and shared by every tile of every game in the process, as the booster's chevrons
+// are: a mesh never changes, so threads may read it at once, and a game that is never drawn
+// (the solver's thousands) no longer builds one for each tile.
+const std::shared_ptr<const engine::Mesh>& TileSlabMesh() {
+    static const std::shared_ptr<const engine::Mesh> slab = Slab(kTileThickness);
+    return slab;
+}
+
+const std::shared_ptr<const engine::Mesh>& WallBlockMesh() {
+    static const std::shared_ptr<const engine::Mesh> block = Slab(kWallHeight);
+    return block;
+}
+
 engine::MeshRenderer& TileSlab(engine::Scene& scene, engine::GameObject& tile, engine::Color color) {
-    auto& slab = Part(scene, tile, "Slab", Slab(kTileThickness), {0, -kTileThickness * 0.5f, 0}, color);
+    auto& slab = Part(scene, tile, "Slab", TileSlabMesh(), {0, -kTileThickness * 0.5f, 0}, color);
     // Tiles lie flat under everything: their shadows would only darken their neighbours' edges.
     slab.castShadows = false;
     return slab;
@@ -55,8 +69,8 @@ void AddGroundTileLook(engine::Scene& scene, engine::GameObject& tile) {
 }
 
 void AddWallLook(engine::Scene& scene, engine::GameObject& tile) {
-    constexpr float kHeight = 0.62f;
-    Part(scene, tile, "Block", Slab(kHeight), {0, kHeight * 0.5f - kTileThickness, 0}, palette::kWall);
+    constexpr float kHeight = kWallHeight;
+    Part(scene, tile, "Block", WallBlockMesh(), {0, kHeight * 0.5f - kTileThickness, 0}, palette::kWall);
     // A lighter cap reads as the top of a raised wall from above.
     auto& cap = Part(scene, tile, "Cap", MeshShape::Box, {0, kHeight - kTileThickness + 0.001f, 0},
                      {0.84f, 0.002f, 0.84f}, Lighter(palette::kWall, 0.35f));
@@ -209,7 +223,9 @@ void AddSawbladeLook(engine::Scene& scene, engine::GameObject& blade) {
     blade.transform().setLocalPosition({0, 0.07f, 0});
     blade.transform().setLocalEulerAngles({90, 0, 0});
     auto& disc = blade.AddComponent<engine::MeshRenderer>();
-    disc.mesh = std::make_shared<const engine::Mesh>(engine::GearMesh(0.3f, 0.42f, 12, 0.05f));
+    static const std::shared_ptr<const engine::Mesh> gear =
+        std::make_shared<const engine::Mesh>(engine::GearMesh(0.3f, 0.42f, 12, 0.05f));
+    disc.mesh = gear;
     disc.material.color = palette::kSteel;
     Part(scene, blade, "Hub", MeshShape::Cylinder, {0, 0, -0.03f}, {0.2f, 0.05f, 0.2f}, palette::kEnemy, {90, 0, 0});
     Part(scene, blade, "Bolt", MeshShape::Cylinder, {0, 0, -0.06f}, {0.08f, 0.03f, 0.08f}, palette::kSteel, {90, 0, 0});
@@ -222,7 +238,7 @@ void AddOutlineLook(engine::GameObject& outline, bool isPlayer) {
     sprite.size = {9.2f, 9.2f};
     sprite.lineWidth = 0.1f;
     sprite.cornerRadius = 0.22f;
-    sprite.setColor(isPlayer ? engine::Color{1, 0.92f, 0.016f, 1} : palette::kEnemy);
+    sprite.material.color = isPlayer ? engine::Color{1, 0.92f, 0.016f, 1} : palette::kEnemy;
 }
 
 }  // namespace Quillmarch::content

@@ -39,7 +39,7 @@ void AddPointerTrailLook(engine::GameObject& trail) {
     glow.sprite = engine::SpriteShape::SoftCircle;
     glow.faceCamera = true;
     glow.size = {0.45f, 0.45f};
-    glow.setColor(engine::Color::White().WithAlpha(0.75f));
+    glow.material.color = engine::Color::White().WithAlpha(0.75f);
     glow.sortingOrder = 10;
 }
 

@@ -55,9 +55,6 @@ public:
     float lineWidth = 0.12f;
     float cornerRadius = 0.2f;
     bool faceCamera = false;
-
-    Color color() const { return material.color; }
-    void setColor(Color c) { material.color = c; }
 };
 
 }  // namespace engine

@@ -8,7 +8,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/Context.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerOverlaps.h"
@@ -127,8 +126,7 @@ struct PhysicsWorld::Impl {
     bool refilter = false;
 };
 
-PhysicsWorld::PhysicsWorld(Context& context)
-    : _context(context), _impl((FillContactTable(), std::make_unique<Impl>(*this))) {
+PhysicsWorld::PhysicsWorld() : _impl((FillContactTable(), std::make_unique<Impl>(*this))) {
     _collisionMatrix.fill(Layers::kAll);
 }
 

@@ -14,7 +14,6 @@ class b2World;
 namespace engine {
 
 class Collider;
-class Context;
 class Rigidbody;
 class Transform;
 
@@ -54,7 +53,7 @@ public:
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
 
-    explicit PhysicsWorld(Context& context);
+    PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -110,7 +109,6 @@ private:
     void UpdateTriggers();
     void FindTriggerOverlaps();
 
-    [[maybe_unused]] Context& _context;
     std::unique_ptr<Impl> _impl;
     std::array<LayerMask, 32> _collisionMatrix;
 };

@@ -23,11 +23,6 @@ int Layers::NameToLayer(std::string_view name) const {
     return -1;
 }
 
-std::string_view Layers::LayerToName(int layer) const {
-    if (layer < 0 || layer >= 32) return {};
-    return _names[static_cast<std::size_t>(layer)];
-}
-
 LayerMask Layers::GetMask(std::initializer_list<std::string_view> names) const {
     LayerMask mask = 0;
     for (auto n : names) {

@@ -23,7 +23,6 @@ public:
     bool Define(int layer, std::string name);
     // The layer's bit number, or -1 for an unknown name.
     int NameToLayer(std::string_view name) const;
-    std::string_view LayerToName(int layer) const;
     LayerMask GetMask(std::initializer_list<std::string_view> names) const;
     // Every layer but "Ignore Raycast", as rays use when no mask is given.
     static constexpr LayerMask DefaultRaycastMask() { return kAll & ~(1u << kIgnoreRaycast); }

@@ -14,7 +14,7 @@ Scene::Scene(Context& context, std::string name)
       _name(std::move(name)),
       _routines(context.clock),
       _tweens(std::make_unique<TweenEngine>(context.clock, &context.log)),
-      _physics(std::make_unique<PhysicsWorld>(context)),
+      _physics(std::make_unique<PhysicsWorld>()),
       _drawList(std::make_unique<DrawList>()) {}
 
 Scene::~Scene() {

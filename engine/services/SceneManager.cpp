@@ -53,7 +53,6 @@ void SceneManager::EndFrame() {
             _async.reset();
             LoadNow(load->_sceneName);
             load->_progress = 1.0f;
-            load->_done = true;
             if (load->completed) load->completed();
         }
     }

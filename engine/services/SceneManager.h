@@ -17,7 +17,6 @@ class Context;
 class SceneLoad {
 public:
     float progress() const { return _progress; }
-    bool isDone() const { return _done; }
     bool allowSceneActivation = true;
     // Runs when the new scene has replaced the old one.
     std::function<void()> completed;
@@ -26,7 +25,6 @@ private:
     friend class SceneManager;
     std::string _sceneName;
     float _progress = 0;
-    bool _done = false;
 };
 
 // Knows how to build each scene by name, and which scene is loaded.

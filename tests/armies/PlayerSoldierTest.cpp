@@ -25,7 +25,7 @@ protected:
     // The colour of the first sprite shown on the soldier.
     static engine::Color SpriteColor(const PlayerSoldier& s) {
         const auto* sprite = s.gameObject().GetComponentInChildren<engine::SpriteRenderer>();
-        return sprite ? sprite->color() : engine::Color::Clear();
+        return sprite ? sprite->material.color : engine::Color::Clear();
     }
     static float Yaw(const ISoldier& s) { return s.GetTransform().eulerAngles().y; }
     // Whether `s` faces `point` on the ground plane.

@@ -187,7 +187,7 @@ TEST(SceneRenderer, TransparentAndSpriteSurfacesBlendOverTheGround) {
     auto& marker = s.scene().CreateObject("Marker").AddComponent<engine::SpriteRenderer>();
     marker.transform().setPosition({3, 0.02f, 0});
     marker.sprite = engine::SpriteShape::Circle;
-    marker.setColor({0.1f, 0.2f, 1, 1});
+    marker.material.color = {0.1f, 0.2f, 1, 1};
     d.renderer->Draw(s.scene(), kWidth, kHeight);
     const Color blended = d.surface.Pixel(x, y);
     EXPECT_GT(blended.r, groundOnly.r + 0.2f);
