@@ -118,9 +118,19 @@ struct WindowGame {
                 *out << "first frame shown after " << std::chrono::duration<double, std::milli>(took).count()
                      << " ms\n";
                 running = false;
+            } else {
+                OpenAudio();
             }
         }
         return running;
+    }
+
+    // Once the first frame is shown: finding a sound device can take a good part of a second,
+    // and the mixer holds what the game plays until then.
+    void OpenAudio() {
+        std::string noSound;
+        audio = engine::SdlAudio::Open(context.audio.sampleRate(), noSound);
+        if (!audio) context.log.Warning("Playing without sound: " + noSound);
     }
 
     // Without vsync, the frame rate the game asks for is held by waiting.
@@ -178,9 +188,6 @@ int RunWindow(const HeadlessOptions& given, std::ostream& out, std::ostream& err
     content::DefineGameSounds(context.audio);
     // Before any scene: the boot scene's buttons tick too.
     SettingsController::Apply(context);
-    std::string noSound;
-    game->audio = engine::SdlAudio::Open(context.audio.sampleRate(), noSound);
-    if (!game->audio) context.log.Warning("Playing without sound: " + noSound);
 
     engine::platform::ExposeElementFinder([game](const std::string& name) -> std::optional<engine::Rect> {
         engine::Scene* scene = game->engine.scene();
