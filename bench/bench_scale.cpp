@@ -38,7 +38,7 @@ struct Crowd {
         std::filesystem::create_directories(dir);
         game = Quillmarch::bench::StartGame(dir, kLevel, problem);
         if (!game) return;
-        engine::Scene* scene = game->engine().scene();
+        engine::Scene* scene = game->Engine().scene();
         auto* players = scene ? scene->FindComponent<Quillmarch::PlayerController>() : nullptr;
         auto* armies = players ? players->GetPlayerObjects() : nullptr;
         if (!armies || armies->empty() || !armies->front()) {
@@ -51,10 +51,10 @@ struct Crowd {
         // would overlap each other all at once, which Box2D pays for by the square of the wave.
         while (army->GetSoldierCount() < soldiers) {
             players->AddSoldiersToPlayer(army, std::min(kWave, soldiers - army->GetSoldierCount()));
-            game->engine().RunFor(0.25f, kFrame);
+            game->Engine().RunFor(0.25f, kFrame);
         }
         // Let the last wave gather round the centre.
-        game->engine().RunFor(2.0f, kFrame);
+        game->Engine().RunFor(2.0f, kFrame);
     }
     ~Crowd() {
         game.reset();
@@ -75,7 +75,7 @@ void BM_ScaleOneArmyFrame(benchmark::State& state) {
         state.SkipWithError(crowd.problem.c_str());
         return;
     }
-    for (auto _ : state) crowd.game->engine().Frame(kFrame);
+    for (auto _ : state) crowd.game->Engine().Frame(kFrame);
     state.counters["us_per_soldier"] = benchmark::Counter(static_cast<double>(state.iterations()) * soldiers,
                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["game_seconds_per_second"] =
