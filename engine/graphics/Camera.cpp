@@ -4,22 +4,16 @@
 #include <numbers>
 
 #include "engine/Context.h"
+#include "engine/scene/DrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TreeOrder.h"
 
 namespace engine {
 
 namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
-Camera* FindMain(GameObject& object) {
-    if (!object.activeSelf()) return nullptr;
-    if (auto* camera = object.GetComponent<Camera>(); camera && camera->enabled() && camera->isMain) return camera;
-    for (GameObject* child : object.children()) {
-        if (Camera* found = FindMain(*child)) return found;
-    }
-    return nullptr;
-}
 }  // namespace
 
 Vec2 Camera::pixelSize() const {
@@ -73,10 +67,11 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
 }
 
 Camera* Camera::Main(const Scene& scene) {
-    for (GameObject* root : scene.roots()) {
-        if (Camera* camera = FindMain(*root)) return camera;
-    }
-    return nullptr;
+    Camera* main = nullptr;
+    scene.drawList().ForEach<Camera>(DrawKind::Camera, [&](Camera& camera) {
+        if (camera.isMain && (!main || ComesBefore(camera.gameObject(), main->gameObject()))) main = &camera;
+    });
+    return main;
 }
 
 }  // namespace engine

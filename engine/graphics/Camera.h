@@ -4,7 +4,7 @@
 #include "engine/math/Mat4.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Drawable.h"
 
 namespace engine {
 
@@ -18,8 +18,10 @@ struct Ray {
 
 // A perspective view from its object along its forward (+Z) axis, with its up (+Y) up the
 // screen. Screen points are pixels with the origin at the bottom left, like the pointer's.
-class Camera final : public Component {
+class Camera final : public Drawable {
 public:
+    Camera() : Drawable(DrawKind::Camera) {}
+
     // Vertical, in degrees, for screens at least as wide as `referenceAspect`.
     float fieldOfView = 55.0f;
     float nearClipPlane = 0.3f;

@@ -51,7 +51,8 @@ private:
     friend class PhysicsWorld;
 
     PhysicsWorld* _world = nullptr;  // set while enabled; the world outlives its scene's components
-    std::uint64_t _id = 0;           // unique in the world, for trigger pairs
+    std::uint64_t _id = 0;
+    std::size_t _worldIndex = 0;  // place in the world's list           // unique in the world, for trigger pairs
     b2Fixture* _fixture = nullptr;
     b2Body* _staticBody = nullptr;  // own body while no Rigidbody carries the collider
     Rigidbody* _rigidbody = nullptr;

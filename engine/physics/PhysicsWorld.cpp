@@ -119,8 +119,14 @@ struct PhysicsWorld::Impl {
 
     b2World world{b2Vec2(0.0f, 0.0f)};
     LayerFilter filter;
-    std::vector<Collider*> colliders;  // enabled, in the order they joined
+    // Enabled, in the order they joined. One that leaves leaves a null behind until the next sync
+    // closes the gaps, so that a crowd leaving costs no shifting of the rest per member.
+    std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
+    std::size_t colliderGaps = 0;
+    std::size_t bodyGaps = 0;
+    // Kept so that finding one object's colliders allocates nothing once warm.
+    std::vector<Collider*> objectColliders;
     TriggerOverlaps triggers;
     std::uint64_t nextId = 1;
     bool refilter = false;
@@ -133,20 +139,22 @@ PhysicsWorld::PhysicsWorld() : _impl((FillContactTable(), std::make_unique<Impl>
 PhysicsWorld::~PhysicsWorld() {
     // Components normally leave before the world goes; let any that did not forget it.
     for (Collider* c : _impl->colliders) {
+        if (!c) continue;
         c->_world = nullptr;
         c->_fixture = nullptr;
         c->_staticBody = nullptr;
         c->_rigidbody = nullptr;
     }
     for (Rigidbody* b : _impl->bodies) {
+        if (!b) continue;
         b->_world = nullptr;
         b->_body = nullptr;
     }
 }
 
 b2World& PhysicsWorld::box2d() { return _impl->world; }
-std::size_t PhysicsWorld::colliderCount() const { return _impl->colliders.size(); }
-std::size_t PhysicsWorld::rigidbodyCount() const { return _impl->bodies.size(); }
+std::size_t PhysicsWorld::colliderCount() const { return _impl->colliders.size() - _impl->colliderGaps; }
+std::size_t PhysicsWorld::rigidbodyCount() const { return _impl->bodies.size() - _impl->bodyGaps; }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (a < 0 || a >= 32 || b < 0 || b >= 32) return;
@@ -171,26 +179,28 @@ LayerMask PhysicsWorld::CollisionMask(int layer) const {
 void PhysicsWorld::Add(Collider& collider) {
     if (collider._id == 0) collider._id = _impl->nextId++;
     collider._world = this;
+    collider._worldIndex = _impl->colliders.size();
     _impl->colliders.push_back(&collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     DropFixture(collider);
-    std::erase(_impl->colliders, &collider);
+    _impl->colliders[collider._worldIndex] = nullptr;
+    ++_impl->colliderGaps;
     collider._world = nullptr;
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
     body._world = this;
+    body._worldIndex = _impl->bodies.size();
     _impl->bodies.push_back(&body);
     // Colliders of the object move onto the new body at the next sync.
-    for (Collider* c : _impl->colliders) {
-        if (&c->gameObject() == &body.gameObject()) DropFixture(*c);
-    }
+    for (Collider* c : CollidersOf(body.gameObject())) DropFixture(*c);
 }
 
 void PhysicsWorld::Remove(Rigidbody& body) {
-    for (Collider* c : _impl->colliders) {
+    // A collider rides only a body of its own object.
+    for (Collider* c : CollidersOf(body.gameObject())) {
         if (c->_rigidbody == &body) DropFixture(*c);
     }
     if (body._body) {
@@ -199,8 +209,35 @@ void PhysicsWorld::Remove(Rigidbody& body) {
         _impl->world.DestroyBody(body._body);
         body._body = nullptr;
     }
-    std::erase(_impl->bodies, &body);
+    _impl->bodies[body._worldIndex] = nullptr;
+    ++_impl->bodyGaps;
     body._world = nullptr;
+}
+
+const std::vector<Collider*>& PhysicsWorld::CollidersOf(const GameObject& object) {
+    std::vector<Collider*>& found = _impl->objectColliders;
+    found.clear();
+    for (const auto& component : object.components()) {
+        auto* c = dynamic_cast<Collider*>(component.get());
+        if (c && c->_world == this) found.push_back(c);
+    }
+    // In the order they joined the world, as a walk through the world's list would meet them.
+    std::sort(found.begin(), found.end(),
+              [](const Collider* a, const Collider* b) { return a->_worldIndex < b->_worldIndex; });
+    return found;
+}
+
+void PhysicsWorld::CloseGaps() {
+    if (_impl->colliderGaps > 0) {
+        std::erase(_impl->colliders, nullptr);
+        for (std::size_t i = 0; i < _impl->colliders.size(); ++i) _impl->colliders[i]->_worldIndex = i;
+        _impl->colliderGaps = 0;
+    }
+    if (_impl->bodyGaps > 0) {
+        std::erase(_impl->bodies, nullptr);
+        for (std::size_t i = 0; i < _impl->bodies.size(); ++i) _impl->bodies[i]->_worldIndex = i;
+        _impl->bodyGaps = 0;
+    }
 }
 
 void PhysicsWorld::DropFixture(Collider& collider) {
@@ -355,8 +392,15 @@ void PhysicsWorld::SyncCollider(Collider& c, bool includeDynamic) {
 }
 
 void PhysicsWorld::SyncBodies(bool includeDynamic) {
-    for (Rigidbody* rb : _impl->bodies) SyncRigidbody(*rb, includeDynamic);
-    for (Collider* c : _impl->colliders) SyncCollider(*c, includeDynamic);
+    CloseGaps();
+    // A query leaves built dynamic bodies and their colliders to the step; they are most of the
+    // world, so they are passed over here without a call.
+    for (Rigidbody* rb : _impl->bodies) {
+        if (includeDynamic || !rb->_body || rb->isKinematic) SyncRigidbody(*rb, includeDynamic);
+    }
+    for (Collider* c : _impl->colliders) {
+        if (includeDynamic || !c->_rigidbody || c->_rigidbody->isKinematic) SyncCollider(*c, includeDynamic);
+    }
     for (Rigidbody* rb : _impl->bodies) {
         if (rb->_massDirty) UpdateMass(*rb);
     }
@@ -422,6 +466,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
 }
 
 void PhysicsWorld::UpdateTriggers() {
+    CloseGaps();
     FindTriggerOverlaps();
     _impl->triggers.TellChanges();
 }

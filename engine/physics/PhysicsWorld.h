@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/math/Vec3.h"
 #include "engine/scene/Layers.h"
@@ -14,6 +15,7 @@ class b2World;
 namespace engine {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 class Transform;
 
@@ -98,6 +100,9 @@ private:
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
 
+    // Colliders of `object` in this world, in the order they joined it; valid until the next call.
+    const std::vector<Collider*>& CollidersOf(const GameObject& object);
+    void CloseGaps();
     void SyncBodies(bool includeDynamic);
     void SyncRigidbody(Rigidbody& body, bool includeDynamic);
     void SyncCollider(Collider& collider, bool includeDynamic);

@@ -53,6 +53,7 @@ private:
 
     PhysicsWorld* _world = nullptr;
     b2Body* _body = nullptr;
+    std::size_t _worldIndex = 0;  // place in the world's list
     Vec3 _force{};
     Vec3 _velocity{};  // kept while no Box2D body exists yet
     bool _massDirty = true;

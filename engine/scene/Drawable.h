@@ -8,9 +8,10 @@ namespace engine {
 
 class DrawList;
 
-// What the renderer draws with a drawable component.
-enum class DrawKind { Mesh, Sprite, Label, Particles, Light };
-inline constexpr std::size_t kDrawKinds = 5;
+// What the renderer draws with a drawable component; cameras and canvases are listed too, so that
+// finding them does not walk the whole scene every frame.
+enum class DrawKind { Mesh, Sprite, Label, Particles, Light, Camera, Canvas };
+inline constexpr std::size_t kDrawKinds = 7;
 
 // A component the renderer draws. It joins its scene's draw list when it becomes enabled and
 // active and leaves it when it stops being so, as colliders join the physics world, so the

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/math/Vec2.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Drawable.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -14,8 +14,10 @@ class GameObject;
 // reference resolution scaled to the screen so that the whole reference area stays visible at
 // any window shape (the shorter side decides). Canvases with a higher `sortingOrder` are drawn
 // later and hit first.
-class Canvas final : public Component {
+class Canvas final : public Drawable {
 public:
+    Canvas() : Drawable(DrawKind::Canvas) {}
+
     Vec2 referenceResolution{1080, 1920};
     int sortingOrder = 0;
 

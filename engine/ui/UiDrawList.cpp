@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/scene/DrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TreeOrder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -11,13 +13,12 @@ namespace engine {
 
 namespace {
 
-void CollectCanvases(GameObject& object, std::vector<Canvas*>& out) {
-    if (!object.activeSelf()) return;
-    if (auto* c = object.GetComponent<Canvas>(); c && c->isActiveAndEnabled()) {
-        out.push_back(c);
-        return;  // a canvas inside another is drawn as part of it
+// A canvas inside another is drawn as part of it.
+bool InsideCanvas(const GameObject& object) {
+    for (const GameObject* o = object.parent(); o; o = o->parent()) {
+        if (const auto* c = o->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) return true;
     }
-    for (GameObject* child : object.children()) CollectCanvases(*child, out);
+    return false;
 }
 
 float Rotation(const GameObject& object) {
@@ -33,7 +34,11 @@ float Rotation(const GameObject& object) {
 
 std::vector<Canvas*> CanvasesInOrder(const Scene& scene) {
     std::vector<Canvas*> canvases;
-    for (GameObject* root : scene.roots()) CollectCanvases(*root, canvases);
+    scene.drawList().ForEach<Canvas>(DrawKind::Canvas, [&](Canvas& canvas) {
+        if (!InsideCanvas(canvas.gameObject())) canvases.push_back(&canvas);
+    });
+    std::sort(canvases.begin(), canvases.end(),
+              [](const Canvas* a, const Canvas* b) { return ComesBefore(a->gameObject(), b->gameObject()); });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return canvases;

@@ -107,4 +107,13 @@ TEST(Camera, MainIsTheFirstEnabledActiveCameraMarkedMain) {
     other.isMain = false;
     Camera& main = s.LookingDown();
     EXPECT_EQ(Camera::Main(s.scene()), &main);
+    // First in the scene's order, whatever the order the cameras were made or switched on in.
+    Camera& inside = s.scene().CreateObject("Inside", &hidden.gameObject()).AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(s.scene()), &main);
+    hidden.gameObject().SetActive(true);
+    EXPECT_EQ(Camera::Main(s.scene()), &hidden);
+    hidden.setEnabled(false);
+    EXPECT_EQ(Camera::Main(s.scene()), &inside);
+    off.setEnabled(true);
+    EXPECT_EQ(Camera::Main(s.scene()), &off);
 }

@@ -64,3 +64,31 @@ TEST(UiDrawList, FittedLabelsGrowWithTheirElementAndVanishWhenItIsEmpty) {
         EXPECT_FLOAT_EQ(items[0].fontSize, c.fontPixels) << c.size.x << "x" << c.size.y;
     }
 }
+
+// Canvases come in sorting order, then in the scene's order; one inside another is drawn as part
+// of it, unless that one is switched off.
+TEST(UiDrawList, CanvasesInSortingOrderThenSceneOrder) {
+    testsupport::UiTestScene ui;
+    engine::Scene& scene = ui.scene();
+    auto canvasOn = [&](engine::GameObject& object, int order) -> engine::Canvas& {
+        auto& c = object.AddComponent<engine::Canvas>();
+        c.sortingOrder = order;
+        return c;
+    };
+    engine::Canvas& top = canvasOn(scene.CreateObject("Top"), 5);
+    engine::GameObject& holder = scene.CreateObject("Holder");
+    engine::Canvas& outer = canvasOn(scene.CreateObject("Outer", &holder), 0);
+    engine::Canvas& inner = canvasOn(scene.CreateObject("Inner", &outer.gameObject()), 9);
+    // Made last, but under the first root.
+    engine::Canvas& early = canvasOn(scene.CreateObject("Early", &ui.canvas->gameObject()), 0);
+    ui.canvas->setEnabled(false);
+
+    std::vector<engine::Canvas*> expected{&early, &outer, &top};
+    EXPECT_EQ(engine::CanvasesInOrder(scene), expected);
+    outer.setEnabled(false);
+    expected = {&early, &top, &inner};
+    EXPECT_EQ(engine::CanvasesInOrder(scene), expected);
+    ui.canvas->setEnabled(true);
+    expected = {ui.canvas, &top, &inner};
+    EXPECT_EQ(engine::CanvasesInOrder(scene), expected);
+}
