@@ -10,14 +10,21 @@
 namespace Quillmarch::solver {
 namespace {
 
-TEST(HintFinder, AnswersTheNextMoveOfAShortestWinFromWhereThePlayerStands) {
+class HintFinderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The power-up below first: straight on, 2 soldiers lose to 3.
+        level.levelFile = testsupport::WriteLevelPicture(
+            dir.path(), "# # # # # #\n# P2 - - E3 #\n# - # # # #\n# A2 # # # #\n# # # # # #", 4, problem);
+        ASSERT_TRUE(LoadLevel(level, problem)) << problem;
+    }
+
     testsupport::TempDir dir;
     std::string problem;
     LevelRef level;
-    // The power-up below first: straight on, 2 soldiers lose to 3.
-    level.levelFile = testsupport::WriteLevelPicture(
-        dir.path(), "# # # # # #\n# P2 - - E3 #\n# - # # # #\n# A2 # # # #\n# # # # # #", 4, problem);
-    ASSERT_TRUE(LoadLevel(level, problem)) << problem;
+};
+
+TEST_F(HintFinderTest, AnswersTheNextMoveOfAShortestWinFromWhereThePlayerStands) {
     const std::pair<const char*, std::optional<char>> cases[] = {
         {"", 'D'},
         {"D", 'U'},
@@ -37,13 +44,7 @@ TEST(HintFinder, AnswersTheNextMoveOfAShortestWinFromWhereThePlayerStands) {
 }
 
 // The window's hint starts from the board as it stands when it is settled.
-TEST(HintFinder, FromTheBoardAsItStandsAnswersAsFromTheReplayedSwipes) {
-    testsupport::TempDir dir;
-    std::string problem;
-    LevelRef level;
-    level.levelFile = testsupport::WriteLevelPicture(
-        dir.path(), "# # # # # #\n# P2 - - E3 #\n# - # # # #\n# A2 # # # #\n# # # # # #", 4, problem);
-    ASSERT_TRUE(LoadLevel(level, problem)) << problem;
+TEST_F(HintFinderTest, FromTheBoardAsItStandsAnswersAsFromTheReplayedSwipes) {
     for (const char* played : {"D", "DU", "UD"}) {
         SimGame game(level, 5, played);
         ASSERT_TRUE(game.Start(problem)) << problem;
