@@ -74,9 +74,8 @@ HintSearchFactory HintSearches(const content::GameOptions& game, std::uint64_t s
     level.assets = game.preloaded;
     return [level, seed](const HintRequest& request) -> std::unique_ptr<HintSearch> {
         const TilemapData* played = request.board ? sim::BoardLevel(*request.board) : nullptr;
-        if (played && level.assets && solver::CanRestage(*played) && sim::BoardSettled(*request.board)) {
-            return std::make_unique<solver::HintFinder>(
-                solver::PositionLevel(level, sim::BoardRecord(*request.board, *played)), seed, "");
+        if (auto board = played ? solver::BoardAsLevel(*request.board, *played, level) : std::nullopt) {
+            return std::make_unique<solver::HintFinder>(std::move(*board), seed, "");
         }
         solver::LevelRef at = level;
         at.level = request.levelId;

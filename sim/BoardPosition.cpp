@@ -43,12 +43,20 @@ const TilemapData* BoardLevel(const engine::Scene& scene) {
     return levels ? dynamic_cast<const TilemapData*>(levels->currentLevel().get()) : nullptr;
 }
 
+bool ArmiesMoving(const engine::Scene& scene) {
+    const auto* movement = scene.FindComponent<PlayerMovement>();
+    return movement && !movement->MovingPlayers().empty();
+}
+
+bool BattlesRunning(const engine::Scene& scene) {
+    const auto* battles = scene.FindComponent<BattleManager>();
+    return battles && !battles->Battles().empty();
+}
+
 bool BoardSettled(const engine::Scene& scene) {
     const EventManager* bus = EventManager::Instance(scene.context());
     if (!bus || bus->GetGameStateEvent() != GameState::Playing) return false;
-    const auto* movement = scene.FindComponent<PlayerMovement>();
-    const auto* battles = scene.FindComponent<BattleManager>();
-    if ((movement && !movement->MovingPlayers().empty()) || (battles && !battles->Battles().empty())) return false;
+    if (ArmiesMoving(scene) || BattlesRunning(scene)) return false;
     const auto* armies = bus->GetPlayerObjectsEvent();
     if (!armies) return false;
     const PlayerObject* before = nullptr;

@@ -17,6 +17,11 @@ using CellList = std::vector<std::pair<int, int>>;
 // The level record the scene's board was built from; null when it has none.
 const TilemapData* BoardLevel(const engine::Scene& scene);
 
+// Whether an army is on its way across the board.
+bool ArmiesMoving(const engine::Scene& scene);
+// Whether a battle is being fought.
+bool BattlesRunning(const engine::Scene& scene);
+
 // Whether the board stands still as a fresh start from its cells and soldiers would: the game
 // takes swipes, every army is at rest with no battle running, and the armies are listed in the
 // order a level spawns them (column by column), which decides which of two armies in a line

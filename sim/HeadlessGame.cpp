@@ -130,8 +130,7 @@ bool HeadlessGame::StartLevel(std::string& problem) {
 
 bool HeadlessGame::ArmiesMoving() {
     const engine::Scene* scene = _engine.scenes().current();
-    const PlayerMovement* movement = scene ? scene->FindComponent<PlayerMovement>() : nullptr;
-    return movement && !movement->MovingPlayers().empty();
+    return scene && sim::ArmiesMoving(*scene);
 }
 
 void HeadlessGame::FeedSwipes() {
@@ -211,8 +210,7 @@ bool HeadlessGame::RunUntil(const std::function<bool()>& done, float seconds) {
 
 bool HeadlessGame::BattlesRunning() {
     const engine::Scene* scene = _engine.scenes().current();
-    const BattleManager* battles = scene ? scene->FindComponent<BattleManager>() : nullptr;
-    return battles && !battles->Battles().empty();
+    return scene && sim::BattlesRunning(*scene);
 }
 
 bool HeadlessGame::Move(char letter, float maxWaitSeconds) {

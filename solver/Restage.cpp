@@ -25,13 +25,23 @@ LevelRef PositionLevel(const LevelRef& level, const TilemapData& record) {
     return out;
 }
 
+std::optional<LevelRef> BoardAsLevel(const engine::Scene& board, const TilemapData& played, const LevelRef& level,
+                                     TilemapData* record) {
+    if (!CanRestage(played) || !level.assets || !sim::BoardSettled(board)) return std::nullopt;
+    TilemapData position = sim::BoardRecord(board, played);
+    LevelRef out = PositionLevel(level, position);
+    if (record) *record = std::move(position);
+    return out;
+}
+
 std::shared_ptr<const Restaged> Restage(sim::HeadlessGame& game, const LevelRef& level, const Restaged* from) {
     const engine::Scene* scene = game.Engine().scenes().current();
     const TilemapData* played = from ? &from->record : scene ? sim::BoardLevel(*scene) : nullptr;
-    if (!played || !CanRestage(*played) || !level.assets || !sim::BoardSettled(*scene)) return nullptr;
+    if (!scene || !played) return nullptr;
     auto out = std::make_shared<Restaged>();
-    out->record = sim::BoardRecord(*scene, *played);
-    out->level = PositionLevel(level, out->record);
+    auto at = BoardAsLevel(*scene, *played, level, &out->record);
+    if (!at) return nullptr;
+    out->level = std::move(*at);
     out->spentMines = from ? from->spentMines : CellList{};
     for (const auto& cell : sim::SpentMines(*scene)) out->spentMines.push_back(cell);
     return out;

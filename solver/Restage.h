@@ -1,10 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "solver/SimGame.h"
 #include "solver/StateKey.h"
 #include "tilemap/TilemapData.h"
+
+namespace engine {
+class Scene;
+}
 
 namespace Quillmarch::solver {
 
@@ -25,6 +30,11 @@ bool CanRestage(const TilemapData& level);
 
 // A level whose every load yields `record`, with the catalogue of `level` (loaded).
 LevelRef PositionLevel(const LevelRef& level, const TilemapData& record);
+
+// The board as it stands as a level of its own, with the catalogue of `level` (loaded); none
+// unless it is settled on a level that can be restaged. `played`: the record it was built from.
+std::optional<LevelRef> BoardAsLevel(const engine::Scene& board, const TilemapData& played, const LevelRef& level,
+                                     TilemapData* record = nullptr);
 
 // The position `game` stands at, restaged; null unless it is settled. `from` is the restaged
 // position the game started from, none for the level's own start.

@@ -48,11 +48,7 @@ Played PlayMoves(const LevelRef& level, std::uint64_t seed, const std::string& m
 
 }  // namespace
 
-std::string MoveAlphabet(const TilemapData& level) {
-    bool inMotion = !level.obstacles.empty();
-    for (const TileData& cell : level.tiles) inMotion = inMotion || cell.tileTypeData.tileType == TileType::Sawblade;
-    return inMotion ? "UDLR." : "UDLR";
-}
+std::string MoveAlphabet(const TilemapData& level) { return CanRestage(level) ? "UDLR" : "UDLR."; }
 
 std::vector<std::uint64_t> LosingSeeds(const LevelRef& level, const std::string& moves, const SolveOptions& options) {
     const auto seeds = static_cast<std::size_t>(std::max(options.seeds, 0));
