@@ -1,9 +1,9 @@
 #include <map>
-#include <set>
 #include <system_error>
 
 #include "tilemap/LevelFiles.h"
 #include "tilemap/RecordFields.h"
+#include "tilemap/RecordPlaces.h"
 
 namespace Quillmarch {
 
@@ -121,34 +121,19 @@ std::map<std::string, std::shared_ptr<TilemapData>> LoadRecords(const fs::path& 
                                                                 const std::string& where, LevelsDatabase& database,
                                                                 std::vector<std::string>& problems) {
     std::map<std::string, std::shared_ptr<TilemapData>> byFile;
-    std::map<std::int32_t, std::string> byID;
-    std::set<std::string> read;
+    RecordPlaces places(file.highestID);
     for (std::size_t i = 0; i < file.levels.size(); ++i) {
         const std::string& name = file.levels[i];
-        const auto field = [&] { return where + "levels[" + std::to_string(i) + "]: " + name; };
-        // A file listed again is read once: a catalogue that lists one file a million times loads at once.
-        if (!read.insert(name).second) {
-            if (const auto known = byFile.find(name); known != byFile.end()) {
-                problems.push_back(field() + " has id " + std::to_string(known->second->id) + ", as " + name + " does");
-            }
-            continue;
-        }
+        const std::string field = where + "levels[" + std::to_string(i) + "]: " + name;
+        // A catalogue that lists one file a million times loads at once.
+        if (!places.FirstListing(name, field, problems)) continue;
         std::vector<std::string> recordProblems;
         auto level = ReadLevelFile(dir / name, recordProblems);
         if (!level) {
             Append(problems, std::move(recordProblems));
             continue;
         }
-        const auto [it, fresh] = byID.emplace(level->id, name);
-        if (!fresh) {
-            problems.push_back(field() + " has id " + std::to_string(level->id) + ", as " + it->second + " does");
-            continue;
-        }
-        if (level->id > file.highestID) {
-            problems.push_back(field() + " has id " + std::to_string(level->id) + ", above highestID " +
-                               std::to_string(file.highestID) + ", so it would never be played");
-            continue;
-        }
+        if (!places.Admit(name, level->id, field, problems)) continue;
         byFile.emplace(name, level);
         database.levels.push_back(level);
     }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
-#include <set>
+#include <optional>
 
 #include "engine/services/Random.h"
+#include "tilemap/RecordPlaces.h"
 
 namespace Quillmarch {
 
@@ -22,16 +22,14 @@ struct LevelsDatabase::Shelf {
     // The records accepted so far, in catalogue order, and the catalogue index of each.
     std::vector<std::shared_ptr<TilemapBase>> records;
     std::vector<std::size_t> at;
-    std::map<std::int32_t, std::string> fileOfID;
-    std::set<std::string> filesRead;
+    std::optional<RecordPlaces> places;
     std::vector<std::string> problems;
-    std::int32_t highestID = 0;
     bool complete = false;
 };
 
 void LevelsDatabase::ReadOnDemand(UnreadRecords records) {
     _shelf = std::make_shared<Shelf>();
-    _shelf->highestID = highestID;
+    _shelf->places.emplace(highestID);
     _shelf->read.assign(records.files.size(), false);
     _shelf->source = std::move(records);
 }
@@ -55,29 +53,10 @@ void LevelsDatabase::ReadEntry(std::size_t index) const {
     if (shelf.read[index]) return;
     shelf.read[index] = true;
     const std::string& name = shelf.source.files[index];
-    const auto field = [&] { return shelf.source.where + "levels[" + std::to_string(index) + "]: " + name; };
-    // A file listed again is read once.
-    if (!shelf.filesRead.insert(name).second) {
-        for (std::size_t i = 0; i < shelf.records.size(); ++i) {
-            if (shelf.source.files[shelf.at[i]] == name) {
-                shelf.problems.push_back(field() + " has id " + std::to_string(shelf.records[i]->id) + ", as " + name +
-                                         " does");
-            }
-        }
-        return;
-    }
+    const std::string field = shelf.source.where + "levels[" + std::to_string(index) + "]: " + name;
+    if (!shelf.places->FirstListing(name, field, shelf.problems)) return;
     auto level = shelf.source.read(index, shelf.problems);
-    if (!level) return;
-    const auto [it, fresh] = shelf.fileOfID.emplace(level->id, name);
-    if (!fresh) {
-        shelf.problems.push_back(field() + " has id " + std::to_string(level->id) + ", as " + it->second + " does");
-        return;
-    }
-    if (level->id > shelf.highestID) {
-        shelf.problems.push_back(field() + " has id " + std::to_string(level->id) + ", above highestID " +
-                                 std::to_string(shelf.highestID) + ", so it would never be played");
-        return;
-    }
+    if (!level || !shelf.places->Admit(name, level->id, field, shelf.problems)) return;
     const auto place = std::upper_bound(shelf.at.begin(), shelf.at.end(), index);
     shelf.records.insert(shelf.records.begin() + (place - shelf.at.begin()), std::move(level));
     shelf.at.insert(place, index);
