@@ -127,7 +127,11 @@ void PlayerInput::TiltToward(engine::Vec2 direction) {
     const engine::Quat target = engine::Quat::Euler(-direction.y * maxTiltAngle, 0.0f, direction.x * maxTiltAngle);
     const float t = std::clamp(tiltRotationSpeed * context().clock.deltaTime(), 0.0f, 1.0f);
     engine::Transform& trans = parent->transform();
-    trans.setRotation(engine::Quat::Slerp(trans.rotation(), target, t));
+    // Eased a share of the way each frame, the tilt would never quite arrive; so near its aim it
+    // stops there, and a board at rest is seen from a camera at rest.
+    constexpr float kArrivedDegrees = 0.01f;
+    const engine::Quat eased = engine::Quat::Slerp(trans.rotation(), target, t);
+    trans.setRotation(engine::Quat::Angle(eased, target) < kArrivedDegrees ? target : eased);
 }
 
 void PlayerInput::PlaceTrail(engine::Vec2 screenPoint) {

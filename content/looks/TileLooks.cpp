@@ -49,6 +49,7 @@ engine::MeshRenderer& TileSlab(engine::Scene& scene, engine::GameObject& tile, e
     auto& slab = Part(scene, tile, "Slab", TileSlabMesh(), {0, -kTileThickness * 0.5f, 0}, color);
     // Tiles lie flat under everything: their shadows would only darken their neighbours' edges.
     slab.castShadows = false;
+    slab.gameObject().isStatic = true;
     return slab;
 }
 
@@ -70,11 +71,14 @@ void AddGroundTileLook(engine::Scene& scene, engine::GameObject& tile) {
 
 void AddWallLook(engine::Scene& scene, engine::GameObject& tile) {
     constexpr float kHeight = kWallHeight;
-    Part(scene, tile, "Block", WallBlockMesh(), {0, kHeight * 0.5f - kTileThickness, 0}, palette::kWall);
+    Part(scene, tile, "Block", WallBlockMesh(), {0, kHeight * 0.5f - kTileThickness, 0}, palette::kWall)
+        .gameObject()
+        .isStatic = true;
     // A lighter cap reads as the top of a raised wall from above.
     auto& cap = Part(scene, tile, "Cap", MeshShape::Box, {0, kHeight - kTileThickness + 0.001f, 0},
                      {0.84f, 0.002f, 0.84f}, Lighter(palette::kWall, 0.35f));
     cap.castShadows = false;
+    cap.gameObject().isStatic = true;
 }
 
 engine::MeshRenderer& AddBoosterLook(engine::Scene& scene, engine::GameObject& tile, engine::GameObject& arrows) {

@@ -26,6 +26,7 @@ engine::MeshRenderer& AddWorldLook(engine::Scene& scene) {
     engine::GameObject& groundObject = scene.CreateObject("Ground");
     groundObject.transform().setPosition({0, -kTileThickness, 0});
     groundObject.transform().setLocalScale({80, 1, 80});
+    groundObject.isStatic = true;
     auto& ground = groundObject.AddComponent<engine::MeshRenderer>();
     ground.shape = engine::MeshShape::Quad;
     ground.castShadows = false;

@@ -22,6 +22,18 @@ Texture MakeTexture() {
     return Texture(n);
 }
 
+Framebuffer MakeFramebuffer() {
+    GLuint n = 0;
+    glGenFramebuffers(1, &n);
+    return Framebuffer(n);
+}
+
+Renderbuffer MakeRenderbuffer() {
+    GLuint n = 0;
+    glGenRenderbuffers(1, &n);
+    return Renderbuffer(n);
+}
+
 namespace {
 
 // The compiler's or linker's message about `object`.

@@ -41,16 +41,20 @@ inline void DeleteBuffer(GLuint n) { glDeleteBuffers(1, &n); }
 inline void DeleteVertexArray(GLuint n) { glDeleteVertexArrays(1, &n); }
 inline void DeleteTexture(GLuint n) { glDeleteTextures(1, &n); }
 inline void DeleteFramebuffer(GLuint n) { glDeleteFramebuffers(1, &n); }
+inline void DeleteRenderbuffer(GLuint n) { glDeleteRenderbuffers(1, &n); }
 inline void DeleteProgram(GLuint n) { glDeleteProgram(n); }
 
 using Buffer = Object<DeleteBuffer>;
 using VertexArray = Object<DeleteVertexArray>;
 using Texture = Object<DeleteTexture>;
 using Framebuffer = Object<DeleteFramebuffer>;
+using Renderbuffer = Object<DeleteRenderbuffer>;
 
 Buffer MakeBuffer();
 VertexArray MakeVertexArray();
 Texture MakeTexture();
+Framebuffer MakeFramebuffer();
+Renderbuffer MakeRenderbuffer();
 
 // A linked program. Construction compiles and links; `error` says why it failed.
 class Program {

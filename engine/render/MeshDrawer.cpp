@@ -200,11 +200,7 @@ void MeshDrawer::BeginShadowPass(int size) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        _shadowFramebuffer = gl::Framebuffer([] {
-            GLuint n = 0;
-            glGenFramebuffers(1, &n);
-            return n;
-        }());
+        _shadowFramebuffer = gl::MakeFramebuffer();
         glBindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer.get());
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowDepth.get(), 0);
         const GLenum none = GL_NONE;

@@ -26,6 +26,7 @@ struct SceneFrame {
         bool castShadows;
         bool mirrored;
         int order;
+        bool still;  // its object is static
     };
     // One entry of the transparent pass, which draws back to front within a sorting order.
     struct Transparent {

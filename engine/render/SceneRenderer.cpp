@@ -54,7 +54,8 @@ void SceneRenderer::Collect(const Scene& scene, SceneFrame& frame) {
                                   world,
                                   mesh.castShadows,
                                   world.Determinant3x3() < 0,
-                                  mesh.sortingOrder};
+                                  mesh.sortingOrder,
+                                  mesh.gameObject().isStatic};
         if (mesh.material.IsTransparent()) {
             frame.transparent.push_back({SceneFrame::Transparent::Kind::Mesh, frame.transparentMeshes.size(),
                                          frame.Depth(Column(world, 3)), mesh.sortingOrder});
@@ -174,22 +175,10 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     if (frame.camera) {
         frame.lighting.shadowStrength = frame.sunShadows ? frame.shadowStrength : 0.0f;
         _meshes.SetLighting(frame.lighting, frame.viewProjection);
-        DrawOpaque(frame);
+        DrawSolids(frame, top, bottom, width, height);
+    } else {
+        DrawSky(top, bottom);
     }
-    // The sky at the far plane, after the solids: only where they left the picture empty.
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    _background.Use();
-    glUniform3f(_backgroundTop, top.r, top.g, top.b);
-    glUniform3f(_backgroundBottom, bottom.r, bottom.g, bottom.b);
-    glBindVertexArray(_emptyVao.get());
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    glBindVertexArray(0);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
 
     if (frame.camera) {
         TransparentPass(_meshes, _shapes, frame).Draw();
@@ -205,6 +194,66 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height) {
     _stats.drawCalls = _meshes.drawCalls() + _shapes.drawCalls() + _text.drawCalls() + 1;
     _stats.triangles = _meshes.triangles() + _shapes.triangles() + _text.triangles() + 2;
     _stats.shadowTriangles = _meshes.shadowTriangles();
+}
+
+void SceneRenderer::DrawSolids(const SceneFrame& frame, Color top, Color bottom, int width, int height) {
+    StillLayer::Contents& now = _stillNow;
+    now.width = width;
+    now.height = height;
+    glGetIntegerv(GL_SAMPLES, &now.samples);
+    now.viewProjection = frame.viewProjection;
+    now.lighting = frame.lighting;
+    now.shadowMapDraws = _shadowMapDraws;
+    now.skyTop = top;
+    now.skyBottom = bottom;
+    now.items.clear();
+    for (const auto& item : frame.opaque) {
+        if (!item.still) continue;
+        const Material& m = *item.material;
+        now.items.push_back({item.key, item.mirrored, item.order, item.model, m.color, m.emission, m.mainTexture,
+                             m.mainTextureOffset, m.mainTextureScale});
+    }
+    // Kept once two frames running agree on it: a still part that changes every frame (a camera
+    // shake) costs less drawn straight into the picture than drawn aside and copied too.
+    const bool steady = _still.usable() && !now.items.empty() && now == _stillLast;
+    bool kept = false;
+    if (steady) {
+        if (!_still.Holds(now)) {
+            _still.Begin(now);
+            if (_still.usable()) {
+                DrawOpaque(frame, Solids::Still);
+                DrawSky(top, bottom);
+                _still.End(now, 0);
+            }
+        }
+        if (_still.usable()) {
+            _still.Restore();
+            DrawOpaque(frame, Solids::Moving);
+            kept = true;
+        }
+    }
+    if (!kept) {
+        DrawOpaque(frame, Solids::All);
+        DrawSky(top, bottom);
+    }
+    std::swap(_stillLast, _stillNow);
+}
+
+void SceneRenderer::DrawSky(Color top, Color bottom) {
+    // At the far plane, after the solids: only where they left the picture empty.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    _background.Use();
+    glUniform3f(_backgroundTop, top.r, top.g, top.b);
+    glUniform3f(_backgroundBottom, bottom.r, bottom.g, bottom.b);
+    glBindVertexArray(_emptyVao.get());
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(0);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::DrawShadows(SceneFrame& frame) {
@@ -255,6 +304,7 @@ void SceneRenderer::DrawShadows(SceneFrame& frame) {
     _shadowUploads = _meshes.uploads();
     _shadowMatrix = lightViewProjection;
     _shadowValid = true;
+    ++_shadowMapDraws;
 
     std::map<std::pair<MeshDrawer::Key, bool>, std::vector<MeshInstance>> groups;
     for (const auto& item : frame.opaque) {
@@ -272,7 +322,7 @@ void SceneRenderer::DrawShadows(SceneFrame& frame) {
     glFrontFace(GL_CW);
 }
 
-void SceneRenderer::DrawOpaque(SceneFrame& frame) {
+void SceneRenderer::DrawOpaque(const SceneFrame& frame, Solids which) {
     // In sorting order first: what is drawn later behind what is drawn already costs little.
     struct GroupKey {
         int order;
@@ -292,6 +342,7 @@ void SceneRenderer::DrawOpaque(SceneFrame& frame) {
     };
     std::map<GroupKey, Group> groups;
     for (const auto& item : frame.opaque) {
+        if ((which == Solids::Still && !item.still) || (which == Solids::Moving && item.still)) continue;
         Group& g = groups[{item.order, item.key, item.material->mainTexture.get(), item.mirrored}];
         g.texture = item.material->mainTexture;
         g.instances.push_back(drawing::InstanceOf(item.model, *item.material));

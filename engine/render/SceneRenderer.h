@@ -8,6 +8,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/MeshDrawer.h"
 #include "engine/render/ShapeBatch.h"
+#include "engine/render/StillLayer.h"
 #include "engine/render/TextDrawer.h"
 #include "engine/render/UiPainter.h"
 
@@ -48,7 +49,10 @@ private:
     SceneRenderer() = default;
     void Collect(const Scene& scene, SceneFrame& frame);
     void DrawShadows(SceneFrame& frame);
-    void DrawOpaque(SceneFrame& frame);
+    enum class Solids { All, Still, Moving };
+    void DrawSolids(const SceneFrame& frame, Color top, Color bottom, int width, int height);
+    void DrawOpaque(const SceneFrame& frame, Solids which);
+    void DrawSky(Color top, Color bottom);
     void DrawLabels(SceneFrame& frame, int width, int height);
 
     std::unique_ptr<Font> _font;
@@ -75,6 +79,9 @@ private:
     int _shadowSize = 0;
     int _shadowUploads = 0;
     bool _shadowValid = false;
+    int _shadowMapDraws = 0;
+    StillLayer _still;
+    StillLayer::Contents _stillNow, _stillLast;
 };
 
 }  // namespace engine

@@ -306,4 +306,24 @@ void main() {
 }
 )";
 
+const char* const kCopyVertex = R"(#version 300 es
+void main() {
+    // One triangle over the whole screen.
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kCopyFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D uColor;
+uniform highp sampler2D uDepth;
+out vec4 fragColor;
+void main() {
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    fragColor = texelFetch(uColor, p, 0);
+    gl_FragDepth = texelFetch(uDepth, p, 0).r;
+}
+)";
+
 }  // namespace engine::shaders

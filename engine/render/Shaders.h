@@ -19,6 +19,9 @@ extern const char* const kTextFragment;
 // The background gradient over the whole screen.
 extern const char* const kBackgroundVertex;
 extern const char* const kBackgroundFragment;
+// Copies a picture's colours and depths kept in textures.
+extern const char* const kCopyVertex;
+extern const char* const kCopyFragment;
 
 // Shape codes of the shape shader.
 enum ShapeCode : int {

@@ -40,6 +40,9 @@ public:
 
     int layer() const { return _layer; }
     void setLayer(int layer) { _layer = layer; }
+    // Neither moves nor changes its look in play (the board, its walls), so its drawing may be
+    // kept from frame to frame. Only a hint: a still object that does change is drawn again.
+    bool isStatic = false;
     bool destroyPending() const { return _destroyPending; }
 
     template <class T, class... Args>

@@ -174,6 +174,64 @@ TEST(SceneRenderer, TheSunCastsShadowsOnTheGround) {
     EXPECT_NEAR(Brightness(d.surface.Pixel(sx, sy)), Brightness(d.surface.Pixel(lx, ly)), 0.03f);
 }
 
+// The still board is drawn once and kept; each frame must still show what the scene holds now.
+TEST(SceneRenderer, AKeptStillBoardFollowsTheSceneAndDrawsAsIfWhole) {
+    Drawing d;
+    QM_REQUIRE_RENDERER(d);
+    DrawnScene s;
+    s.ground->gameObject().isStatic = true;
+    MeshRenderer& wall = s.Shape("Wall", MeshShape::Box, {-2, 0.5f, 1}, {1, 1, 1}, {0.9f, 0.15f, 0.15f, 1});
+    wall.gameObject().isStatic = true;
+    MeshRenderer& soldier = s.Shape("Soldier", MeshShape::Sphere, {2, 0.5f, 1}, {1, 1, 1}, {0.15f, 0.3f, 0.95f, 1});
+    auto picture = [&] {
+        std::vector<std::uint8_t> p(static_cast<std::size_t>(kWidth * kHeight * 4));
+        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+        return p;
+    };
+    // Drawn whole on the first frame, kept from the second on.
+    for (int frame = 0; frame < 3; ++frame) d.renderer->Draw(s.scene(), kWidth, kHeight);
+    const auto [wx, wy] = s.At({-2, 0.5f, 1});
+    const auto [sx, sy] = s.At({2, 0.5f, 1});
+    EXPECT_TRUE(Reddish(d.surface.Pixel(wx, wy)));
+    EXPECT_TRUE(Bluish(d.surface.Pixel(sx, sy)));
+
+    // What moves is drawn over the kept board, and leaves no trace where it was.
+    soldier.transform().setPosition({0, 0.5f, -2});
+    d.renderer->Draw(s.scene(), kWidth, kHeight);
+    const auto [nx, ny] = s.At({0, 0.5f, -2});
+    EXPECT_TRUE(Bluish(d.surface.Pixel(nx, ny)));
+    EXPECT_TRUE(Greenish(d.surface.Pixel(s.At({2, 0, 1.8f}).first, s.At({2, 0, 1.8f}).second)));
+
+    // A still object that changes after all is drawn again, from the very frame it changes.
+    wall.material.color = {0.15f, 0.3f, 0.95f, 1};
+    for (int frame = 0; frame < 3; ++frame) {
+        d.renderer->Draw(s.scene(), kWidth, kHeight);
+        EXPECT_TRUE(Bluish(d.surface.Pixel(wx, wy))) << frame;
+    }
+    wall.transform().setPosition({-2, 0.5f, -3});
+    for (int frame = 0; frame < 3; ++frame) {
+        d.renderer->Draw(s.scene(), kWidth, kHeight);
+        EXPECT_TRUE(Greenish(d.surface.Pixel(wx, wy))) << frame;
+    }
+    const std::vector<std::uint8_t> kept = picture();
+
+    // The same frame drawn whole, with nothing kept, differs at most along a few edges.
+    s.ground->gameObject().isStatic = false;
+    wall.gameObject().isStatic = false;
+    d.renderer->Draw(s.scene(), kWidth, kHeight);
+    const std::vector<std::uint8_t> whole = picture();
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.size(); i += 4) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (std::abs(int{whole[i + c]} - int{kept[i + c]}) > 24) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    EXPECT_LT(differing, kWidth * kHeight / 100);
+}
+
 TEST(SceneRenderer, TransparentAndSpriteSurfacesBlendOverTheGround) {
     Drawing d;
     QM_REQUIRE_RENDERER(d);
