@@ -228,6 +228,9 @@ void SceneRenderer::DrawSolids(const SceneFrame& frame, Color top, Color bottom,
         }
         if (_still.usable()) {
             _still.Restore();
+            // A software renderer rasterizes what is flushed on its other threads while this one
+            // goes on with the soldiers' geometry.
+            glFlush();
             DrawOpaque(frame, Solids::Moving);
             kept = true;
         }
@@ -236,6 +239,7 @@ void SceneRenderer::DrawSolids(const SceneFrame& frame, Color top, Color bottom,
         DrawOpaque(frame, Solids::All);
         DrawSky(top, bottom);
     }
+    glFlush();
     std::swap(_stillLast, _stillNow);
 }
 
