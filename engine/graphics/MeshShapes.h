@@ -26,7 +26,7 @@ enum class MeshShape {
     // their size on screen (a few pixels) they look the same with a fraction of the triangles.
     LowCylinder,
     LowCone,
-    LowSphere,
+    LowSphere,  // drawn in the picture traced at each pixel of a square, shaded with these facets
     LowCapsule,
 };
 

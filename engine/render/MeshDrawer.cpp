@@ -17,9 +17,9 @@ constexpr int kShapeCount = static_cast<int>(MeshShape::LowCapsule) + 1;
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes)); }
 }  // namespace
 
-bool MeshDrawer::LitProgram::Init(bool pointLights, std::string& error) {
+bool MeshDrawer::LitProgram::Init(bool pointLights, const char* vertex, const char* fragment, std::string& error) {
     const std::string head = std::string("#version 300 es\n") + (pointLights ? "#define POINT_LIGHTS\n" : "");
-    program = gl::Program((head + shaders::kMeshVertex).c_str(), (head + shaders::kMeshFragment).c_str(), error);
+    program = gl::Program((head + vertex).c_str(), (head + shaders::kLitShared + fragment).c_str(), error);
     if (!program) return false;
     viewProjection = program.Uniform("uViewProjection");
     shadowMatrix = program.Uniform("uShadowMatrix");
@@ -35,16 +35,25 @@ bool MeshDrawer::LitProgram::Init(bool pointLights, std::string& error) {
     pointPositionRange = program.Uniform("uPointPositionRange");
     pointColor = program.Uniform("uPointColor");
     cameraPosition = program.Uniform("uCameraPosition");
+    edgeCoverage = program.Uniform("uEdgeCoverage");
     return true;
 }
 
 bool MeshDrawer::Init(std::string& error) {
-    if (!_plain.Init(false, error) || !_pointLit.Init(true, error)) return false;
+    if (!_plain.Init(false, shaders::kMeshVertex, shaders::kMeshFragment, error) ||
+        !_pointLit.Init(true, shaders::kMeshVertex, shaders::kMeshFragment, error) ||
+        !_ballPlain.Init(false, shaders::kBallVertex, shaders::kBallFragment, error) ||
+        !_ballPointLit.Init(true, shaders::kBallVertex, shaders::kBallFragment, error)) {
+        return false;
+    }
     _shadowProgram = gl::Program(shaders::kShadowVertex, shaders::kShadowFragment, error);
     if (!_shadowProgram) return false;
     _uShadowViewProjection = _shadowProgram.Uniform("uViewProjection");
     _instanceBuffer = gl::MakeBuffer();
     for (int i = 0; i < kShapeCount; ++i) _shapes.push_back(Upload(BuildShape(static_cast<MeshShape>(i))));
+    Mesh square;
+    square.AddConvexFace({{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}}, {0, -1, 0});
+    _ballSquare = Upload(square);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     _white = gl::MakeTexture();
@@ -239,17 +248,28 @@ void MeshDrawer::EndShadowPass() {
 }
 
 void MeshDrawer::SetLighting(const Lighting& lighting, const Mat4& viewProjection) {
-    _lit = lighting.points.empty() ? &_plain : &_pointLit;
-    const LitProgram& p = *_lit;
-    p.program.Use();
-    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, viewProjection.m.data());
-    glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, lighting.shadowMatrix.m.data());
+    const bool points = !lighting.points.empty();
+    _lit = points ? &_pointLit : &_plain;
+    _ball = points ? &_ballPointLit : &_ballPlain;
+    const bool shadows = _hasShadow && lighting.shadowStrength > 0;
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows ? _shadowDepth.get() : _dummyShadow.get());
+    glActiveTexture(GL_TEXTURE0);
+    _ball->Apply(lighting, viewProjection, shadows);
+    _lit->Apply(lighting, viewProjection, shadows);
+    _hasShadow = false;
+}
+
+void MeshDrawer::LitProgram::Apply(const Lighting& lighting, const Mat4& viewProjection, bool shadows) const {
+    program.Use();
+    glUniformMatrix4fv(this->viewProjection, 1, GL_FALSE, viewProjection.m.data());
+    glUniformMatrix4fv(shadowMatrix, 1, GL_FALSE, lighting.shadowMatrix.m.data());
     const Vec3 sun = lighting.sunDirection.Normalized();
-    glUniform3f(p.sunDirection, sun.x, sun.y, sun.z);
-    glUniform3f(p.sunColor, lighting.sunColor.r, lighting.sunColor.g, lighting.sunColor.b);
-    glUniform3f(p.skyColor, lighting.skyColor.r, lighting.skyColor.g, lighting.skyColor.b);
-    glUniform3f(p.groundColor, lighting.groundColor.r, lighting.groundColor.g, lighting.groundColor.b);
-    glUniform3f(p.cameraPosition, lighting.cameraPosition.x, lighting.cameraPosition.y, lighting.cameraPosition.z);
+    glUniform3f(sunDirection, sun.x, sun.y, sun.z);
+    glUniform3f(sunColor, lighting.sunColor.r, lighting.sunColor.g, lighting.sunColor.b);
+    glUniform3f(skyColor, lighting.skyColor.r, lighting.skyColor.g, lighting.skyColor.b);
+    glUniform3f(groundColor, lighting.groundColor.r, lighting.groundColor.g, lighting.groundColor.b);
+    glUniform3f(cameraPosition, lighting.cameraPosition.x, lighting.cameraPosition.y, lighting.cameraPosition.z);
     const int count = static_cast<int>(std::min<std::size_t>(lighting.points.size(), 8));
     float positions[32] = {};
     float colors[24] = {};
@@ -263,21 +283,20 @@ void MeshDrawer::SetLighting(const Lighting& lighting, const Mat4& viewProjectio
         colors[i * 3 + 1] = point.color.g;
         colors[i * 3 + 2] = point.color.b;
     }
-    glUniform1i(p.pointCount, count);
-    glUniform4fv(p.pointPositionRange, 8, positions);
-    glUniform3fv(p.pointColor, 8, colors);
-    const bool shadows = _hasShadow && lighting.shadowStrength > 0;
-    glUniform1f(p.shadowStrength, shadows ? lighting.shadowStrength : 0.0f);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadows ? _shadowDepth.get() : _dummyShadow.get());
-    glUniform1i(p.shadowMap, 1);
-    glUniform1i(p.texture, 0);
-    glActiveTexture(GL_TEXTURE0);
-    _hasShadow = false;
+    glUniform1i(pointCount, count);
+    glUniform4fv(pointPositionRange, 8, positions);
+    glUniform3fv(pointColor, 8, colors);
+    glUniform1f(shadowStrength, shadows ? lighting.shadowStrength : 0.0f);
+    glUniform1i(shadowMap, 1);
+    glUniform1i(texture, 0);
 }
 
 void MeshDrawer::Draw(Key key, const std::shared_ptr<const Texture>& texture,
                       const std::vector<MeshInstance>& instances) {
+    if (!key.custom && key.shape == MeshShape::LowSphere) {
+        DrawBalls(instances);
+        return;
+    }
     GpuMesh* mesh = Find(key);
     if (!mesh || instances.empty()) return;
     _lit->program.Use();
@@ -291,6 +310,26 @@ void MeshDrawer::Draw(Key key, const std::shared_ptr<const Texture>& texture,
                             static_cast<GLsizei>(instances.size()));
     _triangles += mesh->count / 3 * static_cast<long>(instances.size());
     glBindVertexArray(0);
+    ++_drawCalls;
+}
+
+void MeshDrawer::DrawBalls(const std::vector<MeshInstance>& instances) {
+    if (instances.empty()) return;
+    _ball->program.Use();
+    Upload(instances);
+    // The square turns to the camera, so either side may face it.
+    const GLboolean culling = glIsEnabled(GL_CULL_FACE);
+    glDisable(GL_CULL_FACE);
+    const bool solid = !glIsEnabled(GL_BLEND);
+    glUniform1i(_ball->edgeCoverage, solid);
+    if (solid) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+    glBindVertexArray(_ballSquare.vao.get());
+    glDrawElementsInstanced(GL_TRIANGLES, _ballSquare.count, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
+    glBindVertexArray(0);
+    if (culling) glEnable(GL_CULL_FACE);
+    glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+    _triangles += _ballSquare.count / 3 * static_cast<long>(instances.size());
     ++_drawCalls;
 }
 

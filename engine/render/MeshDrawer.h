@@ -114,15 +114,22 @@ private:
     // The lit mesh program and its uniforms; a second one adds point lights, whose loop costs
     // every pixel even when no light is near.
     struct LitProgram {
-        bool Init(bool pointLights, std::string& error);
+        bool Init(bool pointLights, const char* vertex, const char* fragment, std::string& error);
+        void Apply(const Lighting& lighting, const Mat4& viewProjection, bool shadows) const;
         gl::Program program;
         GLint viewProjection = -1, shadowMatrix = -1, texture = -1, textured = -1, shadowMap = -1, shadowStrength = -1;
         GLint sunDirection = -1, sunColor = -1, skyColor = -1, groundColor = -1, pointCount = -1;
-        GLint pointPositionRange = -1, pointColor = -1, cameraPosition = -1;
+        GLint pointPositionRange = -1, pointColor = -1, cameraPosition = -1, edgeCoverage = -1;
     };
     LitProgram _plain;
     LitProgram _pointLit;
     const LitProgram* _lit = &_plain;
+    // Low spheres are traced, each on a square of two triangles instead of its eighty.
+    LitProgram _ballPlain;
+    LitProgram _ballPointLit;
+    const LitProgram* _ball = &_ballPlain;
+    GpuMesh _ballSquare;
+    void DrawBalls(const std::vector<MeshInstance>& instances);
     gl::Program _shadowProgram;
     GLint _uShadowViewProjection = -1;
     gl::Buffer _instanceBuffer;

@@ -56,31 +56,19 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = R"(
+const char* const kLitShared = R"(
 precision highp float;
 precision highp sampler2DShadow;
-in vec2 vUv;
-in vec4 vColor;
-in float vEmission;
-in vec4 vShadow;
-in vec3 vAmbient;
-in vec3 vSun;
-in vec3 vNormal;
-in vec3 vToCamera;
-uniform sampler2D uTexture;
-uniform bool uTextured;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 #ifdef POINT_LIGHTS
-in vec3 vWorld;
 uniform int uPointCount;
 uniform vec4 uPointPositionRange[8];
 uniform vec3 uPointColor[8];
 #endif
-out vec4 fragColor;
-float Shadow() {
+float Shadow(vec4 shadowCoord) {
     if (uShadowStrength <= 0.0) return 1.0;
-    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    vec3 p = shadowCoord.xyz / shadowCoord.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     // Four filtered taps, each already a 2 × 2 comparison: soft edges at a small cost.
     vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
@@ -91,23 +79,139 @@ float Shadow() {
                 texture(uShadowMap, vec3(p.xy + vec2(0.75, 0.75) * texel, z));
     return mix(1.0 - uShadowStrength, 1.0, lit * 0.25);
 }
+#ifdef POINT_LIGHTS
+vec3 PointLight(vec3 world, vec3 normal) {
+    vec3 light = vec3(0.0);
+    for (int i = 0; i < 8; ++i) {
+        if (i >= uPointCount) break;
+        vec3 d = uPointPositionRange[i].xyz - world;
+        float fall = clamp(1.0 - length(d) / uPointPositionRange[i].w, 0.0, 1.0);
+        light += uPointColor[i] * fall * fall * clamp(dot(normal, normalize(d)) * 0.7 + 0.3, 0.0, 1.0);
+    }
+    return light;
+}
+#endif
+// A faint rim toward the camera keeps the silhouettes readable on a bright ground.
+vec3 Finish(vec4 base, vec3 light, vec3 normal, vec3 toCamera, float emission) {
+    float edge = 1.0 - clamp(dot(normal, normalize(toCamera)), 0.0, 1.0);
+    vec3 rgb = mix(base.rgb * light + edge * edge * edge * 0.12, base.rgb, emission);
+    return rgb * base.a;
+}
+)";
+
+const char* const kMeshFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in float vEmission;
+in vec4 vShadow;
+in vec3 vAmbient;
+in vec3 vSun;
+in vec3 vNormal;
+in vec3 vToCamera;
+uniform sampler2D uTexture;
+uniform bool uTextured;
+#ifdef POINT_LIGHTS
+in vec3 vWorld;
+#endif
+out vec4 fragColor;
 void main() {
     // Most meshes are plain colours and skip the texture.
     vec4 base = uTextured ? vColor * texture(uTexture, vUv) : vColor;
-    vec3 light = vAmbient + vSun * Shadow();
+    vec3 light = vAmbient + vSun * Shadow(vShadow);
 #ifdef POINT_LIGHTS
-    for (int i = 0; i < 8; ++i) {
-        if (i >= uPointCount) break;
-        vec3 d = uPointPositionRange[i].xyz - vWorld;
-        float fall = clamp(1.0 - length(d) / uPointPositionRange[i].w, 0.0, 1.0);
-        light += uPointColor[i] * fall * fall * clamp(dot(vNormal, normalize(d)) * 0.7 + 0.3, 0.0, 1.0);
-    }
+    light += PointLight(vWorld, vNormal);
 #endif
-    // A faint rim toward the camera keeps the silhouettes readable on a bright ground; the view
-    // direction turns across large faces, so it is taken at every pixel.
-    float edge = 1.0 - clamp(dot(vNormal, normalize(vToCamera)), 0.0, 1.0);
-    vec3 rgb = mix(base.rgb * light + edge * edge * edge * 0.12, base.rgb, vEmission);
-    fragColor = vec4(rgb * base.a, base.a);
+    // The view direction turns across large faces, so the rim is taken at every pixel.
+    fragColor = vec4(Finish(base, light, vNormal, vToCamera, vEmission), base.a);
+}
+)";
+
+const char* const kBallVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+layout(location = 9) in vec4 iParams;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+out vec3 vWorld;
+flat out mat3 vToBall;
+flat out vec3 vCameraInBall;
+flat out vec4 vColor;
+flat out float vEmission;
+void main() {
+    // A square facing the camera over the ball, a little larger than its outline.
+    vec3 centre = iModel3.xyz;
+    float radius = 0.5 * max(length(iModel0.xyz), max(length(iModel1.xyz), length(iModel2.xyz)));
+    vec3 toCamera = normalize(uCameraPosition - centre);
+    vec3 side = abs(toCamera.y) > 0.99 ? vec3(1.0, 0.0, 0.0) : normalize(cross(vec3(0.0, 1.0, 0.0), toCamera));
+    vec3 up = cross(toCamera, side);
+    vec3 world = centre + (side * aPosition.x + up * aPosition.z) * radius * 1.2 + toCamera * radius;
+    vToBall = inverse(mat3(iModel0.xyz, iModel1.xyz, iModel2.xyz));
+    vCameraInBall = vToBall * (uCameraPosition - centre);
+    vWorld = world;
+    vColor = iColor;
+    vEmission = iParams.x;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kBallFragment = R"(
+in vec3 vWorld;
+flat in mat3 vToBall;
+flat in vec3 vCameraInBall;
+flat in vec4 vColor;
+flat in float vEmission;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform vec3 uCameraPosition;
+uniform bool uEdgeCoverage;
+out vec4 fragColor;
+const float kPi = 3.14159265;
+// The facets of the ball's mesh: 8 around, 6 from pole to pole.
+const float kAround = 2.0 * kPi / 8.0;
+const float kUp = kPi / 6.0;
+void main() {
+    // The ray from the camera through this pixel, met with the ball of radius 0.5 in its own
+    // space, where it is round.
+    vec3 ray = vToBall * (vWorld - uCameraPosition);
+    float a = dot(ray, ray);
+    float b = dot(vCameraInBall, ray);
+    float c = dot(vCameraInBall, vCameraInBall) - 0.25;
+    float reach = b * b - a * c;
+    // How far inside the outline, 0 on it and 1 at the middle; taken before any pixel of the
+    // square is dropped, so that its change across the pixel is known.
+    float inside = reach / (a * 0.25);
+    float edge = fwidth(inside);
+    if (reach < 0.0) discard;
+    float t = (-b - sqrt(reach)) / a;
+    vec3 onBall = vCameraInBall + ray * t;
+    vec3 world = uCameraPosition + (vWorld - uCameraPosition) * t;
+    // Shaded as the flat face of the mesh it stands for: a face between two rings leans out by
+    // the chord of its eighth of the circle.
+    float around = (floor(atan(onBall.z, onBall.x) / kAround) + 0.5) * kAround;
+    float up = (floor((asin(clamp(onBall.y * 2.0, -1.0, 1.0)) + 0.5 * kPi) / kUp) + 0.5) * kUp - 0.5 * kPi;
+    up = clamp(up, -0.5 * kPi + 0.5 * kUp, 0.5 * kPi - 0.5 * kUp);
+    vec3 face = vec3(cos(up) * cos(around), sin(up) * cos(0.5 * kAround), cos(up) * sin(around));
+    vec3 n = normalize(transpose(vToBall) * face);
+    vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+    vec3 sun = uSunColor * clamp(dot(n, -uSunDirection) * 0.85 + 0.15, 0.0, 1.0);
+    vec3 light = ambient + sun * Shadow(uShadowMatrix * vec4(world, 1.0));
+#ifdef POINT_LIGHTS
+    light += PointLight(world, n);
+#endif
+    // Drawn solid, the outline's pixels are partly covered, which multisampling turns into a
+    // smooth edge as it does for a mesh's.
+    float covered = uEdgeCoverage ? clamp(inside / max(edge, 1e-6), 0.0, 1.0) : 1.0;
+    fragColor = vec4(Finish(vColor, light, n, uCameraPosition - world, vEmission), vColor.a * covered);
+    vec4 clip = uViewProjection * vec4(world, 1.0);
+    gl_FragDepth = clip.z / clip.w * 0.5 + 0.5;
 }
 )";
 

@@ -7,6 +7,13 @@ namespace engine::shaders {
 // "#define POINT_LIGHTS" after it to light them by point lights too.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+// What the lit fragment shaders share, put before their own source: the shadow lookup, the point
+// lights and the rim.
+extern const char* const kLitShared;
+// Balls traced at each pixel of a square facing the camera, with the instances of the mesh
+// shaders: round at any size, shaded with the flat facets of the low sphere.
+extern const char* const kBallVertex;
+extern const char* const kBallFragment;
 // Depth only, for the sun's shadow map.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;

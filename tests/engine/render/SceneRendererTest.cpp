@@ -174,6 +174,38 @@ TEST(SceneRenderer, TheSunCastsShadowsOnTheGround) {
     EXPECT_NEAR(Brightness(d.surface.Pixel(sx, sy)), Brightness(d.surface.Pixel(lx, ly)), 0.03f);
 }
 
+// Low spheres are traced at each pixel rather than drawn as meshes: they must still be round,
+// stand in front of or behind other solids by their depth, and leave the ground round them.
+TEST(SceneRenderer, LowSpheresAreRoundAndHiddenByDepth) {
+    Drawing d;
+    QM_REQUIRE_RENDERER(d);
+    DrawnScene s;
+    s.Shape("Ball", MeshShape::LowSphere, {0, 1, 0}, {2, 2, 2}, {0.9f, 0.15f, 0.15f, 1});
+    // A box behind the ball, and a small one between the ball and the camera.
+    s.Shape("Behind", MeshShape::Box, {0, 1, 2}, {3, 3, 0.5f}, {0.15f, 0.3f, 0.95f, 1});
+    const Vec3 towardCamera = (s.camera->transform().position() - Vec3{0, 1, 0}).Normalized();
+    s.Shape("InFront", MeshShape::Box, Vec3{0, 1, 0} + towardCamera * 2.5f, {0.4f, 0.4f, 0.4f},
+            {0.15f, 0.3f, 0.95f, 1});
+    d.renderer->Draw(s.scene(), kWidth, kHeight);
+    struct Case {
+        const char* where;
+        Vec3 point;
+        bool (*expected)(Color);
+    };
+    const Case cases[] = {
+        {"the ball", {-0.6f, 1, 0}, Reddish},
+        {"the box before the ball", {0, 1, 0}, Bluish},
+        {"the box behind, beside the ball", {-1.35f, 1.9f, 1.75f}, Bluish},
+        // Inside the square the ball is drawn on, outside the ball.
+        {"the ground by the ball", {-1.08f, 0, -0.75f}, Greenish},
+    };
+    for (const Case& c : cases) {
+        const auto [x, y] = s.At(c.point);
+        EXPECT_TRUE(c.expected(d.surface.Pixel(x, y))) << c.where;
+    }
+    EXPECT_EQ(d.renderer->stats().triangles, 2 + 2 + 12 * 2 + 2) << "the ball is a square of two triangles";
+}
+
 // The still board is drawn once and kept; each frame must still show what the scene holds now.
 TEST(SceneRenderer, AKeptStillBoardFollowsTheSceneAndDrawsAsIfWhole) {
     Drawing d;
