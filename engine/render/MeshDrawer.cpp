@@ -17,7 +17,8 @@ constexpr int kShapeCount = static_cast<int>(MeshShape::LowCapsule) + 1;
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes)); }
 }  // namespace
 
-bool MeshDrawer::LitProgram::Init(bool pointLights, const char* vertex, const char* fragment, std::string& error) {
+bool MeshDrawer::LitProgram::Build(std::string& error) {
+    built = true;
     const std::string head = std::string("#version 300 es\n") + (pointLights ? "#define POINT_LIGHTS\n" : "");
     program = gl::Program((head + vertex).c_str(), (head + shaders::kLitShared + fragment).c_str(), error);
     if (!program) return false;
@@ -40,12 +41,9 @@ bool MeshDrawer::LitProgram::Init(bool pointLights, const char* vertex, const ch
 }
 
 bool MeshDrawer::Init(std::string& error) {
-    if (!_plain.Init(false, shaders::kMeshVertex, shaders::kMeshFragment, error) ||
-        !_pointLit.Init(true, shaders::kMeshVertex, shaders::kMeshFragment, error) ||
-        !_ballPlain.Init(false, shaders::kBallVertex, shaders::kBallFragment, error) ||
-        !_ballPointLit.Init(true, shaders::kBallVertex, shaders::kBallFragment, error)) {
-        return false;
-    }
+    // The plain program is built now, so that a driver that cannot build it says so at the start;
+    // the others only when a frame first needs them, which keeps them out of the first frame's time.
+    if (!_plain.Build(error)) return false;
     _shadowProgram = gl::Program(shaders::kShadowVertex, shaders::kShadowFragment, error);
     if (!_shadowProgram) return false;
     _uShadowViewProjection = _shadowProgram.Uniform("uViewProjection");
@@ -249,15 +247,25 @@ void MeshDrawer::EndShadowPass() {
 
 void MeshDrawer::SetLighting(const Lighting& lighting, const Mat4& viewProjection) {
     const bool points = !lighting.points.empty();
-    _lit = points ? &_pointLit : &_plain;
-    _ball = points ? &_ballPointLit : &_ballPlain;
+    // A program that cannot be built leaves its part to a plainer one: point lights unlit, balls
+    // drawn as their meshes.
+    _lit = points && Ready(_pointLit) ? &_pointLit : &_plain;
+    _ball = points && Ready(_ballPointLit) ? &_ballPointLit : Ready(_ballPlain) ? &_ballPlain : nullptr;
     const bool shadows = _hasShadow && lighting.shadowStrength > 0;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? _shadowDepth.get() : _dummyShadow.get());
     glActiveTexture(GL_TEXTURE0);
-    _ball->Apply(lighting, viewProjection, shadows);
+    if (_ball) _ball->Apply(lighting, viewProjection, shadows);
     _lit->Apply(lighting, viewProjection, shadows);
     _hasShadow = false;
+}
+
+bool MeshDrawer::Ready(LitProgram& program) {
+    if (!program.built) {
+        std::string error;
+        if (!program.Build(error)) _failedPrograms.push_back(std::move(error));
+    }
+    return static_cast<bool>(program.program);
 }
 
 void MeshDrawer::LitProgram::Apply(const Lighting& lighting, const Mat4& viewProjection, bool shadows) const {
@@ -293,7 +301,7 @@ void MeshDrawer::LitProgram::Apply(const Lighting& lighting, const Mat4& viewPro
 
 void MeshDrawer::Draw(Key key, const std::shared_ptr<const Texture>& texture,
                       const std::vector<MeshInstance>& instances) {
-    if (!key.custom && key.shape == MeshShape::LowSphere) {
+    if (!key.custom && key.shape == MeshShape::LowSphere && _ball) {
         DrawBalls(instances);
         return;
     }

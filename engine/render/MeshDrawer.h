@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/Mesh.h"
@@ -14,6 +15,7 @@
 #include "engine/math/Mat4.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Shaders.h"
 
 namespace engine {
 
@@ -68,6 +70,8 @@ public:
     void KeepShadowMap() { _hasShadow = _shadowSize > 0; }
     // Counts the meshes uploaded, so that what was drawn with a mesh since gone is known stale.
     int uploads() const { return _uploads; }
+    // Why programs built on demand since the last call could not be; they draw plainer instead.
+    std::vector<std::string> TakeFailures() { return std::exchange(_failedPrograms, {}); }
     GLuint shadowTexture() const { return _shadowDepth.get(); }
 
     void SetLighting(const Lighting& lighting, const Mat4& viewProjection);
@@ -114,20 +118,29 @@ private:
     // The lit mesh program and its uniforms; a second one adds point lights, whose loop costs
     // every pixel even when no light is near.
     struct LitProgram {
-        bool Init(bool pointLights, const char* vertex, const char* fragment, std::string& error);
+        LitProgram(bool pointLights, const char* vertex, const char* fragment)
+            : pointLights(pointLights), vertex(vertex), fragment(fragment) {}
+        bool Build(std::string& error);
         void Apply(const Lighting& lighting, const Mat4& viewProjection, bool shadows) const;
         gl::Program program;
         GLint viewProjection = -1, shadowMatrix = -1, texture = -1, textured = -1, shadowMap = -1, shadowStrength = -1;
         GLint sunDirection = -1, sunColor = -1, skyColor = -1, groundColor = -1, pointCount = -1;
         GLint pointPositionRange = -1, pointColor = -1, cameraPosition = -1, edgeCoverage = -1;
+        bool pointLights;
+        const char* vertex;
+        const char* fragment;
+        bool built = false;
     };
-    LitProgram _plain;
-    LitProgram _pointLit;
+    // Builds `program` the first time it is asked for; false if it cannot be built.
+    bool Ready(LitProgram& program);
+    LitProgram _plain{false, shaders::kMeshVertex, shaders::kMeshFragment};
+    LitProgram _pointLit{true, shaders::kMeshVertex, shaders::kMeshFragment};
     const LitProgram* _lit = &_plain;
     // Low spheres are traced, each on a square of two triangles instead of its eighty.
-    LitProgram _ballPlain;
-    LitProgram _ballPointLit;
-    const LitProgram* _ball = &_ballPlain;
+    LitProgram _ballPlain{false, shaders::kBallVertex, shaders::kBallFragment};
+    LitProgram _ballPointLit{true, shaders::kBallVertex, shaders::kBallFragment};
+    const LitProgram* _ball = nullptr;
+    std::vector<std::string> _failedPrograms;
     GpuMesh _ballSquare;
     void DrawBalls(const std::vector<MeshInstance>& instances);
     gl::Program _shadowProgram;

@@ -41,6 +41,8 @@ public:
     void Draw(const Scene& scene, int width, int height);
     const RenderStats& stats() const { return _stats; }
     const Font& font() const { return *_font; }
+    // Why a way of drawing that a frame first needed could not be made, each said once.
+    std::vector<std::string> TakeFailures() { return _meshes.TakeFailures(); }
 
     // Shadow map size in texels (a side); 0 turns shadows off.
     int shadowMapSize = 1536;

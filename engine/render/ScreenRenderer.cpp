@@ -29,6 +29,9 @@ void ScreenRenderer::Render(const Scene& scene, Context& context) {
     const int width = context.screen.width;
     const int height = context.screen.height;
     _renderer->Draw(scene, width, height);
+    for (const std::string& failure : _renderer->TakeFailures()) {
+        context.log.Warning("a shader could not be built; drawing more plainly: " + failure);
+    }
     ++_framesDrawn;
     if (!context.capture.pending()) return;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);

@@ -206,6 +206,34 @@ TEST(SceneRenderer, LowSpheresAreRoundAndHiddenByDepth) {
     EXPECT_EQ(d.renderer->stats().triangles, 2 + 2 + 12 * 2 + 2) << "the ball is a square of two triangles";
 }
 
+// The programs for point lights and for balls are built when a frame first needs them.
+TEST(SceneRenderer, PointLightsLightMeshesAndBallsNearThem) {
+    Drawing d;
+    QM_REQUIRE_RENDERER(d);
+    DrawnScene s;
+    s.Shape("Box", MeshShape::Box, {-2, 0.5f, 0}, {1, 1, 1}, {0.4f, 0.4f, 0.4f, 1});
+    s.Shape("Ball", MeshShape::LowSphere, {2, 0.5f, 0}, {1, 1, 1}, {0.4f, 0.4f, 0.4f, 1});
+    const auto [bx, by] = s.At({-2, 1, 0});
+    const auto [sx, sy] = s.At({2, 1, 0});
+    d.renderer->Draw(s.scene(), kWidth, kHeight);
+    const float boxBefore = Brightness(d.surface.Pixel(bx, by));
+    const float ballBefore = Brightness(d.surface.Pixel(sx, sy));
+    for (const float x : {-2.0f, 2.0f}) {
+        GameObject& lamp = s.scene().CreateObject("Lamp");
+        lamp.transform().setPosition({x, 1.6f, -0.6f});
+        auto& light = lamp.AddComponent<engine::Light>();
+        light.type = engine::LightType::Point;
+        light.color = {1, 0, 0, 1};
+        light.intensity = 1.5f;
+        light.range = 4;
+    }
+    d.renderer->Draw(s.scene(), kWidth, kHeight);
+    EXPECT_TRUE(d.renderer->TakeFailures().empty());
+    for (const Color c : {d.surface.Pixel(bx, by), d.surface.Pixel(sx, sy)}) EXPECT_GT(c.r, c.g + 0.1f);
+    EXPECT_GT(Brightness(d.surface.Pixel(bx, by)), boxBefore + 0.05f);
+    EXPECT_GT(Brightness(d.surface.Pixel(sx, sy)), ballBefore + 0.05f);
+}
+
 // The still board is drawn once and kept; each frame must still show what the scene holds now.
 TEST(SceneRenderer, AKeptStillBoardFollowsTheSceneAndDrawsAsIfWhole) {
     Drawing d;
