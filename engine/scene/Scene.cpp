@@ -149,6 +149,11 @@ void Scene::StartPending() {
         Component* c = _registry[_waitingToStart[k]];
         if (c && !c->_started && c->_awoken && c->_createdFrame < frame && c->isActiveAndEnabled()) {
             c->_started = true;
+            // Called from its first frame on, in creation order among the others: a part of an
+            // object that stays inactive (a soldier's other look) is never passed over each frame.
+            const std::size_t i = _waitingToStart[k];
+            _updaters.insert(std::lower_bound(_updaters.begin(), _updaters.end(), i), i);
+            _fixedUpdaters.insert(std::lower_bound(_fixedUpdaters.begin(), _fixedUpdaters.end(), i), i);
             c->Start();
         }
     }
@@ -190,8 +195,8 @@ void Scene::FlushDestroyed() {
             const Component& c = *_registry[i];
             _registry[i]->_registryIndex = i;
             if (!c._started) _waitingToStart.push_back(i);
-            if (c._hasUpdate) _updaters.push_back(i);
-            if (c._hasFixedUpdate) _fixedUpdaters.push_back(i);
+            if (c._started && c._hasUpdate) _updaters.push_back(i);
+            if (c._started && c._hasFixedUpdate) _fixedUpdaters.push_back(i);
         }
         _registryHoles = 0;
     }
@@ -202,8 +207,6 @@ void Scene::Register(Component& c) {
     c._registryIndex = _registry.size();
     _registry.push_back(&c);
     _waitingToStart.push_back(c._registryIndex);
-    _updaters.push_back(c._registryIndex);
-    _fixedUpdaters.push_back(c._registryIndex);
 }
 
 void Scene::Unregister(Component& c) {
