@@ -11,7 +11,6 @@ Component::~Component() {
 
 Transform& Component::transform() const { return _owner->transform(); }
 Scene& Component::scene() const { return _owner->scene(); }
-Context& Component::context() const { return _owner->scene().context(); }
 
 bool Component::isActiveAndEnabled() const { return _enabled && !_destroyed && _owner && _owner->activeInHierarchy(); }
 

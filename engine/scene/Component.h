@@ -24,7 +24,8 @@ public:
     GameObject& gameObject() const { return *_owner; }
     Transform& transform() const;
     Scene& scene() const;
-    Context& context() const;
+    // Held from the start: nearly every hook asks for the clock or the input.
+    Context& context() const { return *_context; }
 
     bool enabled() const { return _enabled; }
     void setEnabled(bool enabled);
@@ -65,6 +66,7 @@ private:
     friend class Scene;
 
     GameObject* _owner = nullptr;
+    Context* _context = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

@@ -82,6 +82,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c._owner = this;
+    c._context = &_scene.context();
     _components.push_back(std::move(component));
     _scene.Register(c);
     if (activeInHierarchy()) _scene.Wake(c);
