@@ -4,35 +4,22 @@
 
 namespace engine::gl {
 
-Buffer MakeBuffer() {
+namespace {
+
+template <class Name, void (*Generate)(GLsizei, GLuint*)>
+Name Generated() {
     GLuint n = 0;
-    glGenBuffers(1, &n);
-    return Buffer(n);
+    Generate(1, &n);
+    return Name(n);
 }
 
-VertexArray MakeVertexArray() {
-    GLuint n = 0;
-    glGenVertexArrays(1, &n);
-    return VertexArray(n);
-}
+}  // namespace
 
-Texture MakeTexture() {
-    GLuint n = 0;
-    glGenTextures(1, &n);
-    return Texture(n);
-}
-
-Framebuffer MakeFramebuffer() {
-    GLuint n = 0;
-    glGenFramebuffers(1, &n);
-    return Framebuffer(n);
-}
-
-Renderbuffer MakeRenderbuffer() {
-    GLuint n = 0;
-    glGenRenderbuffers(1, &n);
-    return Renderbuffer(n);
-}
+Buffer MakeBuffer() { return Generated<Buffer, glGenBuffers>(); }
+VertexArray MakeVertexArray() { return Generated<VertexArray, glGenVertexArrays>(); }
+Texture MakeTexture() { return Generated<Texture, glGenTextures>(); }
+Framebuffer MakeFramebuffer() { return Generated<Framebuffer, glGenFramebuffers>(); }
+Renderbuffer MakeRenderbuffer() { return Generated<Renderbuffer, glGenRenderbuffers>(); }
 
 namespace {
 

@@ -20,7 +20,9 @@ const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(sta
 bool MeshDrawer::LitProgram::Build(std::string& error) {
     built = true;
     const std::string head = std::string("#version 300 es\n") + (pointLights ? "#define POINT_LIGHTS\n" : "");
-    program = gl::Program((head + vertex).c_str(), (head + shaders::kLitShared + fragment).c_str(), error);
+    const std::string vertexStage = head + shaders::kInstanceInputs + shaders::kLightUniforms + vertex;
+    const std::string fragmentStage = head + shaders::kLitShared + shaders::kLightUniforms + fragment;
+    program = gl::Program(vertexStage.c_str(), fragmentStage.c_str(), error);
     if (!program) return false;
     viewProjection = program.Uniform("uViewProjection");
     shadowMatrix = program.Uniform("uShadowMatrix");

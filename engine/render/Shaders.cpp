@@ -2,9 +2,7 @@
 
 namespace engine::shaders {
 
-// The mesh shaders come after a "#version" line and, for scenes with point lights, a line
-// "#define POINT_LIGHTS".
-const char* const kMeshVertex = R"(
+const char* const kInstanceInputs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -15,6 +13,9 @@ layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iUvTransform;
 layout(location = 9) in vec4 iParams;
+)";
+
+const char* const kLightUniforms = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform vec3 uSunDirection;
@@ -22,6 +23,9 @@ uniform vec3 uSunColor;
 uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
 uniform vec3 uCameraPosition;
+)";
+
+const char* const kMeshVertex = R"(
 out vec2 vUv;
 out vec4 vColor;
 out float vEmission;
@@ -127,15 +131,6 @@ void main() {
 )";
 
 const char* const kBallVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 3) in vec4 iModel0;
-layout(location = 4) in vec4 iModel1;
-layout(location = 5) in vec4 iModel2;
-layout(location = 6) in vec4 iModel3;
-layout(location = 7) in vec4 iColor;
-layout(location = 9) in vec4 iParams;
-uniform mat4 uViewProjection;
-uniform vec3 uCameraPosition;
 out vec3 vWorld;
 flat out mat3 vToBall;
 flat out vec3 vCameraInBall;
@@ -164,13 +159,6 @@ flat in mat3 vToBall;
 flat in vec3 vCameraInBall;
 flat in vec4 vColor;
 flat in float vEmission;
-uniform mat4 uViewProjection;
-uniform mat4 uShadowMatrix;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform vec3 uSkyColor;
-uniform vec3 uGroundColor;
-uniform vec3 uCameraPosition;
 uniform bool uEdgeCoverage;
 out vec4 fragColor;
 const float kPi = 3.14159265;

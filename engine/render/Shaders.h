@@ -3,8 +3,11 @@
 namespace engine::shaders {
 
 // Lit, flat-shaded meshes, one instance per renderer: model matrix, colour, uv transform and
-// emission come per instance. Without their "#version" line, which the user puts first, with
-// "#define POINT_LIGHTS" after it to light them by point lights too.
+// emission come per instance. Each stage is put together as: a "#version" line, "#define
+// POINT_LIGHTS" to light by point lights too, the inputs (the vertex and instance attributes in
+// the vertex stage, kLitShared in the fragment stage), the light's uniforms, then its own source.
+extern const char* const kInstanceInputs;
+extern const char* const kLightUniforms;
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 // What the lit fragment shaders share, put before their own source: the shadow lookup, the point
