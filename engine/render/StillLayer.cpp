@@ -144,6 +144,12 @@ void StillLayer::Restore() {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glDepthFunc(GL_LESS);
+    // Unbound again, so that no later pass draws into the layer while its textures are bound.
+    glActiveTexture(GL_TEXTURE3);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 }  // namespace engine
