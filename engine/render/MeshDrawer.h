@@ -115,8 +115,8 @@ private:
     void Upload(const std::vector<MeshInstance>& instances);
     GLuint TextureFor(const std::shared_ptr<const Texture>& texture);
 
-    // The lit mesh program and its uniforms; a second one adds point lights, whose loop costs
-    // every pixel even when no light is near.
+    // A lit program (for meshes or for traced balls) and its uniforms. Each comes in two: one adds
+    // point lights, whose loop costs every pixel even when no light is near.
     struct LitProgram {
         LitProgram(bool pointLights, const char* vertex, const char* fragment)
             : pointLights(pointLights), vertex(vertex), fragment(fragment) {}
