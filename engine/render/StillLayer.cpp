@@ -70,25 +70,24 @@ bool StillLayer::Make(int width, int height, int samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, _keptFramebuffer.get());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color.get(), 0);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth.get(), 0);
-    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    _drawFramebuffer.Reset();
-    if (complete && samples > 1) {
-        // Drawn with the picture's own multisampling, so that the board's edges stay as smooth.
-        auto buffer = [&](gl::Renderbuffer& b, GLenum internal) {
-            b = gl::MakeRenderbuffer();
-            glBindRenderbuffer(GL_RENDERBUFFER, b.get());
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, internal, width, height);
-        };
-        buffer(_drawColor, GL_RGBA8);
-        buffer(_drawDepth, GL_DEPTH_COMPONENT24);
-        glBindRenderbuffer(GL_RENDERBUFFER, 0);
-        _drawFramebuffer = gl::MakeFramebuffer();
-        glBindFramebuffer(GL_FRAMEBUFFER, _drawFramebuffer.get());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _drawColor.get());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _drawDepth.get());
-        complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    }
-    return complete;
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+bool StillLayer::MakeDrawBuffers() {
+    // Drawn with the picture's own multisampling, so that the board's edges stay as smooth.
+    auto buffer = [&](gl::Renderbuffer& b, GLenum internal) {
+        b = gl::MakeRenderbuffer();
+        glBindRenderbuffer(GL_RENDERBUFFER, b.get());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, internal, _width, _height);
+    };
+    buffer(_drawColor, GL_RGBA8);
+    buffer(_drawDepth, GL_DEPTH_COMPONENT24);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    _drawFramebuffer = gl::MakeFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, _drawFramebuffer.get());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _drawColor.get());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _drawDepth.get());
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
 void StillLayer::Begin(const Contents& contents) {
@@ -96,6 +95,10 @@ void StillLayer::Begin(const Contents& contents) {
     while (glGetError() != GL_NO_ERROR) {}
     if ((contents.width != _width || contents.height != _height || contents.samples != _samples) &&
         !Make(contents.width, contents.height, contents.samples)) {
+        _usable = false;
+        return;
+    }
+    if (_samples > 1 && !MakeDrawBuffers()) {
         _usable = false;
         return;
     }
@@ -114,6 +117,11 @@ void StillLayer::End(const Contents& contents, GLuint target) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _keptFramebuffer.get());
         glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
                           GL_NEAREST);
+        // Only the resolved textures are kept: on a phone the multisampled pair would hold as much
+        // memory again as the screen's own, for a layer that is drawn anew only now and then.
+        _drawFramebuffer.Reset();
+        _drawColor.Reset();
+        _drawDepth.Reset();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, contents.width, contents.height);

@@ -53,11 +53,13 @@ public:
 
 private:
     bool Make(int width, int height, int samples);
+    bool MakeDrawBuffers();
 
     gl::Program _copy;
     GLint _uColor = -1, _uDepth = -1;
     gl::VertexArray _emptyVao;
-    // Drawn into the multisampled buffers when the picture is, then resolved into the textures.
+    // Drawn into the multisampled buffers when the picture is, then resolved into the textures;
+    // the buffers live only while the layer is drawn.
     gl::Framebuffer _drawFramebuffer, _keptFramebuffer;
     gl::Renderbuffer _drawColor, _drawDepth;
     gl::Texture _color, _depth;
