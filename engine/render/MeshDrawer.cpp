@@ -248,18 +248,29 @@ void MeshDrawer::EndShadowPass() {
 }
 
 void MeshDrawer::SetLighting(const Lighting& lighting, const Mat4& viewProjection) {
-    const bool points = !lighting.points.empty();
     // A program that cannot be built leaves its part to a plainer one: point lights unlit, balls
     // drawn as their meshes.
-    _lit = points && Ready(_pointLit) ? &_pointLit : &_plain;
-    _ball = points && Ready(_ballPointLit) ? &_ballPointLit : Ready(_ballPlain) ? &_ballPlain : nullptr;
-    const bool shadows = _hasShadow && lighting.shadowStrength > 0;
+    _lit = !lighting.points.empty() && Ready(_pointLit) ? &_pointLit : &_plain;
+    _shadowsLit = _hasShadow && lighting.shadowStrength > 0;
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadows ? _shadowDepth.get() : _dummyShadow.get());
+    glBindTexture(GL_TEXTURE_2D, _shadowsLit ? _shadowDepth.get() : _dummyShadow.get());
     glActiveTexture(GL_TEXTURE0);
-    if (_ball) _ball->Apply(lighting, viewProjection, shadows);
-    _lit->Apply(lighting, viewProjection, shadows);
+    _lit->Apply(lighting, viewProjection, _shadowsLit);
+    // Balls take the same light when the frame first draws one.
+    _lighting = lighting;
+    _viewProjection = viewProjection;
+    _ball = nullptr;
     _hasShadow = false;
+}
+
+const MeshDrawer::LitProgram* MeshDrawer::BallProgram() {
+    if (!_ball) {
+        LitProgram* ball = !_lighting.points.empty() && Ready(_ballPointLit) ? &_ballPointLit : &_ballPlain;
+        if (!Ready(*ball)) return nullptr;
+        ball->Apply(_lighting, _viewProjection, _shadowsLit);
+        _ball = ball;
+    }
+    return _ball;
 }
 
 bool MeshDrawer::Ready(LitProgram& program) {
@@ -303,9 +314,11 @@ void MeshDrawer::LitProgram::Apply(const Lighting& lighting, const Mat4& viewPro
 
 void MeshDrawer::Draw(Key key, const std::shared_ptr<const Texture>& texture,
                       const std::vector<MeshInstance>& instances) {
-    if (!key.custom && key.shape == MeshShape::LowSphere && _ball) {
-        DrawBalls(instances);
-        return;
+    if (!key.custom && key.shape == MeshShape::LowSphere && !instances.empty()) {
+        if (const LitProgram* ball = BallProgram()) {
+            DrawBalls(*ball, instances);
+            return;
+        }
     }
     GpuMesh* mesh = Find(key);
     if (!mesh || instances.empty()) return;
@@ -323,15 +336,14 @@ void MeshDrawer::Draw(Key key, const std::shared_ptr<const Texture>& texture,
     ++_drawCalls;
 }
 
-void MeshDrawer::DrawBalls(const std::vector<MeshInstance>& instances) {
-    if (instances.empty()) return;
-    _ball->program.Use();
+void MeshDrawer::DrawBalls(const LitProgram& ball, const std::vector<MeshInstance>& instances) {
+    ball.program.Use();
     Upload(instances);
     // The square turns to the camera, so either side may face it.
     const GLboolean culling = glIsEnabled(GL_CULL_FACE);
     glDisable(GL_CULL_FACE);
     const bool solid = !glIsEnabled(GL_BLEND);
-    glUniform1i(_ball->edgeCoverage, solid);
+    glUniform1i(ball.edgeCoverage, solid);
     if (solid) glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
     glBindVertexArray(_ballSquare.vao.get());
     glDrawElementsInstanced(GL_TRIANGLES, _ballSquare.count, GL_UNSIGNED_INT, nullptr,

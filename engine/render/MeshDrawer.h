@@ -139,10 +139,15 @@ private:
     // Low spheres are traced, each on a square of two triangles instead of its eighty.
     LitProgram _ballPlain{false, shaders::kBallVertex, shaders::kBallFragment};
     LitProgram _ballPointLit{true, shaders::kBallVertex, shaders::kBallFragment};
+    // The frame's light, for the ball program that takes it on first use; null until then.
     const LitProgram* _ball = nullptr;
+    Lighting _lighting;
+    Mat4 _viewProjection;
+    bool _shadowsLit = false;
+    const LitProgram* BallProgram();
     std::vector<std::string> _failedPrograms;
     GpuMesh _ballSquare;
-    void DrawBalls(const std::vector<MeshInstance>& instances);
+    void DrawBalls(const LitProgram& ball, const std::vector<MeshInstance>& instances);
     gl::Program _shadowProgram;
     GLint _uShadowViewProjection = -1;
     gl::Buffer _instanceBuffer;

@@ -215,32 +215,29 @@ void SceneRenderer::DrawSolids(const SceneFrame& frame, Color top, Color bottom,
     }
     // Kept once two frames running agree on it: a still part that changes every frame (a camera
     // shake) costs less drawn straight into the picture than drawn aside and copied too.
-    const bool steady = _still.usable() && !now.items.empty() && now == _stillLast;
-    bool kept = false;
-    if (steady) {
-        if (!_still.Holds(now)) {
-            _still.Begin(now);
-            if (_still.usable()) {
-                DrawOpaque(frame, Solids::Still);
-                DrawSky(top, bottom);
-                _still.End(now, 0);
-            }
-        }
-        if (_still.usable()) {
-            _still.Restore();
-            // A software renderer rasterizes what is flushed on its other threads while this one
-            // goes on with the soldiers' geometry.
-            glFlush();
-            DrawOpaque(frame, Solids::Moving);
-            kept = true;
-        }
-    }
-    if (!kept) {
+    if (!now.items.empty() && now == _stillLast && KeepStill(frame, now)) {
+        _still.Restore();
+        // A software renderer rasterizes what is flushed on its other threads while this one
+        // goes on with the soldiers' geometry.
+        glFlush();
+        DrawOpaque(frame, Solids::Moving);
+    } else {
         DrawOpaque(frame, Solids::All);
-        DrawSky(top, bottom);
+        DrawSky(now.skyTop, now.skyBottom);
     }
     glFlush();
     std::swap(_stillLast, _stillNow);
+}
+
+bool SceneRenderer::KeepStill(const SceneFrame& frame, const StillLayer::Contents& now) {
+    if (!_still.usable()) return false;
+    if (_still.Holds(now)) return true;
+    _still.Begin(now);
+    if (!_still.usable()) return false;
+    DrawOpaque(frame, Solids::Still);
+    DrawSky(now.skyTop, now.skyBottom);
+    _still.End(now, 0);
+    return _still.usable();
 }
 
 void SceneRenderer::DrawSky(Color top, Color bottom) {

@@ -53,6 +53,8 @@ private:
     void DrawShadows(SceneFrame& frame);
     enum class Solids { All, Still, Moving };
     void DrawSolids(const SceneFrame& frame, Color top, Color bottom, int width, int height);
+    // Whether the still layer holds `now`, drawn into it first when it does not yet.
+    bool KeepStill(const SceneFrame& frame, const StillLayer::Contents& now);
     void DrawOpaque(const SceneFrame& frame, Solids which);
     void DrawSky(Color top, Color bottom);
     void DrawLabels(SceneFrame& frame, int width, int height);

@@ -146,12 +146,12 @@ void Scene::StartPending() {
     // Components created while this runs join the list; they wait for a later frame.
     const std::size_t waiting = _waitingToStart.size();
     for (std::size_t k = 0; k < waiting; ++k) {
-        Component* c = _registry[_waitingToStart[k]];
+        const std::size_t i = _waitingToStart[k];
+        Component* c = _registry[i];
         if (c && !c->_started && c->_awoken && c->_createdFrame < frame && c->isActiveAndEnabled()) {
             c->_started = true;
             // Called from its first frame on, in creation order among the others: a part of an
             // object that stays inactive (a soldier's other look) is never passed over each frame.
-            const std::size_t i = _waitingToStart[k];
             _updaters.insert(std::lower_bound(_updaters.begin(), _updaters.end(), i), i);
             _fixedUpdaters.insert(std::lower_bound(_fixedUpdaters.begin(), _fixedUpdaters.end(), i), i);
             c->Start();
