@@ -3,16 +3,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/math/Fnv1a.h"
+
 namespace Quillmarch::sim {
 
 namespace {
 
-constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
-constexpr std::uint64_t kFnvPrime = 1099511628211ull;
-
 std::uint64_t Mix(std::uint64_t hash, std::int64_t value) {
     auto bits = static_cast<std::uint64_t>(value);
-    for (int i = 0; i < 8; ++i, bits >>= 8) hash = (hash ^ (bits & 0xffu)) * kFnvPrime;
+    for (int i = 0; i < 8; ++i, bits >>= 8) hash = engine::Fnv1a(hash, static_cast<std::uint8_t>(bits & 0xffu));
     return hash;
 }
 
@@ -21,7 +20,7 @@ std::uint64_t Mix(std::uint64_t hash, std::int64_t value) {
 std::int64_t Rounded(float v) { return std::isfinite(v) ? std::llround(static_cast<double>(v) * 100.0) : INT64_MIN; }
 
 std::uint64_t Positions(const std::vector<engine::Vec3>& soldiers) {
-    std::uint64_t hash = kFnvOffset;
+    std::uint64_t hash = engine::kFnv1aStart;
     for (const engine::Vec3& p : soldiers) hash = Mix(Mix(Mix(hash, Rounded(p.x)), Rounded(p.y)), Rounded(p.z));
     return hash;
 }
@@ -51,7 +50,7 @@ void PlayTrace::Add(const PlayFrame& frame) {
     }
     _last = Positions(frame.soldiers);
     _lastSoldiers = frame.soldiers.size();
-    _block = Mix(_block == 0 ? kFnvOffset : _block, static_cast<std::int64_t>(_last));
+    _block = Mix(_block == 0 ? engine::kFnv1aStart : _block, static_cast<std::int64_t>(_last));
     ++_frames;
     if (_frames % kBlockFrames == 0) {
         _text += "frames " + std::to_string(_frames - kBlockFrames) + '-' + std::to_string(_frames - 1) + " soldiers " +

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/math/Fnv1a.h"
 #include "engine/render/DistanceField.h"
 #include "engine/render/FontFile.h"
 #include "engine/services/AtomicFile.h"
@@ -38,9 +39,9 @@ std::size_t Index(char c) { return static_cast<std::size_t>(c - kFirst); }
 // A baked atlas starts with this, then the font file's hash and the settings it was baked with.
 constexpr char kBakedMagic[8] = {'Q', 'M', 'S', 'D', 'F', '\n', '1', '\n'};
 
-std::uint64_t Fnv1a(const std::vector<std::uint8_t>& bytes) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const std::uint8_t b : bytes) hash = (hash ^ b) * 1099511628211ull;
+std::uint64_t HashOf(const std::vector<std::uint8_t>& bytes) {
+    std::uint64_t hash = kFnv1aStart;
+    for (const std::uint8_t b : bytes) hash = Fnv1a(hash, b);
     return hash;
 }
 
@@ -123,7 +124,7 @@ std::unique_ptr<Font> Font::Load(const std::filesystem::path& file, std::string&
     font->_ascentEm = static_cast<float>(ascent) * reader.scale / kEmPixels;
     font->_spreadEm = static_cast<float>(kSpreadPixels) / kEmPixels;
 
-    font->_fontHash = Fnv1a(font->_fontData);
+    font->_fontHash = HashOf(font->_fontData);
     std::string ignored;
     if (const auto baked = ReadWholeFile(BakedAtlasFile(file), ignored, 64u << 20); baked && font->ReadBaked(*baked)) {
         return font;
