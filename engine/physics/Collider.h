@@ -51,9 +51,10 @@ private:
     friend class PhysicsWorld;
 
     PhysicsWorld* _world = nullptr;  // set while enabled; the world outlives its scene's components
-    std::uint64_t _id = 0;
-    std::size_t _worldIndex = 0;  // place in the world's list           // unique in the world, for trigger pairs
+    std::uint64_t _id = 0;           // unique in the world, for trigger pairs
+    std::size_t _worldIndex = 0;     // place in the world's list
     b2Fixture* _fixture = nullptr;
+    int _proxyId = -1;              // the fixture's box in Box2D's broad phase
     b2Body* _staticBody = nullptr;  // own body while no Rigidbody carries the collider
     Rigidbody* _rigidbody = nullptr;
     // What the fixture was built from, to tell when to rebuild it.

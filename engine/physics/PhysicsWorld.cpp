@@ -6,6 +6,7 @@
 #include <cmath>
 #include <mutex>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -65,6 +66,22 @@ Rigidbody* RigidbodyOf(const GameObject& object) {
 bool Moved(float x, float z, float angle, float px, float pz, float pangle) {
     return std::fabs(x - px) > kPoseEpsilon || std::fabs(z - pz) > kPoseEpsilon ||
            std::fabs(angle - pangle) > kPoseEpsilon;
+}
+
+// The fixture's box in the broad phase, which Box2D does not hand out.
+int ProxyOf(const b2World& world, const b2Fixture& fixture) {
+    struct Finder {
+        bool QueryCallback(std::int32_t id) {
+            if (static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(id))->fixture != &fixture) return true;
+            found = id;
+            return false;
+        }
+        const b2BroadPhase& broadPhase;
+        const b2Fixture& fixture;
+        int found = -1;
+    } finder{world.GetContactManager().m_broadPhase, fixture};
+    finder.broadPhase.Query(&finder, fixture.GetAABB(0));
+    return finder.found;
 }
 
 class LayerFilter final : public b2ContactFilter {
@@ -130,6 +147,12 @@ struct PhysicsWorld::Impl {
     TriggerOverlaps triggers;
     std::uint64_t nextId = 1;
     bool refilter = false;
+    // Box2D looks for new contacts at the start of a step only when told to, which any teleport
+    // does. When a proxy was touched (a layer or body type changed) and the only teleports were
+    // turns left out, one of them is made after all, so the touched proxy's contacts still begin
+    // with the step.
+    bool proxiesTouched = false;
+    Rigidbody* turnedInPlace = nullptr;
 };
 
 PhysicsWorld::PhysicsWorld() : _impl((FillContactTable(), std::make_unique<Impl>(*this))) {
@@ -294,6 +317,7 @@ void PhysicsWorld::BuildFixture(Collider& collider, Rigidbody* owner) {
     def.isSensor = collider.isTrigger;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
     collider._fixture = body->CreateFixture(&def);
+    collider._proxyId = ProxyOf(_impl->world, *collider._fixture);
     collider._rigidbody = owner;
     collider._builtShape = shape;
     collider._builtCenter = collider.center;
@@ -320,7 +344,33 @@ void PhysicsWorld::UpdateMass(Rigidbody& body) {
     body._body->SetMassData(&md);
 }
 
-void PhysicsWorld::SyncRigidbody(Rigidbody& rb, bool includeDynamic) {
+// A soldier turning on the spot changes its transform's angle. Teleporting its body to its own
+// place at that angle changes nothing Box2D computes when the body cannot turn and carries only
+// circles about its centre, as long as the teleport would leave each circle's broad-phase box as
+// it is; the test below is the one Box2D makes for a move of no distance.
+bool PhysicsWorld::TurnChangesNothing(b2Body& body) const {
+    if (!body.IsFixedRotation()) return false;
+    const b2BroadPhase& broadPhase = _impl->world.GetContactManager().m_broadPhase;
+    const b2Vec2 p = body.GetPosition();
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        if (f->GetType() != b2Shape::e_circle) return false;
+        const auto& circle = *static_cast<const b2CircleShape*>(f->GetShape());
+        const int proxy = reinterpret_cast<const Collider*>(f->GetUserData().pointer)->_proxyId;
+        if (circle.m_p.x != 0.0f || circle.m_p.y != 0.0f || proxy < 0) return false;
+        b2AABB aabb;
+        aabb.lowerBound.Set(p.x - circle.m_radius, p.y - circle.m_radius);
+        aabb.upperBound.Set(p.x + circle.m_radius, p.y + circle.m_radius);
+        const b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
+        b2AABB huge;
+        huge.lowerBound = aabb.lowerBound - r - 4.0f * r;
+        huge.upperBound = aabb.upperBound + r + 4.0f * r;
+        const b2AABB& tree = broadPhase.GetFatAABB(proxy);
+        if (!tree.Contains(aabb) || !huge.Contains(tree)) return false;
+    }
+    return true;
+}
+
+void PhysicsWorld::SyncRigidbody(Rigidbody& rb, bool includeDynamic, bool leaveTurns) {
     Transform& t = rb.transform();
     const b2BodyType type = rb.isKinematic ? b2_kinematicBody : b2_dynamicBody;
     if (!rb._body) {
@@ -344,6 +394,7 @@ void PhysicsWorld::SyncRigidbody(Rigidbody& rb, bool includeDynamic) {
     b2Body& body = *rb._body;
     if (body.GetType() != type) {
         body.SetType(type);
+        _impl->proxiesTouched = true;
         rb._massDirty = true;
     }
     if (body.GetLinearDamping() != rb.linearDamping) body.SetLinearDamping(rb.linearDamping);
@@ -353,7 +404,12 @@ void PhysicsWorld::SyncRigidbody(Rigidbody& rb, bool includeDynamic) {
     const Vec3 p = t.position();
     const float angle = GroundAngle(t);
     if (Moved(p.x, p.z, angle, rb._poseX, rb._poseZ, rb._poseAngle)) {
-        body.SetTransform(b2Vec2(p.x, p.z), angle);
+        const bool inPlace = p.x == body.GetPosition().x && p.z == body.GetPosition().y;
+        if (leaveTurns && inPlace && TurnChangesNothing(body)) {
+            _impl->turnedInPlace = &rb;
+        } else {
+            body.SetTransform(b2Vec2(p.x, p.z), angle);
+        }
         body.SetAwake(true);
         rb._poseX = p.x;
         rb._poseZ = p.z;
@@ -388,15 +444,16 @@ void PhysicsWorld::SyncCollider(Collider& c, bool includeDynamic) {
     if (layer != c._builtLayer) {
         c._builtLayer = layer;
         c._fixture->Refilter();
+        _impl->proxiesTouched = true;
     }
 }
 
-void PhysicsWorld::SyncBodies(bool includeDynamic) {
+void PhysicsWorld::SyncBodies(bool includeDynamic, bool leaveTurns) {
     CloseGaps();
     // A query leaves built dynamic bodies and their colliders to the step; they are most of the
     // world, so they are passed over here without a call.
     for (Rigidbody* rb : _impl->bodies) {
-        if (includeDynamic || !rb->_body || rb->isKinematic) SyncRigidbody(*rb, includeDynamic);
+        if (includeDynamic || !rb->_body || rb->isKinematic) SyncRigidbody(*rb, includeDynamic, leaveTurns);
     }
     for (Collider* c : _impl->colliders) {
         if (includeDynamic || !c->_rigidbody || c->_rigidbody->isKinematic) SyncCollider(*c, includeDynamic);
@@ -409,6 +466,7 @@ void PhysicsWorld::SyncBodies(bool includeDynamic) {
         for (Collider* c : _impl->colliders) {
             if (c->_fixture) c->_fixture->Refilter();
         }
+        _impl->proxiesTouched = true;
     }
 }
 
@@ -432,14 +490,20 @@ void PhysicsWorld::WriteBack() {
 }
 
 void PhysicsWorld::Step(float seconds) {
-    SyncBodies(true);
+    SyncBodies(true, true);
+    if (Rigidbody* turned = std::exchange(_impl->turnedInPlace, nullptr); turned && _impl->proxiesTouched) {
+        turned->_body->SetTransform(turned->_body->GetPosition(), turned->_poseAngle);
+    }
     for (Rigidbody* rb : _impl->bodies) {
         if (rb->_body && (rb->_force.x != 0.0f || rb->_force.z != 0.0f)) {
             rb->_body->ApplyForceToCenter(b2Vec2(rb->_force.x, rb->_force.z), true);
         }
         rb->_force = {};
     }
-    if (seconds > 0.0f) _impl->world.Step(seconds, kVelocityIterations, kPositionIterations);
+    if (seconds > 0.0f) {
+        _impl->world.Step(seconds, kVelocityIterations, kPositionIterations);
+        _impl->proxiesTouched = false;
+    }
     WriteBack();
     UpdateTriggers();
 }

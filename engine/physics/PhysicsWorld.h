@@ -10,6 +10,7 @@
 #include "engine/math/Vec3.h"
 #include "engine/scene/Layers.h"
 
+class b2Body;
 class b2World;
 
 namespace engine {
@@ -103,8 +104,10 @@ private:
     // Colliders of `object` in this world, in the order they joined it; valid until the next call.
     const std::vector<Collider*>& CollidersOf(const GameObject& object);
     void CloseGaps();
-    void SyncBodies(bool includeDynamic);
-    void SyncRigidbody(Rigidbody& body, bool includeDynamic);
+    // `leaveTurns`: only for the sync right before a step, which then makes up for turns left out.
+    void SyncBodies(bool includeDynamic, bool leaveTurns = false);
+    void SyncRigidbody(Rigidbody& body, bool includeDynamic, bool leaveTurns);
+    bool TurnChangesNothing(b2Body& body) const;
     void SyncCollider(Collider& collider, bool includeDynamic);
     void BuildFixture(Collider& collider, Rigidbody* owner);
     void DropFixture(Collider& collider);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -70,6 +73,39 @@ TEST_F(RigidbodyTest, TransformMovedByCodeTeleportsTheBody) {
     body.setPosition({-1, 0, 0});
     scene().physics().Step(0.5f);
     EXPECT_NEAR(body.position().x, -0.5f, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, BodyTurnedByCodeTurnsEveryShapeThatTurnsWithIt) {
+    // A ray along Z at x = `before` meets the shape as it stands and misses it once its object has
+    // turned a quarter round; one at x = 0 then meets it at `hitAfter`. The shapes: a long box
+    // lying along X, and a circle set off along X from its object.
+    struct Case {
+        const char* shape;
+        float before;
+        float hitAfter;
+    };
+    for (const Case& c : {Case{"box", 0.2f, 4.7f}, Case{"offset circle", 1.0f, 3.8f}}) {
+        SCOPED_TRACE(c.shape);
+        EngineScene fresh;
+        GameObject& o = fresh.Object("Turner", {0, 0, 5});
+        if (std::string(c.shape) == "box") {
+            o.AddComponent<BoxCollider>().size = {0.6f, 1.0f, 0.1f};
+        } else {
+            auto& circle = o.AddComponent<CircleCollider>();
+            circle.radius = 0.2f;
+            circle.center = {1.0f, 0, 0};
+        }
+        o.AddComponent<Rigidbody>().freezeRotation = true;
+        fresh.Frames(2);
+        PhysicsWorld& world = fresh.scene().physics();
+        EXPECT_TRUE(world.Raycast({c.before, 0, 0}, {0, 0, 1}).has_value());
+        o.transform().setEulerAngles({0, 90, 0});
+        fresh.Frames(2);
+        EXPECT_FALSE(world.Raycast({c.before, 0, 0}, {0, 0, 1}).has_value());
+        const auto after = world.Raycast({0, 0, 0}, {0, 0, 1});
+        ASSERT_TRUE(after.has_value());
+        EXPECT_NEAR(after->distance, c.hitAfter, 1e-3f);
+    }
 }
 
 TEST_F(RigidbodyTest, LayersThatIgnoreEachOtherPassThrough) {
