@@ -26,6 +26,7 @@ void ParticleSystem::Play(bool withChildren) {
         if (s->_emitting) continue;
         s->_playing = true;
         s->_emitting = true;
+        s->SetResting(false);
         s->_armed = true;
         s->_time = 0.0f;
         s->_emitDebt = 0.0f;
@@ -158,6 +159,8 @@ void ParticleSystem::Simulate(float seconds) {
             gameObject().SetActive(false);
         }
     }
+    // Idle until played again: a frame of it would change nothing.
+    SetResting(!_emitting && _particles.empty());
 }
 
 void ParticleSystem::Start() {

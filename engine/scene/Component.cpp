@@ -14,6 +14,15 @@ Scene& Component::scene() const { return _owner->scene(); }
 
 bool Component::isActiveAndEnabled() const { return _enabled && !_destroyed && _owner && _owner->activeInHierarchy(); }
 
+void Component::SetResting(bool resting) {
+    if (_resting == resting) return;
+    _resting = resting;
+    if (!_owner) return;
+    Scene& s = _owner->scene();
+    if (_registryIndex < s._registry.size() && s._registry[_registryIndex] == this)
+        s._resting[_registryIndex] = resting ? 1 : 0;
+}
+
 void Component::setEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;

@@ -45,7 +45,7 @@ protected:
     virtual void OnEnable() {}
     // Called once, in the first frame after creation, before the component's first Update.
     virtual void Start() {}
-    // Called every frame, in creation order, while enabled and active.
+    // Called every frame, in creation order, while enabled and active and not resting.
     virtual void Update() { _hasUpdate = false; }
     // Called every fixed step of 0.02 s of game time, before physics steps.
     virtual void FixedUpdate() { _hasFixedUpdate = false; }
@@ -54,6 +54,11 @@ protected:
     // Called at the end of the frame in which the component or its object was destroyed,
     // if it ever woke. Its routines are already stopped; its object still exists.
     virtual void OnDestroy() {}
+
+    // A component with nothing to do each frame (an effect with no particles) rests: the scene
+    // passes over it without touching it, which for hundreds of idle parts is most of their cost.
+    // It may stop resting at any time, even during another component's Update.
+    void SetResting(bool resting);
 
 public:
     // Called after a physics step when a trigger of this object or `other` starts or stops
@@ -77,6 +82,7 @@ private:
     // overrode them: most of a soldier's parts have neither.
     bool _hasUpdate = true;
     bool _hasFixedUpdate = true;
+    bool _resting = false;
     std::uint64_t _createdFrame = 0;
     std::size_t _registryIndex = 0;
 };

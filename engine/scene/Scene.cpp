@@ -116,11 +116,16 @@ inline bool Scene::Live(const Component& c) {
 // list those that are gone or turned out not to have it. Components created meanwhile join the
 // list behind the ones called and wait for the next round.
 template <class Call>
-void Scene::CallEach(std::vector<std::size_t>& list, bool Component::*has, Call call) {
+void Scene::CallEach(std::vector<std::size_t>& list, bool Component::*has, const std::vector<std::uint8_t>* resting,
+                     Call call) {
     const std::size_t count = list.size();
     std::size_t kept = 0;
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t i = list[k];
+        if (resting && (*resting)[i]) {
+            list[kept++] = i;
+            continue;
+        }
         Component* c = _registry[i];
         if (!c || !(c->*has)) continue;
         if (c->_started && Live(*c)) {
@@ -136,7 +141,7 @@ void Scene::CallEach(std::vector<std::size_t>& list, bool Component::*has, Call 
 void Scene::FixedStep() {
     Clock& clock = _context.clock;
     clock.BeginFixedStep();
-    CallEach(_fixedUpdaters, &Component::_hasFixedUpdate, [](Component& c) { c.FixedUpdate(); });
+    CallEach(_fixedUpdaters, &Component::_hasFixedUpdate, nullptr, [](Component& c) { c.FixedUpdate(); });
     _physics->Step(clock.fixedDeltaTime());
     clock.EndFixedStep();
 }
@@ -161,7 +166,7 @@ void Scene::StartPending() {
 }
 
 void Scene::UpdateAll() {
-    CallEach(_updaters, &Component::_hasUpdate, [](Component& c) { c.Update(); });
+    CallEach(_updaters, &Component::_hasUpdate, &_resting, [](Component& c) { c.Update(); });
 }
 
 void Scene::ResumeRoutines() { _routines.ResumeDue(); }
@@ -188,12 +193,14 @@ void Scene::FlushDestroyed() {
     }
     if (_registryHoles > 64 && _registryHoles * 2 > _registry.size()) {
         std::erase(_registry, nullptr);
+        _resting.assign(_registry.size(), 0);
         _waitingToStart.clear();
         _updaters.clear();
         _fixedUpdaters.clear();
         for (std::size_t i = 0; i < _registry.size(); ++i) {
             const Component& c = *_registry[i];
             _registry[i]->_registryIndex = i;
+            _resting[i] = c._resting ? 1 : 0;
             if (!c._started) _waitingToStart.push_back(i);
             if (c._started && c._hasUpdate) _updaters.push_back(i);
             if (c._started && c._hasFixedUpdate) _fixedUpdaters.push_back(i);
@@ -206,12 +213,14 @@ void Scene::Register(Component& c) {
     c._createdFrame = _context.clock.frameCount();
     c._registryIndex = _registry.size();
     _registry.push_back(&c);
+    _resting.push_back(c._resting ? 1 : 0);
     _waitingToStart.push_back(c._registryIndex);
 }
 
 void Scene::Unregister(Component& c) {
     if (c._registryIndex < _registry.size() && _registry[c._registryIndex] == &c) {
         _registry[c._registryIndex] = nullptr;
+        _resting[c._registryIndex] = 0;
         ++_registryHoles;
     }
     _routines.StopAll(c);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,7 +83,8 @@ private:
 
     static bool Live(const Component& c);
     template <class Call>
-    void CallEach(std::vector<std::size_t>& list, bool Component::*has, Call call);
+    void CallEach(std::vector<std::size_t>& list, bool Component::*has, const std::vector<std::uint8_t>* resting,
+                  Call call);
     void Register(Component& c);
     void Unregister(Component& c);
     void Wake(Component& c);
@@ -99,6 +101,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Component*> _registry;  // creation order; entries null out when a component dies
     std::size_t _registryHoles = 0;
+    // Beside the registry, so that passing over a resting component reads none of it.
+    std::vector<std::uint8_t> _resting;
     // Registry places of the components not started yet, in creation order: StartPending looks
     // only at these.
     std::vector<std::size_t> _waitingToStart;

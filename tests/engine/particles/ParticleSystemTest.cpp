@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <cmath>
+#include <utility>
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Handle.h"
@@ -60,6 +61,28 @@ TEST_F(ParticleSystemTest, PlayWhileEmittingGoesOnAndStopLetsParticlesPlayOut) {
     fx.Play();  // playing again after a stop starts over
     EXPECT_FLOAT_EQ(fx.time(), 0.0f);
     fx.Stop(true, true);
+    EXPECT_FALSE(fx.IsAlive());
+}
+
+TEST_F(ParticleSystemTest, PlayedOutEffectPlaysAgainWhenAskedFromAnotherUpdate) {
+    // Plays the effect again on the frame it is told to, from its own Update.
+    struct Replayer : Component {
+        Handle<ParticleSystem> fx;
+        bool replay = false;
+        void Update() override {
+            if (std::exchange(replay, false)) fx.Get()->Play();
+        }
+    };
+    auto& replayer = Object("Replayer").AddComponent<Replayer>();
+    ParticleSystem& fx = Effect();
+    replayer.fx = &fx;
+    fx.Play();
+    Seconds(2.0f);
+    EXPECT_FALSE(fx.IsAlive());
+    replayer.replay = true;
+    Frames();
+    EXPECT_EQ(fx.particleCount(), 5);  // the burst, on the frame it was played
+    Seconds(2.0f);
     EXPECT_FALSE(fx.IsAlive());
 }
 

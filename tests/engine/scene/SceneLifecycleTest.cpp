@@ -32,6 +32,20 @@ private:
     std::string _tag;
 };
 
+// Counts its updates and rests when told to; it may wake another component from its own Update.
+class Sleeper : public Component {
+public:
+    int updates = 0;
+    Sleeper* wakes = nullptr;
+    void Rest(bool resting) { SetResting(resting); }
+
+protected:
+    void Update() override {
+        ++updates;
+        if (wakes) wakes->Rest(false);
+    }
+};
+
 class SceneTest : public ::testing::Test {
 protected:
     SceneTest() {
@@ -104,6 +118,39 @@ TEST_F(SceneTest, DeactivatingStopsUpdatesAndReactivatingEnablesAgain) {
     EXPECT_EQ(r.updates, 2);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.OnEnable"), 2);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.OnDisable"), 1);
+}
+
+TEST_F(SceneTest, RestingComponentIsPassedOverUntilWokenInCreationOrder) {
+    auto& first = scene().CreateObject("First").AddComponent<Sleeper>();
+    auto& middle = scene().CreateObject("Middle").AddComponent<Sleeper>();
+    auto& last = scene().CreateObject("Last").AddComponent<Sleeper>();
+    Frame();
+    middle.Rest(true);
+    last.Rest(true);
+    Frame();
+    EXPECT_EQ(middle.updates, 1);
+    EXPECT_EQ(last.updates, 1);
+    // Woken by a component called before it, it is called in the same frame; woken by one called
+    // after it, in the next, as if it had been called all along and found nothing to do.
+    first.wakes = &last;
+    last.wakes = &middle;
+    Frame();
+    EXPECT_EQ(last.updates, 2);
+    EXPECT_EQ(middle.updates, 1);
+    first.wakes = last.wakes = nullptr;
+    Frame();
+    EXPECT_EQ(middle.updates, 2);
+    // Resting survives the registry closing up behind destroyed components.
+    std::vector<GameObject*> extras;
+    for (int i = 0; i < 200; ++i) extras.push_back(&scene().CreateObject("Extra"));
+    for (GameObject* o : extras) o->AddComponent<Sleeper>();
+    Frame();
+    middle.Rest(true);
+    for (GameObject* o : extras) scene().Destroy(*o);
+    Frame();
+    Frame();
+    EXPECT_EQ(middle.updates, 3);
+    EXPECT_EQ(last.updates, 6);
 }
 
 TEST_F(SceneTest, ComponentOnAnInactiveObjectWakesWhenItIsFirstActivated) {
