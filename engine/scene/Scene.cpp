@@ -148,18 +148,20 @@ void Scene::FixedStep() {
 
 void Scene::StartPending() {
     const auto frame = _context.clock.frameCount();
-    // Components created while this runs join the list; they wait for a later frame.
-    const std::size_t waiting = _waitingToStart.size();
-    for (std::size_t k = 0; k < waiting; ++k) {
+    // A Start may wake components: those behind it in creation order are started in this pass
+    // too, those before it in the next. Components created meanwhile wait for a later frame.
+    for (std::size_t k = 0; k < _waitingToStart.size(); ++k) {
         const std::size_t i = _waitingToStart[k];
         Component* c = _registry[i];
-        if (c && !c->_started && c->_awoken && c->_createdFrame < frame && c->isActiveAndEnabled()) {
+        if (c && !c->_started && c->_createdFrame < frame && c->isActiveAndEnabled()) {
             c->_started = true;
             // Called from its first frame on, in creation order among the others: a part of an
             // object that stays inactive (a soldier's other look) is never passed over each frame.
             _updaters.insert(std::lower_bound(_updaters.begin(), _updaters.end(), i), i);
             _fixedUpdaters.insert(std::lower_bound(_fixedUpdaters.begin(), _fixedUpdaters.end(), i), i);
             c->Start();
+            k = static_cast<std::size_t>(std::lower_bound(_waitingToStart.begin(), _waitingToStart.end(), i) -
+                                         _waitingToStart.begin());
         }
     }
     std::erase_if(_waitingToStart, [this](std::size_t i) { return !_registry[i] || _registry[i]->_started; });
@@ -201,7 +203,7 @@ void Scene::FlushDestroyed() {
             const Component& c = *_registry[i];
             _registry[i]->_registryIndex = i;
             _resting[i] = c._resting ? 1 : 0;
-            if (!c._started) _waitingToStart.push_back(i);
+            if (!c._started && c._awoken) _waitingToStart.push_back(i);
             if (c._started && c._hasUpdate) _updaters.push_back(i);
             if (c._started && c._hasFixedUpdate) _fixedUpdaters.push_back(i);
         }
@@ -214,7 +216,6 @@ void Scene::Register(Component& c) {
     c._registryIndex = _registry.size();
     _registry.push_back(&c);
     _resting.push_back(c._resting ? 1 : 0);
-    _waitingToStart.push_back(c._registryIndex);
 }
 
 void Scene::Unregister(Component& c) {
@@ -234,6 +235,9 @@ void Scene::Wake(Component& c) {
     }
     if (!c._awoken) {
         c._awoken = true;
+        // Only woken components wait to start: the parts of objects never shown cost nothing.
+        const std::size_t i = c._registryIndex;
+        _waitingToStart.insert(std::lower_bound(_waitingToStart.begin(), _waitingToStart.end(), i), i);
         c.Awake();
     }
     if (c._enabled && !c._on && !c._destroyed && c._owner->activeInHierarchy()) {

@@ -103,8 +103,8 @@ private:
     std::size_t _registryHoles = 0;
     // Beside the registry, so that passing over a resting component reads none of it.
     std::vector<std::uint8_t> _resting;
-    // Registry places of the components not started yet, in creation order: StartPending looks
-    // only at these.
+    // Registry places of the woken components not started yet, in creation order: StartPending
+    // looks only at these.
     std::vector<std::size_t> _waitingToStart;
     // Registry places of the components that may have Update or FixedUpdate, in creation order.
     std::vector<std::size_t> _updaters;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,39 @@ TEST_F(SceneTest, AComponentWaitingBehindStartedOnesStartsWhenItsObjectWakes) {
     sleeper.SetActive(true);
     Frame();
     EXPECT_EQ(started("waiting"), 1);
+}
+
+// Shows hidden objects from its Start.
+class Revealer : public Component {
+public:
+    std::vector<GameObject*> reveals;
+
+protected:
+    void Start() override {
+        for (GameObject* o : reveals) o->SetActive(true);
+    }
+};
+
+TEST_F(SceneTest, ComponentsWokenByAStartStartInCreationOrder) {
+    auto& before = scene().CreateObject("Before");
+    before.SetActive(false);
+    before.AddComponent<Recorder>(journal, "before");
+    auto& revealer = scene().CreateObject("Revealer").AddComponent<Revealer>();
+    auto& after = scene().CreateObject("After");
+    after.SetActive(false);
+    after.AddComponent<Recorder>(journal, "after");
+    revealer.reveals = {&before, &after};
+    Frame();
+    // Behind the revealer in creation order, it starts in the same pass; before it, a frame later.
+    const auto starts = [&] {
+        std::vector<std::string> s;
+        std::copy_if(journal.begin(), journal.end(), std::back_inserter(s),
+                     [](const std::string& e) { return e.ends_with(".Start"); });
+        return s;
+    };
+    EXPECT_EQ(starts(), (std::vector<std::string>{"after.Start"}));
+    Frame();
+    EXPECT_EQ(starts(), (std::vector<std::string>{"after.Start", "before.Start"}));
 }
 
 TEST_F(SceneTest, FixedUpdateRunsEveryFiftiethOfASecondOfGameTime) {
