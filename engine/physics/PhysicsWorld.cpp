@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/FixturesOverlap.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerOverlaps.h"
 #include "engine/scene/GameObject.h"
@@ -547,9 +548,7 @@ void PhysicsWorld::FindTriggerOverlaps() {
             Collider& other = ColliderOf(of);
             if (&other.gameObject() == &trigger->gameObject()) return;
             if (!(mask & LayerBit(other.gameObject().layer()))) return;
-            if (!b2TestOverlap(tf->GetShape(), 0, of->GetShape(), 0, tf->GetBody()->GetTransform(),
-                               of->GetBody()->GetTransform()))
-                return;
+            if (!FixturesOverlap(*tf, *of)) return;
             found.Add(*trigger, trigger->_id, other, other._id);
         };
         struct Query final : b2QueryCallback {
