@@ -47,6 +47,7 @@ const Transform::WorldPose& Transform::world() const {
     if (_worldValid) return _world;
     if (const Transform* p = parent()) {
         const WorldPose& pw = p->world();
+        p->_childCached = true;
         _world.position = pw.position + pw.rotation * Vec3::Scale(pw.scale, _localPosition);
         _world.rotation = (pw.rotation * _localRotation).Normalized();
         _world.scale = Vec3::Scale(pw.scale, _localScale);
@@ -62,6 +63,7 @@ const Mat4& Transform::localToWorldMatrix() const {
     const Mat4 local = Mat4::TRS(_localPosition, _localRotation, _localScale);
     const Transform* p = parent();
     _matrix = p ? p->localToWorldMatrix() * local : local;
+    if (p) p->_childCached = true;
     _matrixValid = true;
     return _matrix;
 }
@@ -70,6 +72,8 @@ void Transform::Invalidate() {
     if (!_worldValid && !_matrixValid) return;
     _worldValid = false;
     _matrixValid = false;
+    if (!_childCached) return;
+    _childCached = false;
     for (const auto& child : _owner._children) child->_transform.Invalidate();
 }
 

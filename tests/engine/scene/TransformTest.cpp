@@ -92,6 +92,19 @@ TEST(Transform, WorldPoseReadBeforeAChangeIsNeverStale) {
         {"mid moved under other, local kept",
          [](Chain& c) { c.mid.transform().SetParent(&c.other.transform(), false); }},
         {"mid to the root", [](Chain& c) { c.mid.transform().SetParent(nullptr); }},
+        {"mid moved, leaf read again, then root moved",
+         [](Chain& c) {
+             c.mid.transform().setLocalPosition({0, 0, 2});
+             (void)c.leaf.transform().position();
+             (void)c.leaf.transform().localToWorldMatrix();
+             c.root.transform().setPosition({3, 0, 3});
+         }},
+        {"root moved twice, only the leaf read between",
+         [](Chain& c) {
+             c.root.transform().setPosition({2, 0, 5});
+             (void)c.leaf.transform().localToWorldMatrix();
+             c.root.transform().setPosition({-2, 0, 1});
+         }},
         {"leaf under other, then other moved",
          [](Chain& c) {
              c.leaf.transform().SetParent(&c.other.transform());
