@@ -143,6 +143,7 @@ TEST_F(SceneTest, RestingComponentIsPassedOverUntilWokenInCreationOrder) {
     EXPECT_EQ(middle.updates, 2);
     // Resting survives the registry closing up behind destroyed components.
     std::vector<GameObject*> extras;
+    extras.reserve(200);
     for (int i = 0; i < 200; ++i) extras.push_back(&scene().CreateObject("Extra"));
     for (GameObject* o : extras) o->AddComponent<Sleeper>();
     Frame();
