@@ -2,7 +2,9 @@
 
 #include <box2d/box2d.h>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -17,9 +19,10 @@
 // The floor under the game's frame: Box2D alone with the game's soldier bodies (damped circles
 // of the soldier settings), the game's pull toward each army's centre and its fixed step, beside
 // the game itself on the same battles. Both count game seconds per machine second, so their ratio
-// is what the game adds to its physics. Armies stand on their cells, soldiers gathered round
-// their centres; 20, 100 and 300 soldiers in all, and for the growth with the crowd, the largest
-// armies a level may hold: one battle of 99 against 99, three of them.
+// is what the game adds to its physics; the last benchmark measures that ratio side by side.
+// Armies stand on their cells, soldiers gathered round their centres; 20, 100 and 300 soldiers in
+// all, and for the growth with the crowd, the largest armies a level may hold: one battle of 99
+// against 99, three of them.
 
 namespace {
 
@@ -117,5 +120,48 @@ void BM_FloorGameFrame(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_FloorGameFrame)->Arg(20)->Arg(100)->Arg(198)->Arg(300)->Arg(594)->Unit(benchmark::kMicrosecond);
+
+// Both sides in one run, in alternating blocks of a tenth of a game second, so that the machine
+// speeding up or slowing down between two benchmarks cannot land on one side only: `ratio` is the
+// game's machine time per game second over Box2D's.
+void BM_FloorRatio(benchmark::State& state) {
+    const int soldiers = static_cast<int>(state.range(0));
+    const auto dir = std::filesystem::temp_directory_path() / ("quillmarch-bench-ratio-" + std::to_string(soldiers));
+    std::filesystem::create_directories(dir);
+    const int battles = BattlesFor(soldiers);
+    std::string problem;
+    auto game =
+        Quillmarch::bench::StartGame(dir, Quillmarch::bench::Battles(battles, soldiers / (2 * battles)), problem);
+    if (!game) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    // Both crowds settled, as they would stand after a few seconds of play.
+    game->Engine().RunFor(10.0f, kFrame);
+    Floor floor(soldiers);
+    for (int i = 0; i < 500; ++i) floor.Step();
+
+    using Clock = std::chrono::steady_clock;
+    constexpr int kSteps = 5;   // 0.1 s of fixed steps
+    constexpr int kFrames = 6;  // 0.1 s of frames
+    Clock::duration floorTime{};
+    Clock::duration gameTime{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (int i = 0; i < kSteps; ++i) floor.Step();
+        const auto middle = Clock::now();
+        for (int i = 0; i < kFrames; ++i) game->Engine().Frame(kFrame);
+        const auto end = Clock::now();
+        floorTime += middle - start;
+        gameTime += end - middle;
+    }
+    const double floorPerGameSecond =
+        std::chrono::duration<double>(floorTime).count() / (kSteps * engine::Clock::kFixedDeltaTime);
+    const double gamePerGameSecond = std::chrono::duration<double>(gameTime).count() / (kFrames * kFrame);
+    state.counters["ratio"] = floorPerGameSecond > 0.0 ? gamePerGameSecond / floorPerGameSecond : 0.0;
+    game.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_FloorRatio)->Arg(20)->Arg(100)->Arg(198)->Arg(300)->Arg(594)->Unit(benchmark::kMillisecond);
 
 }  // namespace
