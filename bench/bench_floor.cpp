@@ -100,24 +100,38 @@ void BM_FloorBox2DAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorBox2DAlone)->Arg(20)->Arg(100)->Arg(198)->Arg(300)->Arg(594)->Unit(benchmark::kMicrosecond);
 
-void BM_FloorGameFrame(benchmark::State& state) {
-    const int soldiers = static_cast<int>(state.range(0));
-    const auto dir = std::filesystem::temp_directory_path() / ("quillmarch-bench-floor-" + std::to_string(soldiers));
-    std::filesystem::create_directories(dir);
-    const int battles = BattlesFor(soldiers);
+// The game on the same battles as the floor, its files in a folder of their own that goes with it.
+struct BattleGame {
+    BattleGame(int soldiers, const char* name)
+        : dir(std::filesystem::temp_directory_path() / (name + std::to_string(soldiers))) {
+        std::filesystem::create_directories(dir);
+        const int battles = BattlesFor(soldiers);
+        game =
+            Quillmarch::bench::StartGame(dir, Quillmarch::bench::Battles(battles, soldiers / (2 * battles)), problem);
+    }
+    ~BattleGame() {
+        game.reset();
+        std::filesystem::remove_all(dir);
+    }
+    BattleGame(const BattleGame&) = delete;
+    BattleGame& operator=(const BattleGame&) = delete;
+
+    std::filesystem::path dir;
     std::string problem;
-    auto game =
-        Quillmarch::bench::StartGame(dir, Quillmarch::bench::Battles(battles, soldiers / (2 * battles)), problem);
-    if (!game) {
-        state.SkipWithError(problem.c_str());
+    std::unique_ptr<Quillmarch::sim::HeadlessGame> game;
+};
+
+void BM_FloorGameFrame(benchmark::State& state) {
+    BattleGame battle(static_cast<int>(state.range(0)), "quillmarch-bench-floor-");
+    if (!battle.game) {
+        state.SkipWithError(battle.problem.c_str());
         return;
     }
+    auto& game = battle.game;
     game->Engine().RunFor(1.0f, kFrame);
     for (auto _ : state) game->Engine().Frame(kFrame);
     state.counters["game_seconds_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
-    game.reset();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_FloorGameFrame)->Arg(20)->Arg(100)->Arg(198)->Arg(300)->Arg(594)->Unit(benchmark::kMicrosecond);
 
@@ -126,16 +140,12 @@ BENCHMARK(BM_FloorGameFrame)->Arg(20)->Arg(100)->Arg(198)->Arg(300)->Arg(594)->U
 // game's machine time per game second over Box2D's.
 void BM_FloorRatio(benchmark::State& state) {
     const int soldiers = static_cast<int>(state.range(0));
-    const auto dir = std::filesystem::temp_directory_path() / ("quillmarch-bench-ratio-" + std::to_string(soldiers));
-    std::filesystem::create_directories(dir);
-    const int battles = BattlesFor(soldiers);
-    std::string problem;
-    auto game =
-        Quillmarch::bench::StartGame(dir, Quillmarch::bench::Battles(battles, soldiers / (2 * battles)), problem);
-    if (!game) {
-        state.SkipWithError(problem.c_str());
+    BattleGame battle(soldiers, "quillmarch-bench-ratio-");
+    if (!battle.game) {
+        state.SkipWithError(battle.problem.c_str());
         return;
     }
+    auto& game = battle.game;
     // Both crowds settled, as they would stand after a few seconds of play.
     game->Engine().RunFor(10.0f, kFrame);
     Floor floor(soldiers);
@@ -159,8 +169,6 @@ void BM_FloorRatio(benchmark::State& state) {
         std::chrono::duration<double>(floorTime).count() / (kSteps * engine::Clock::kFixedDeltaTime);
     const double gamePerGameSecond = std::chrono::duration<double>(gameTime).count() / (kFrames * kFrame);
     state.counters["ratio"] = floorPerGameSecond > 0.0 ? gamePerGameSecond / floorPerGameSecond : 0.0;
-    game.reset();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_FloorRatio)->Arg(20)->Arg(100)->Arg(198)->Arg(300)->Arg(594)->Unit(benchmark::kMillisecond);
 
