@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "sim/HeadlessGame.h"
 
@@ -72,5 +73,25 @@ inline std::unique_ptr<sim::HeadlessGame> StartGame(const std::filesystem::path&
     settings.quiet = true;
     return sim::HeadlessGame::Start(settings, problem);
 }
+
+// A game started as StartGame does, in a folder of the temporary directory named `name`, which
+// goes with it; `game` is null with the reason in `problem` when it cannot start.
+struct FolderGame {
+    FolderGame(const std::string& name, const std::string& grid) : dir(std::filesystem::temp_directory_path() / name) {
+        std::filesystem::create_directories(dir);
+        game = StartGame(dir, grid, problem);
+    }
+    ~FolderGame() {
+        game.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    FolderGame(const FolderGame&) = delete;
+    FolderGame& operator=(const FolderGame&) = delete;
+
+    std::filesystem::path dir;
+    std::string problem;
+    std::unique_ptr<sim::HeadlessGame> game;
+};
 
 }  // namespace Quillmarch::bench

@@ -100,29 +100,14 @@ void BM_FloorBox2DAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorBox2DAlone)->Arg(20)->Arg(100)->Arg(198)->Arg(300)->Arg(594)->Unit(benchmark::kMicrosecond);
 
-// The game on the same battles as the floor, its files in a folder of their own that goes with it.
-struct BattleGame {
-    BattleGame(int soldiers, const char* name)
-        : dir(std::filesystem::temp_directory_path() / (name + std::to_string(soldiers))) {
-        std::filesystem::create_directories(dir);
-        const int battles = BattlesFor(soldiers);
-        game =
-            Quillmarch::bench::StartGame(dir, Quillmarch::bench::Battles(battles, soldiers / (2 * battles)), problem);
-    }
-    ~BattleGame() {
-        game.reset();
-        std::filesystem::remove_all(dir);
-    }
-    BattleGame(const BattleGame&) = delete;
-    BattleGame& operator=(const BattleGame&) = delete;
-
-    std::filesystem::path dir;
-    std::string problem;
-    std::unique_ptr<Quillmarch::sim::HeadlessGame> game;
-};
+// The game on the same battles as the floor.
+Quillmarch::bench::FolderGame BattleGame(int soldiers, const char* name) {
+    const int battles = BattlesFor(soldiers);
+    return {name + std::to_string(soldiers), Quillmarch::bench::Battles(battles, soldiers / (2 * battles))};
+}
 
 void BM_FloorGameFrame(benchmark::State& state) {
-    BattleGame battle(static_cast<int>(state.range(0)), "quillmarch-bench-floor-");
+    const auto battle = BattleGame(static_cast<int>(state.range(0)), "quillmarch-bench-floor-");
     if (!battle.game) {
         state.SkipWithError(battle.problem.c_str());
         return;
@@ -140,7 +125,7 @@ BENCHMARK(BM_FloorGameFrame)->Arg(20)->Arg(100)->Arg(198)->Arg(300)->Arg(594)->U
 // game's machine time per game second over Box2D's.
 void BM_FloorRatio(benchmark::State& state) {
     const int soldiers = static_cast<int>(state.range(0));
-    BattleGame battle(soldiers, "quillmarch-bench-ratio-");
+    const auto battle = BattleGame(soldiers, "quillmarch-bench-ratio-");
     if (!battle.game) {
         state.SkipWithError(battle.problem.c_str());
         return;

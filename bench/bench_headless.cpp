@@ -58,12 +58,11 @@ BENCHMARK(BM_HeadlessBusyLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 // 800 soldiers in all. CPU time, so that other work on the machine does not count.
 void BM_HeadlessFrame(benchmark::State& state) {
     const int soldiers = static_cast<int>(state.range(0));
-    const auto dir = std::filesystem::temp_directory_path() / ("quillmarch-bench-frame-" + std::to_string(soldiers));
-    std::filesystem::create_directories(dir);
-    std::string problem;
-    auto game = Quillmarch::bench::StartGame(dir, Quillmarch::bench::FieldWith(soldiers), problem);
+    const Quillmarch::bench::FolderGame folder("quillmarch-bench-frame-" + std::to_string(soldiers),
+                                               Quillmarch::bench::FieldWith(soldiers));
+    const auto& game = folder.game;
     if (!game) {
-        state.SkipWithError(problem.c_str());
+        state.SkipWithError(folder.problem.c_str());
         return;
     }
     // Let the soldiers gather round their centres.
@@ -71,8 +70,6 @@ void BM_HeadlessFrame(benchmark::State& state) {
     for (auto _ : state) game->Engine().Frame(1.0f / 60.0f);
     state.counters["game_seconds_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
-    game.reset();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_HeadlessFrame)->Arg(50)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond);
 

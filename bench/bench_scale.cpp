@@ -33,10 +33,9 @@ constexpr const char* kLevel =
     "# # # # # # # # # #\n";
 
 struct Crowd {
-    explicit Crowd(int soldiers)
-        : dir(std::filesystem::temp_directory_path() / ("quillmarch-bench-scale-" + std::to_string(soldiers))) {
-        std::filesystem::create_directories(dir);
-        game = Quillmarch::bench::StartGame(dir, kLevel, problem);
+    explicit Crowd(int soldiers) : folder("quillmarch-bench-scale-" + std::to_string(soldiers), kLevel) {
+        auto& game = folder.game;
+        std::string& problem = folder.problem;
         if (!game) return;
         engine::Scene* scene = game->Engine().scene();
         auto* players = scene ? scene->FindComponent<Quillmarch::PlayerController>() : nullptr;
@@ -56,26 +55,17 @@ struct Crowd {
         // Let the last wave gather round the centre.
         game->Engine().RunFor(2.0f, kFrame);
     }
-    ~Crowd() {
-        game.reset();
-        std::filesystem::remove_all(dir);
-    }
-    Crowd(const Crowd&) = delete;
-    Crowd& operator=(const Crowd&) = delete;
-
-    std::filesystem::path dir;
-    std::string problem;
-    std::unique_ptr<Quillmarch::sim::HeadlessGame> game;
+    Quillmarch::bench::FolderGame folder;
 };
 
 void BM_ScaleOneArmyFrame(benchmark::State& state) {
     const int soldiers = static_cast<int>(state.range(0));
     Crowd crowd(soldiers);
-    if (!crowd.game) {
-        state.SkipWithError(crowd.problem.c_str());
+    if (!crowd.folder.game) {
+        state.SkipWithError(crowd.folder.problem.c_str());
         return;
     }
-    for (auto _ : state) crowd.game->Engine().Frame(kFrame);
+    for (auto _ : state) crowd.folder.game->Engine().Frame(kFrame);
     state.counters["us_per_soldier"] = benchmark::Counter(static_cast<double>(state.iterations()) * soldiers,
                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["game_seconds_per_second"] =

@@ -318,7 +318,9 @@ void PhysicsWorld::BuildFixture(Collider& collider, Rigidbody* owner) {
     def.isSensor = collider.isTrigger;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
     collider._fixture = body->CreateFixture(&def);
-    collider._proxyId = ProxyOf(_impl->world, *collider._fixture);
+    // Only a circle riding a body is ever asked about (a soldier turning in place).
+    const bool circleOnBody = owner && shape.kind == ColliderShape::Kind::Circle;
+    collider._proxyId = circleOnBody ? ProxyOf(_impl->world, *collider._fixture) : -1;
     collider._rigidbody = owner;
     collider._builtShape = shape;
     collider._builtCenter = collider.center;
@@ -405,8 +407,8 @@ void PhysicsWorld::SyncRigidbody(Rigidbody& rb, bool includeDynamic, bool leaveT
     const Vec3 p = t.position();
     const float angle = GroundAngle(t);
     if (Moved(p.x, p.z, angle, rb._poseX, rb._poseZ, rb._poseAngle)) {
-        const bool inPlace = p.x == body.GetPosition().x && p.z == body.GetPosition().y;
-        if (leaveTurns && inPlace && TurnChangesNothing(body)) {
+        const bool inPlace = leaveTurns && p.x == body.GetPosition().x && p.z == body.GetPosition().y;
+        if (inPlace && TurnChangesNothing(body)) {
             _impl->turnedInPlace = &rb;
         } else {
             body.SetTransform(b2Vec2(p.x, p.z), angle);
