@@ -118,18 +118,12 @@ void Animator::Advance(float seconds) {
         layer.time += seconds;
         const float length = def.states[static_cast<std::size_t>(layer.state)].length;
         const float normalized = length > 0.0f ? layer.time / length : 1.0f;
-        // Transitions from any state come first, then the current state's, each in the order written.
-        const AnimatorTransition* chosen = nullptr;
-        for (int pass = 0; pass < 2 && !chosen; ++pass) {
-            for (const AnimatorTransition& t : def.transitions) {
-                const bool fromHere = pass == 0 ? (t.from == AnimatorTransition::kAnyState && t.to != layer.state)
-                                                : t.from == layer.state;
-                if (!fromHere || (t.exitTime && normalized < *t.exitTime) || !ConditionsHold(t)) continue;
-                chosen = &t;
-                break;
-            }
+        for (const int i : def.tried[static_cast<std::size_t>(layer.state)]) {
+            const AnimatorTransition& t = def.transitions[static_cast<std::size_t>(i)];
+            if ((t.exitTime && normalized < *t.exitTime) || !ConditionsHold(t)) continue;
+            Take(layer, t);
+            break;
         }
-        if (chosen) Take(layer, *chosen);
     }
 }
 

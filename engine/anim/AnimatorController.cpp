@@ -4,7 +4,7 @@
 
 namespace engine {
 
-AnimatorController::AnimatorController() { _layers.push_back({"Base Layer", {}, {}}); }
+AnimatorController::AnimatorController() { _layers.push_back({"Base Layer", {}, {}, {}}); }
 
 AnimatorController& AnimatorController::Bool(std::string name, bool defaultValue) {
     _parameters.push_back({std::move(name), AnimatorParameterType::Bool, defaultValue});
@@ -17,7 +17,7 @@ AnimatorController& AnimatorController::Trigger(std::string name) {
 }
 
 AnimatorController& AnimatorController::Layer(std::string name) {
-    _layers.push_back({std::move(name), {}, {}});
+    _layers.push_back({std::move(name), {}, {}, {}});
     return *this;
 }
 
@@ -27,6 +27,7 @@ AnimatorController& AnimatorController::State(std::string name, float lengthSeco
                                     _layers.back().name + "\"");
     }
     _layers.back().states.push_back({std::move(name), lengthSeconds > 0.0f ? lengthSeconds : 0.0f, loop});
+    OrderTransitions();
     return *this;
 }
 
@@ -44,6 +45,7 @@ AnimatorController& AnimatorController::Transition(std::string_view from, std::s
     t.from = RequireState(from);
     t.to = RequireState(to);
     _layers.back().transitions.push_back(std::move(t));
+    OrderTransitions();
     return *this;
 }
 
@@ -51,7 +53,24 @@ AnimatorController& AnimatorController::TransitionFromAny(std::string_view to) {
     AnimatorTransition t;
     t.to = RequireState(to);
     _layers.back().transitions.push_back(std::move(t));
+    OrderTransitions();
     return *this;
+}
+
+void AnimatorController::OrderTransitions() {
+    AnimatorLayer& layer = _layers.back();
+    layer.tried.assign(layer.states.size(), {});
+    for (std::size_t s = 0; s < layer.states.size(); ++s) {
+        const int state = static_cast<int>(s);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (std::size_t i = 0; i < layer.transitions.size(); ++i) {
+                const AnimatorTransition& t = layer.transitions[i];
+                const bool fromHere =
+                    pass == 0 ? t.from == AnimatorTransition::kAnyState && t.to != state : t.from == state;
+                if (fromHere) layer.tried[s].push_back(static_cast<int>(i));
+            }
+        }
+    }
 }
 
 AnimatorTransition& AnimatorController::LastTransition(std::string_view what) {

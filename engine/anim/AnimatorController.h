@@ -41,6 +41,9 @@ struct AnimatorLayer {
     std::string name;
     std::vector<AnimatorState> states;  // the first one is where the layer starts
     std::vector<AnimatorTransition> transitions;
+    // Per state, the transitions that may leave it in the order they are tried: those from any
+    // state (except into it itself) first, then its own, each as written. Kept by the controller.
+    std::vector<std::vector<int>> tried;
 };
 
 // A state machine shared by every Animator that plays it: parameters, and per layer the states
@@ -80,6 +83,7 @@ public:
 private:
     AnimatorTransition& LastTransition(std::string_view what);
     int RequireState(std::string_view name) const;
+    void OrderTransitions();
 
     std::vector<AnimatorParameter> _parameters;
     std::vector<AnimatorLayer> _layers;
