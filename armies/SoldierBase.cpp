@@ -1,5 +1,7 @@
 #include "armies/SoldierBase.h"
 
+#include <utility>
+
 #include "core/PartNames.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Sequence.h"
@@ -21,8 +23,15 @@ engine::ParticleSystem* FirstEffectBelow(const engine::GameObject& object, std::
 }
 
 void SoldierBase::SetState(SoldierState state) {
-    if (_state != SoldierState::Dead) _state = state;
+    if (_state == SoldierState::Dead) return;
+    _state = state;
+    if (state != SoldierState::Dead) return;
+    for (const engine::Handle<engine::Component>& watcher : std::exchange(_deathWatchers, {})) {
+        if (engine::Component* c = watcher.Get()) c->EndRest();
+    }
 }
+
+void SoldierBase::EndRestOnDeath(engine::Component& watcher) { _deathWatchers.emplace_back(&watcher); }
 
 const SoldierSettings& SoldierBase::Settings() const {
     static const SoldierSettings defaults;

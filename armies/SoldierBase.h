@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "armies/ISoldier.h"
 #include "armies/SoldierSettings.h"
@@ -41,6 +42,8 @@ public:
     void RotateTowardsTarget(engine::Vec3 position);
     // Whether the soldier snaps its facing to its target every frame.
     bool IsLockedToTarget() const { return _isLockedToTarget; }
+    // Ends the rest of `watcher` when this soldier dies, so that a look waiting for that may rest.
+    void EndRestOnDeath(engine::Component& watcher);
 
 protected:
     // Every state change goes through here: nothing leaves Dead.
@@ -67,6 +70,7 @@ private:
     SoldierState _state = SoldierState::None;
     engine::Handle<ISoldier> _soldierTarget;
     engine::TweenHandle _deathSequence;
+    std::vector<engine::Handle<engine::Component>> _deathWatchers;
     bool _isLockedToTarget = false;
 };
 

@@ -12,6 +12,11 @@ void HitFeedback::Start() {
     for (engine::MeshRenderer* r : gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
         _parts.push_back({r, r->material.color, r->material.emission});
     }
+    // Nothing to do until the soldier falls, and it says when.
+    if (SoldierBase* s = soldier.Get(); s && !s->CompareState(SoldierState::Dead)) {
+        s->EndRestOnDeath(*this);
+        SetResting(true);
+    }
 }
 
 void HitFeedback::Update() {
@@ -28,9 +33,11 @@ void HitFeedback::Update() {
         PlaySound(context(), GameSound::Fall);
         return;
     }
-    if (_flashLeft <= 0) return;
-    _flashLeft -= context().clock.deltaTime();
-    if (_flashLeft <= 0) Restore();
+    if (_flashLeft > 0) {
+        _flashLeft -= context().clock.deltaTime();
+        if (_flashLeft <= 0) Restore();
+    }
+    if (_fallen && _flashLeft <= 0) SetResting(true);  // a soldier falls once
 }
 
 void HitFeedback::Restore() {

@@ -37,10 +37,18 @@ void SoundCues::Win() { PlaySound(context(), GameSound::Win); }
 void SoundCues::Loss() { PlaySound(context(), GameSound::Loss); }
 
 void SoundOnEffect::Update() {
-    const engine::ParticleSystem* e = effect.Get();
+    engine::ParticleSystem* e = effect.Get();
     const bool emitting = e && e->isEmitting();
     if (emitting && !_wasEmitting) PlaySound(context(), sound);
     _wasEmitting = emitting;
+    // Idle until the effect plays again, which ends the rest.
+    if (e && !emitting) {
+        if (_watched != e) {
+            e->EndRestOnPlay(*this);
+            _watched = e;
+        }
+        SetResting(true);
+    }
 }
 
 }  // namespace Quillmarch::content

@@ -53,6 +53,7 @@ protected:
 
 private:
     bool _wasEmitting = false;
+    engine::Handle<engine::ParticleSystem> _watched;
 };
 
 }  // namespace Quillmarch::content

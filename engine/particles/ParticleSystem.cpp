@@ -27,6 +27,9 @@ void ParticleSystem::Play(bool withChildren) {
         s->_playing = true;
         s->_emitting = true;
         s->SetResting(false);
+        for (const Handle<Component>& watcher : s->_watchers) {
+            if (Component* c = watcher.Get()) c->EndRest();
+        }
         s->_armed = true;
         s->_time = 0.0f;
         s->_emitDebt = 0.0f;
@@ -35,6 +38,8 @@ void ParticleSystem::Play(bool withChildren) {
                          [](const Burst& a, const Burst& b) { return a.time < b.time; });
     }
 }
+
+void ParticleSystem::EndRestOnPlay(Component& watcher) { _watchers.emplace_back(&watcher); }
 
 void ParticleSystem::Stop(bool withChildren, bool clear) {
     for (ParticleSystem* s : Family(withChildren)) {

@@ -7,6 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vec3.h"
 #include "engine/scene/Drawable.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 
@@ -66,6 +67,9 @@ public:
     // Stops emitting; live particles play out unless `clear`.
     void Stop(bool withChildren = true, bool clear = false);
     void Clear(bool withChildren = true);
+    // Ends the rest of `watcher` each time this system starts emitting, so that a component
+    // watching it may rest while it is idle.
+    void EndRestOnPlay(Component& watcher);
 
     // Playing: started and not yet played out (particles may still be alive after emission ended).
     bool isPlaying() const { return _playing; }
@@ -96,6 +100,7 @@ private:
     float EmitterScale() const;
 
     std::vector<Particle> _particles;
+    std::vector<Handle<Component>> _watchers;
     std::minstd_rand _random{1};
     float _time = 0.0f;
     float _emitDebt = 0.0f;

@@ -61,6 +61,9 @@ protected:
     void SetResting(bool resting);
 
 public:
+    // Ends a rest from outside: for what a resting component waits on (an effect it watches).
+    void EndRest() { SetResting(false); }
+
     // Called after a physics step when a trigger of this object or `other` starts or stops
     // overlapping; both objects' components hear it.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
