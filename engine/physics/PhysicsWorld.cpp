@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <typeinfo>
 #include <utility>
@@ -50,10 +51,14 @@ void FillContactTable() {
 }
 
 // Box2D's angle of the object's local X axis on the ground plane (world X is Box2D x, world Z is y).
-float GroundAngle(const Transform& t) {
-    const Vec3 right = t.right();
+float GroundAngle(Quat rotation) {
+    const Vec3 right = rotation * Vec3::Right();
     return std::atan2(right.z, right.x);
 }
+
+float GroundAngle(const Transform& t) { return GroundAngle(t.rotation()); }
+
+bool SameBits(Quat a, Quat b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
 
 // The object's first Rigidbody, as GetComponent would find it; Rigidbody is final, so comparing the
 // dynamic type answers the same without a dynamic_cast per collider per step.
@@ -405,7 +410,13 @@ void PhysicsWorld::SyncRigidbody(Rigidbody& rb, bool includeDynamic, bool leaveT
     if (body.IsFixedRotation() != rb.freezeRotation) body.SetFixedRotation(rb.freezeRotation);
     if (rb.mass != rb._builtMass) rb._massDirty = true;
     const Vec3 p = t.position();
-    const float angle = GroundAngle(t);
+    // Soldiers keep their facing for many steps: the angle is worked out again only when it turns.
+    if (const Quat r = t.rotation(); !rb._groundAngleKnown || !SameBits(r, rb._angleOf)) {
+        rb._angleOf = r;
+        rb._groundAngle = GroundAngle(r);
+        rb._groundAngleKnown = true;
+    }
+    const float angle = rb._groundAngle;
     if (Moved(p.x, p.z, angle, rb._poseX, rb._poseZ, rb._poseAngle)) {
         const bool inPlace = leaveTurns && p.x == body.GetPosition().x && p.z == body.GetPosition().y;
         if (inPlace && TurnChangesNothing(body)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 
@@ -60,6 +61,10 @@ private:
     float _builtMass = 0.0f;
     // Pose last written into the transform (or read from it), to notice code moving it.
     float _poseX = 0.0f, _poseZ = 0.0f, _poseAngle = 0.0f;
+    // The ground angle of the rotation last read, kept while that rotation stays the same to the bit.
+    Quat _angleOf{};
+    float _groundAngle = 0.0f;
+    bool _groundAngleKnown = false;
 };
 
 }  // namespace engine
