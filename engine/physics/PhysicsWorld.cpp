@@ -434,12 +434,14 @@ void PhysicsWorld::SyncRigidbody(Rigidbody& rb, bool includeDynamic, bool leaveT
 void PhysicsWorld::SyncCollider(Collider& c, bool includeDynamic) {
     if (c._rigidbody && !includeDynamic && !c._rigidbody->isKinematic) return;
     Transform& t = c.transform();
-    Rigidbody* owner = RigidbodyOf(c.gameObject());
-    if (owner && (owner->_world != this || !owner->_body)) owner = nullptr;
     const Vec3 scale = t.lossyScale();
-    const bool rebuild = !c._fixture || owner != c._rigidbody || c.Shape() != c._builtShape ||
-                         !(c.center == c._builtCenter) || !(scale == c._builtScale) || c.isTrigger != c._builtTrigger;
+    // The body a collider rides changes only when a body of its object joins or leaves the world,
+    // and both drop its fixture; while it has one, its body is still the one it was built on.
+    const bool rebuild = !c._fixture || c.Shape() != c._builtShape || !(c.center == c._builtCenter) ||
+                         !(scale == c._builtScale) || c.isTrigger != c._builtTrigger;
     if (rebuild) {
+        Rigidbody* owner = RigidbodyOf(c.gameObject());
+        if (owner && (owner->_world != this || !owner->_body)) owner = nullptr;
         BuildFixture(c, owner);
         return;
     }
