@@ -7,14 +7,13 @@
 
 namespace engine {
 
-void Animator::Bind() const {
-    if (_bound == controller) return;
+void Animator::Rebind() const {
     _bound = controller;
     _values.clear();
     _layers.clear();
     if (!_bound) return;
     for (const auto& p : _bound->parameters())
-        _values.push_back(p.type == AnimatorParameterType::Bool && p.defaultValue);
+        _values.push_back(p.type == AnimatorParameterType::Bool && p.defaultValue ? 1 : 0);
     _layers.resize(_bound->layers().size());
 }
 
@@ -33,22 +32,20 @@ int Animator::Parameter(std::string_view name, AnimatorParameterType type) const
 
 void Animator::SetBool(std::string_view name, bool value) {
     if (const int i = Parameter(name, AnimatorParameterType::Bool); i >= 0)
-        _values[static_cast<std::size_t>(i)] = value;
+        _values[static_cast<std::size_t>(i)] = value ? 1 : 0;
 }
 
 bool Animator::GetBool(std::string_view name) const {
     const int i = Parameter(name, AnimatorParameterType::Bool);
-    return i >= 0 && _values[static_cast<std::size_t>(i)];
+    return i >= 0 && _values[static_cast<std::size_t>(i)] != 0;
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (const int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0)
-        _values[static_cast<std::size_t>(i)] = true;
+    if (const int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0) _values[static_cast<std::size_t>(i)] = 1;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (const int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0)
-        _values[static_cast<std::size_t>(i)] = false;
+    if (const int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0) _values[static_cast<std::size_t>(i)] = 0;
 }
 
 bool Animator::HasParameter(std::string_view name) const { return controller && controller->FindParameter(name) >= 0; }
@@ -95,14 +92,14 @@ void Animator::Play(std::string_view state, int layer) {
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     return std::all_of(t.conditions.begin(), t.conditions.end(), [&](const AnimatorCondition& c) {
-        return _values[static_cast<std::size_t>(c.parameter)] == c.value;
+        return (_values[static_cast<std::size_t>(c.parameter)] != 0) == c.value;
     });
 }
 
 void Animator::Take(LayerState& layer, const AnimatorTransition& t) {
     for (const AnimatorCondition& c : t.conditions) {
         if (_bound->parameters()[static_cast<std::size_t>(c.parameter)].type == AnimatorParameterType::Trigger) {
-            _values[static_cast<std::size_t>(c.parameter)] = false;
+            _values[static_cast<std::size_t>(c.parameter)] = 0;
         }
     }
     layer = {t.to, 0.0f};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,14 +51,17 @@ private:
     };
 
     // Binds the runtime state to the controller the first time it is needed or after it changed.
-    void Bind() const;
+    void Bind() const {
+        if (_bound != controller) Rebind();
+    }
+    void Rebind() const;
     int Parameter(std::string_view name, AnimatorParameterType type) const;
     const AnimatorState* Current(int layer) const;
     bool ConditionsHold(const AnimatorTransition& t) const;
     void Take(LayerState& layer, const AnimatorTransition& t);
 
     mutable std::shared_ptr<const AnimatorController> _bound;
-    mutable std::vector<bool> _values;
+    mutable std::vector<std::uint8_t> _values;  // a byte per parameter: read every update
     mutable std::vector<LayerState> _layers;
     mutable std::vector<std::string> _warned;
 };
