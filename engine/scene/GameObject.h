@@ -105,17 +105,19 @@ private:
         for (const auto& child : _children) child->CollectInChildren(out, includeInactive);
     }
 
+    // What physics and every frame's updates read of each object comes first and together, so
+    // that a crowd of soldiers costs as few cache lines as it can.
     Scene& _scene;
-    std::string _name;
-    Transform _transform{*this};
     GameObject* _parent = nullptr;  // the parent owns this object, so it outlives the pointer
-    std::vector<std::unique_ptr<GameObject>> _children;
-    std::vector<std::unique_ptr<Component>> _components;
     bool _activeSelf = true;
     // activeInHierarchy, cached: -1 unknown. A known value always has a known parent value.
     mutable signed char _activeInHierarchy = -1;
     bool _destroyPending = false;
     int _layer = 0;
+    Transform _transform{*this};
+    std::string _name;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
 };
 
 }  // namespace engine

@@ -90,12 +90,13 @@ private:
     Vec3 _localScale = Vec3::One();
     mutable WorldPose _world;
     mutable bool _worldValid = false;
-    mutable Mat4 _matrix;
     mutable bool _matrixValid = false;
     // Set when a child keeps a pose or matrix made from this one. Without it, invalidating need not
     // visit the children: a soldier's dozen parts are read only when drawn, so headless play would
     // otherwise touch each of them after every physics step.
     mutable bool _childCached = false;
+    // Last: only drawing reads it, and the pose above is what play reads every step.
+    mutable Mat4 _matrix;
 };
 
 }  // namespace engine
