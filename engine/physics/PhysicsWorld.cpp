@@ -464,12 +464,18 @@ void PhysicsWorld::SyncCollider(Collider& c, bool includeDynamic) {
     }
 }
 
-void PhysicsWorld::SyncBodies(bool includeDynamic, bool leaveTurns) {
+void PhysicsWorld::SyncBodies(bool includeDynamic, bool beforeStep) {
     CloseGaps();
     // A query leaves built dynamic bodies and their colliders to the step; they are most of the
     // world, so they are passed over here without a call.
     for (Rigidbody* rb : _impl->bodies) {
-        if (includeDynamic || !rb->_body || rb->isKinematic) SyncRigidbody(*rb, includeDynamic, leaveTurns);
+        if (includeDynamic || !rb->_body || rb->isKinematic) SyncRigidbody(*rb, includeDynamic, beforeStep);
+        // The step's forces go in here, while the body is at hand: nothing below reads or clears them.
+        if (!beforeStep) continue;
+        if (rb->_body && (rb->_force.x != 0.0f || rb->_force.z != 0.0f)) {
+            rb->_body->ApplyForceToCenter(b2Vec2(rb->_force.x, rb->_force.z), true);
+        }
+        rb->_force = {};
     }
     for (Collider* c : _impl->colliders) {
         if (includeDynamic || !c->_rigidbody || c->_rigidbody->isKinematic) SyncCollider(*c, includeDynamic);
@@ -509,12 +515,6 @@ void PhysicsWorld::Step(float seconds) {
     SyncBodies(true, true);
     if (Rigidbody* turned = std::exchange(_impl->turnedInPlace, nullptr); turned && _impl->proxiesTouched) {
         turned->_body->SetTransform(turned->_body->GetPosition(), turned->_poseAngle);
-    }
-    for (Rigidbody* rb : _impl->bodies) {
-        if (rb->_body && (rb->_force.x != 0.0f || rb->_force.z != 0.0f)) {
-            rb->_body->ApplyForceToCenter(b2Vec2(rb->_force.x, rb->_force.z), true);
-        }
-        rb->_force = {};
     }
     if (seconds > 0.0f) {
         _impl->world.Step(seconds, kVelocityIterations, kPositionIterations);

@@ -104,8 +104,9 @@ private:
     // Colliders of `object` in this world, in the order they joined it; valid until the next call.
     const std::vector<Collider*>& CollidersOf(const GameObject& object);
     void CloseGaps();
-    // `leaveTurns`: only for the sync right before a step, which then makes up for turns left out.
-    void SyncBodies(bool includeDynamic, bool leaveTurns = false);
+    // `beforeStep`: only for the sync right before a step, which leaves out turns that change
+    // nothing (the step makes up for them) and hands each body the forces added since the last.
+    void SyncBodies(bool includeDynamic, bool beforeStep = false);
     void SyncRigidbody(Rigidbody& body, bool includeDynamic, bool leaveTurns);
     bool TurnChangesNothing(b2Body& body) const;
     void SyncCollider(Collider& collider, bool includeDynamic);
