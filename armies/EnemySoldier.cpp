@@ -17,6 +17,7 @@ void EnemySoldier::Start() {
             muzzleParticles.emplace_back(effect);
         }
     }
+    RestWhileUnlocked();
 }
 
 EnemyObject* EnemySoldier::Army() const { return _enemyObject.Get(); }

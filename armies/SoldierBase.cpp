@@ -56,12 +56,12 @@ void SoldierBase::SetTarget(ISoldier* target) {
 }
 
 void SoldierBase::RotateTowardsTarget(engine::Vec3 position) {
-    _isLockedToTarget = false;
+    SetLocked(false);
     scene().tweens().KillTarget(transform());
     const engine::Handle<SoldierBase> self(this);
     engine::LookAtFlat(transform(), position, Settings().rotateToDuration).OnComplete([self] {
         if (!self) return;
-        self->_isLockedToTarget = true;
+        self->SetLocked(true);
         self->LockStep();
     });
 }
@@ -71,8 +71,18 @@ void SoldierBase::LockStep() {
     if (target && target->IsAlive()) {
         transform().LookAtFlat(target->GetPosition());
     } else {
-        _isLockedToTarget = false;
+        SetLocked(false);
     }
+}
+
+void SoldierBase::SetLocked(bool locked) {
+    _isLockedToTarget = locked;
+    if (_restsWhileUnlocked) SetResting(!locked);
+}
+
+void SoldierBase::RestWhileUnlocked() {
+    _restsWhileUnlocked = true;
+    SetResting(!_isLockedToTarget);
 }
 
 void SoldierBase::Update() {

@@ -55,6 +55,9 @@ protected:
     void LookUpParts(std::string_view deathChild);
     // Keeps facing a living target; stops tracking a dead or missing one.
     void LockStep();
+    // For a side whose only work each frame is keeping its facing locked (the enemy's): its
+    // updates then rest while no lock holds.
+    void RestWhileUnlocked();
 
     void Update() override;
     void OnDestroy() override;
@@ -66,12 +69,14 @@ protected:
 private:
     void BeginDeathAnimation();
     void ReleaseDeathEffect();
+    void SetLocked(bool locked);
 
     SoldierState _state = SoldierState::None;
     engine::Handle<ISoldier> _soldierTarget;
     engine::TweenHandle _deathSequence;
     std::vector<engine::Handle<engine::Component>> _deathWatchers;
     bool _isLockedToTarget = false;
+    bool _restsWhileUnlocked = false;
 };
 
 // The first particle effect on `child` of `object` or below it; null when either is missing.

@@ -107,25 +107,34 @@ TEST_F(PlayerSoldierTest, FiresOnlyAtALivingTargetAndEvenWhenDeadItself) {
     EXPECT_FALSE(shooter.muzzleParticles->isPlaying());
 }
 
-TEST_F(PlayerSoldierTest, TurnsToItsTargetThenTracksItUntilItDies) {
-    PlayerSoldier& soldier = Lone({0, 0, 0});
-    auto& target = Lone<EnemySoldier>({3, 0, 0}, kEnemySoldierTemplate);
-    soldier.SetTarget(&target);
-    EXPECT_FALSE(soldier.IsLockedToTarget());
-    Play(settings->rotateToDuration + 0.05f);
-    EXPECT_TRUE(soldier.IsLockedToTarget());
-    EXPECT_TRUE(Faces(soldier, target.GetPosition()));
+// An enemy's frame rests while no lock holds, so the lock must wake it as it does a player's.
+TEST_F(PlayerSoldierTest, EitherSideTurnsToItsTargetThenTracksItUntilItDies) {
+    for (const bool enemy : {false, true}) {
+        SCOPED_TRACE(enemy);
+        const engine::Vec3 o{0, 0, enemy ? 20.0f : 0.0f};
+        SoldierBase& soldier = enemy ? static_cast<SoldierBase&>(Lone<EnemySoldier>(o, kEnemySoldierTemplate))
+                                     : static_cast<SoldierBase&>(Lone(o));
+        SoldierBase& target =
+            enemy ? static_cast<SoldierBase&>(Lone(o + engine::Vec3{3, 0, 0}))
+                  : static_cast<SoldierBase&>(Lone<EnemySoldier>(o + engine::Vec3{3, 0, 0}, kEnemySoldierTemplate));
+        Play(1.0f);  // standing idle first
+        soldier.SetTarget(&target);
+        EXPECT_FALSE(soldier.IsLockedToTarget());
+        Play(settings->rotateToDuration + 0.05f);
+        EXPECT_TRUE(soldier.IsLockedToTarget());
+        EXPECT_TRUE(Faces(soldier, target.GetPosition()));
 
-    target.transform().setPosition({0, 0, -3});
-    Step();
-    EXPECT_TRUE(Faces(soldier, {0, 0, -3}));
+        target.transform().setPosition(o + engine::Vec3{0, 0, -3});
+        Step();
+        EXPECT_TRUE(Faces(soldier, o + engine::Vec3{0, 0, -3}));
 
-    target.OnDamage();
-    const float facing = Yaw(soldier);
-    target.transform().setPosition({0, 0, 3});
-    Step();
-    EXPECT_FALSE(soldier.IsLockedToTarget());
-    EXPECT_FLOAT_EQ(Yaw(soldier), facing);
+        target.OnDamage();
+        const float facing = Yaw(soldier);
+        target.transform().setPosition(o + engine::Vec3{0, 0, 3});
+        Step();
+        EXPECT_FALSE(soldier.IsLockedToTarget());
+        EXPECT_FLOAT_EQ(Yaw(soldier), facing);
+    }
 }
 
 TEST_F(PlayerSoldierTest, RotateToCancelsATurnButNotALock) {
