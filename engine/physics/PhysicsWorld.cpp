@@ -159,6 +159,14 @@ struct PhysicsWorld::Impl {
     // with the step.
     bool proxiesTouched = false;
     Rigidbody* turnedInPlace = nullptr;
+    // What the sync before a query visits, in world order: bodies not built yet or kinematic, and
+    // colliders riding no body or a kinematic one. A ray is cast several times a frame, and the
+    // soldiers' bodies it would pass over are most of the world. Listed again after any change.
+    std::vector<Rigidbody*> queryBodies;
+    std::vector<Collider*> queryColliders;
+    bool queryListsStale = true;
+    // Bodies whose mass waits to be set again: the syncs walk the bodies for them only when some do.
+    std::size_t massesDirty = 0;
 };
 
 PhysicsWorld::PhysicsWorld() : _impl((FillContactTable(), std::make_unique<Impl>(*this))) {
@@ -206,6 +214,7 @@ LayerMask PhysicsWorld::CollisionMask(int layer) const {
 }
 
 void PhysicsWorld::Add(Collider& collider) {
+    _impl->queryListsStale = true;
     if (collider._id == 0) collider._id = _impl->nextId++;
     collider._world = this;
     collider._worldIndex = _impl->colliders.size();
@@ -213,6 +222,7 @@ void PhysicsWorld::Add(Collider& collider) {
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
+    _impl->queryListsStale = true;
     DropFixture(collider);
     _impl->colliders[collider._worldIndex] = nullptr;
     ++_impl->colliderGaps;
@@ -220,6 +230,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
+    _impl->queryListsStale = true;
     body._world = this;
     body._worldIndex = _impl->bodies.size();
     _impl->bodies.push_back(&body);
@@ -238,6 +249,8 @@ void PhysicsWorld::Remove(Rigidbody& body) {
         _impl->world.DestroyBody(body._body);
         body._body = nullptr;
     }
+    if (std::exchange(body._massDirty, false)) --_impl->massesDirty;
+    _impl->queryListsStale = true;
     _impl->bodies[body._worldIndex] = nullptr;
     ++_impl->bodyGaps;
     body._world = nullptr;
@@ -269,9 +282,28 @@ void PhysicsWorld::CloseGaps() {
     }
 }
 
+void PhysicsWorld::MarkMassDirty(Rigidbody& body) {
+    if (!std::exchange(body._massDirty, true)) ++_impl->massesDirty;
+}
+
+void PhysicsWorld::BodyKindChanged() { _impl->queryListsStale = true; }
+
+void PhysicsWorld::ListQueried() {
+    _impl->queryBodies.clear();
+    for (Rigidbody* rb : _impl->bodies) {
+        if (!rb->_body || rb->_kinematic) _impl->queryBodies.push_back(rb);
+    }
+    _impl->queryColliders.clear();
+    for (Collider* c : _impl->colliders) {
+        if (!c->_rigidbody || c->_rigidbody->_kinematic) _impl->queryColliders.push_back(c);
+    }
+    _impl->queryListsStale = false;
+}
+
 void PhysicsWorld::DropFixture(Collider& collider) {
+    _impl->queryListsStale = true;
     if (collider._fixture) {
-        if (collider._rigidbody) collider._rigidbody->_massDirty = true;
+        if (collider._rigidbody) MarkMassDirty(*collider._rigidbody);
         collider._fixture->GetBody()->DestroyFixture(collider._fixture);
         collider._fixture = nullptr;
     }
@@ -292,7 +324,7 @@ void PhysicsWorld::BuildFixture(Collider& collider, Rigidbody* owner) {
     b2Body* body = nullptr;
     if (owner) {
         body = owner->_body;
-        owner->_massDirty = true;
+        MarkMassDirty(*owner);
     } else {
         const Vec3 p = t.position();
         b2BodyDef def;
@@ -327,6 +359,7 @@ void PhysicsWorld::BuildFixture(Collider& collider, Rigidbody* owner) {
     const bool circleOnBody = owner && shape.kind == ColliderShape::Kind::Circle;
     collider._proxyId = circleOnBody ? ProxyOf(_impl->world, *collider._fixture) : -1;
     collider._rigidbody = owner;
+    _impl->queryListsStale = true;
     collider._builtShape = shape;
     collider._builtCenter = collider.center;
     collider._builtScale = scale;
@@ -335,7 +368,7 @@ void PhysicsWorld::BuildFixture(Collider& collider, Rigidbody* owner) {
 }
 
 void PhysicsWorld::UpdateMass(Rigidbody& body) {
-    body._massDirty = false;
+    if (std::exchange(body._massDirty, false)) --_impl->massesDirty;
     body._builtMass = body.mass;
     if (body._body->GetType() != b2_dynamicBody) return;
     body._body->ResetMassData();
@@ -380,7 +413,7 @@ bool PhysicsWorld::TurnChangesNothing(b2Body& body) const {
 
 void PhysicsWorld::SyncRigidbody(Rigidbody& rb, bool includeDynamic, bool leaveTurns) {
     Transform& t = rb.transform();
-    const b2BodyType type = rb.isKinematic ? b2_kinematicBody : b2_dynamicBody;
+    const b2BodyType type = rb._kinematic ? b2_kinematicBody : b2_dynamicBody;
     if (!rb._body) {
         const Vec3 p = t.position();
         b2BodyDef def;
@@ -395,7 +428,8 @@ void PhysicsWorld::SyncRigidbody(Rigidbody& rb, bool includeDynamic, bool leaveT
         rb._poseX = p.x;
         rb._poseZ = p.z;
         rb._poseAngle = def.angle;
-        rb._massDirty = true;
+        MarkMassDirty(rb);
+        _impl->queryListsStale = true;
         return;
     }
     if (type == b2_dynamicBody && !includeDynamic) return;
@@ -403,12 +437,12 @@ void PhysicsWorld::SyncRigidbody(Rigidbody& rb, bool includeDynamic, bool leaveT
     if (body.GetType() != type) {
         body.SetType(type);
         _impl->proxiesTouched = true;
-        rb._massDirty = true;
+        MarkMassDirty(rb);
     }
     if (body.GetLinearDamping() != rb.linearDamping) body.SetLinearDamping(rb.linearDamping);
     if (body.GetAngularDamping() != rb.angularDamping) body.SetAngularDamping(rb.angularDamping);
     if (body.IsFixedRotation() != rb.freezeRotation) body.SetFixedRotation(rb.freezeRotation);
-    if (rb.mass != rb._builtMass) rb._massDirty = true;
+    if (rb.mass != rb._builtMass) MarkMassDirty(rb);
     const Vec3 p = t.position();
     // Soldiers keep their facing for many steps: the angle is worked out again only when it turns.
     if (const Quat r = t.rotation(); !rb._groundAngleKnown || !SameBits(r, rb._angleOf)) {
@@ -432,7 +466,7 @@ void PhysicsWorld::SyncRigidbody(Rigidbody& rb, bool includeDynamic, bool leaveT
 }
 
 void PhysicsWorld::SyncCollider(Collider& c, bool includeDynamic) {
-    if (c._rigidbody && !includeDynamic && !c._rigidbody->isKinematic) return;
+    if (c._rigidbody && !includeDynamic && !c._rigidbody->_kinematic) return;
     Transform& t = c.transform();
     const Vec3 scale = t.lossyScale();
     // The body a collider rides changes only when a body of its object joins or leaves the world,
@@ -466,22 +500,27 @@ void PhysicsWorld::SyncCollider(Collider& c, bool includeDynamic) {
 
 void PhysicsWorld::SyncBodies(bool includeDynamic, bool beforeStep) {
     CloseGaps();
-    // A query leaves built dynamic bodies and their colliders to the step; they are most of the
-    // world, so they are passed over here without a call.
-    for (Rigidbody* rb : _impl->bodies) {
-        if (includeDynamic || !rb->_body || rb->isKinematic) SyncRigidbody(*rb, includeDynamic, beforeStep);
-        // The step's forces go in here, while the body is at hand: nothing below reads or clears them.
-        if (!beforeStep) continue;
-        if (rb->_body && (rb->_force.x != 0.0f || rb->_force.z != 0.0f)) {
-            rb->_body->ApplyForceToCenter(b2Vec2(rb->_force.x, rb->_force.z), true);
+    if (includeDynamic) {
+        for (Rigidbody* rb : _impl->bodies) {
+            SyncRigidbody(*rb, true, beforeStep);
+            // The step's forces go in here, while the body is at hand: nothing below reads or clears them.
+            if (!beforeStep) continue;
+            if (rb->_body && (rb->_force.x != 0.0f || rb->_force.z != 0.0f)) {
+                rb->_body->ApplyForceToCenter(b2Vec2(rb->_force.x, rb->_force.z), true);
+            }
+            rb->_force = {};
         }
-        rb->_force = {};
+        for (Collider* c : _impl->colliders) SyncCollider(*c, true);
+    } else {
+        // A query leaves built dynamic bodies and their colliders to the step.
+        if (_impl->queryListsStale) ListQueried();
+        for (Rigidbody* rb : _impl->queryBodies) SyncRigidbody(*rb, false, false);
+        for (Collider* c : _impl->queryColliders) SyncCollider(*c, false);
     }
-    for (Collider* c : _impl->colliders) {
-        if (includeDynamic || !c->_rigidbody || c->_rigidbody->isKinematic) SyncCollider(*c, includeDynamic);
-    }
-    for (Rigidbody* rb : _impl->bodies) {
-        if (rb->_massDirty) UpdateMass(*rb);
+    if (_impl->massesDirty > 0) {
+        for (Rigidbody* rb : _impl->bodies) {
+            if (rb->_massDirty) UpdateMass(*rb);
+        }
     }
     if (_impl->refilter) {
         _impl->refilter = false;

@@ -104,6 +104,10 @@ private:
     // Colliders of `object` in this world, in the order they joined it; valid until the next call.
     const std::vector<Collider*>& CollidersOf(const GameObject& object);
     void CloseGaps();
+    void MarkMassDirty(Rigidbody& body);
+    // A body turned kinematic or dynamic: the lists a query's sync walks may have changed.
+    void BodyKindChanged();
+    void ListQueried();
     // `beforeStep`: only for the sync right before a step, which leaves out turns that change
     // nothing (the step makes up for them) and hands each body the forces added since the last.
     void SyncBodies(bool includeDynamic, bool beforeStep = false);

@@ -19,6 +19,12 @@ void Rigidbody::OnDisable() {
     if (_world) _world->Remove(*this);
 }
 
+void Rigidbody::setKinematic(bool kinematic) {
+    if (_kinematic == kinematic) return;
+    _kinematic = kinematic;
+    if (_world) _world->BodyKindChanged();
+}
+
 void Rigidbody::AddForce(Vec3 force) {
     _force.x += force.x;
     _force.z += force.z;

@@ -22,7 +22,8 @@ public:
     // terminal speed F / (mass * linearDamping).
     float linearDamping = 0.0f;
     float angularDamping = 0.05f;
-    bool isKinematic = false;
+    bool isKinematic() const { return _kinematic; }
+    void setKinematic(bool kinematic);
     // Keeps the body from turning; its rotation then follows the transform.
     bool freezeRotation = false;
 
@@ -57,7 +58,8 @@ private:
     std::size_t _worldIndex = 0;  // place in the world's list
     Vec3 _force{};
     Vec3 _velocity{};  // kept while no Box2D body exists yet
-    bool _massDirty = true;
+    bool _kinematic = false;
+    bool _massDirty = false;  // set through the world, which counts the bodies waiting
     float _builtMass = 0.0f;
     // Pose last written into the transform (or read from it), to notice code moving it.
     float _poseX = 0.0f, _poseZ = 0.0f, _poseAngle = 0.0f;

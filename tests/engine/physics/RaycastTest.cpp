@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "support/EngineScene.h"
 
 namespace engine {
@@ -101,6 +102,32 @@ TEST_F(RaycastTest, SeesChangesMadeByCodeWithoutWaitingForAStep) {
 
     army.GetComponent<CircleCollider>()->setEnabled(false);
     EXPECT_FALSE(physics().Raycast({0, 0, 0}, {0, 0, 1}, 100, Layers::kAll));
+}
+
+// A ray leaves dynamic bodies where the last step put them, and sees kinematic ones where code
+// put them, also right after a body turns kinematic or joins the world.
+TEST_F(RaycastTest, SeesKinematicBodiesMovedByCodeAndLeavesDynamicOnesToTheStep) {
+    GameObject& army = *scene().Find("Army");
+    auto& body = army.AddComponent<Rigidbody>();
+    auto hitName = [&] {
+        const auto hit = physics().Raycast({0, 0, 0}, {1, 0, 0});
+        return hit ? hit->collider->gameObject().name() : std::string();
+    };
+    EXPECT_EQ(hitName(), "Army");
+    army.transform().setPosition({0, 0, 2});
+    EXPECT_EQ(hitName(), "Army");  // not stepped yet
+
+    body.setKinematic(true);
+    EXPECT_EQ(hitName(), "Enemy");
+    army.transform().setPosition({3, 0, 0});
+    EXPECT_EQ(hitName(), "Army");
+
+    auto& late = Object("Late", {1, 0, 0});
+    late.AddComponent<CircleCollider>().radius = 0.25f;
+    late.AddComponent<Rigidbody>().setKinematic(true);
+    EXPECT_EQ(hitName(), "Late");
+    late.transform().setPosition({1, 0, 5});
+    EXPECT_EQ(hitName(), "Army");
 }
 
 TEST_F(RaycastTest, BoxesTurnAndScaleWithTheirObject) {

@@ -65,7 +65,7 @@ TEST_F(TriggerTest, ObjectMovedByItsTransformEntersOnceAndExitsOnce) {
         GameObject& mine = Mine();
         GameObject& centre = Centre({0, 0, 0});
         if (kind == Kind::StaticTrigger) centre.GetComponent<CircleCollider>()->isTrigger = true;
-        if (kind == Kind::Kinematic) centre.AddComponent<Rigidbody>().isKinematic = true;
+        if (kind == Kind::Kinematic) centre.AddComponent<Rigidbody>().setKinematic(true);
         if (kind == Kind::Dynamic) centre.AddComponent<Rigidbody>();
         Slide(centre);
         EXPECT_EQ(journal, (Journal{"mine enter Centre", "mine2 enter Centre", "centre enter Mine", "mine exit Centre",
