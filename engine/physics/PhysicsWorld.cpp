@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <mutex>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "engine/math/BitCast.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/FixturesOverlap.h"
 #include "engine/physics/Rigidbody.h"
@@ -58,7 +59,11 @@ float GroundAngle(Quat rotation) {
 
 float GroundAngle(const Transform& t) { return GroundAngle(t.rotation()); }
 
-bool SameBits(Quat a, Quat b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
+// To the bit, so that -0 and +0, which turn the arc tangent's answer about, count as different.
+bool SameBits(Quat a, Quat b) {
+    auto bits = [](float f) { return BitCast<std::uint32_t>(f); };
+    return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z) && bits(a.w) == bits(b.w);
+}
 
 // The object's first Rigidbody, as GetComponent would find it; Rigidbody is final, so comparing the
 // dynamic type answers the same without a dynamic_cast per collider per step.
