@@ -157,4 +157,32 @@ void BM_FloorRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorRatio)->Arg(20)->Arg(100)->Arg(198)->Arg(300)->Arg(594)->Unit(benchmark::kMillisecond);
 
+// Ten settled game seconds of each side, once, each in a function of its own, for counting what
+// the machine's speed cannot sway: the instructions (and cache misses) of each side, under
+// valgrind --tool=callgrind --toggle-collect='*FloorSeconds*' --toggle-collect='*GameSeconds*'
+// with --benchmark_filter=BM_FloorInstructions/300.
+[[gnu::noinline]] void FloorSeconds(Floor& floor, float seconds) {
+    for (long i = 0; i < std::lround(seconds / engine::Clock::kFixedDeltaTime); ++i) floor.Step();
+}
+[[gnu::noinline]] void GameSeconds(engine::Engine& engine, float seconds) {
+    for (long i = 0; i < std::lround(seconds / kFrame); ++i) engine.Frame(kFrame);
+}
+
+void BM_FloorInstructions(benchmark::State& state) {
+    const int soldiers = static_cast<int>(state.range(0));
+    const auto battle = BattleGame(soldiers, "quillmarch-bench-count-");
+    if (!battle.game) {
+        state.SkipWithError(battle.problem.c_str());
+        return;
+    }
+    battle.game->Engine().RunFor(10.0f, kFrame);
+    Floor floor(soldiers);
+    for (int i = 0; i < 500; ++i) floor.Step();
+    for (auto _ : state) {
+        FloorSeconds(floor, 10.0f);
+        GameSeconds(battle.game->Engine(), 10.0f);
+    }
+}
+BENCHMARK(BM_FloorInstructions)->Arg(20)->Arg(100)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
