@@ -1,7 +1,5 @@
 #include "armies/SoldierBase.h"
 
-#include <utility>
-
 #include "core/PartNames.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Sequence.h"
@@ -25,13 +23,10 @@ engine::ParticleSystem* FirstEffectBelow(const engine::GameObject& object, std::
 void SoldierBase::SetState(SoldierState state) {
     if (_state == SoldierState::Dead) return;
     _state = state;
-    if (state != SoldierState::Dead) return;
-    for (const engine::Handle<engine::Component>& watcher : std::exchange(_deathWatchers, {})) {
-        if (engine::Component* c = watcher.Get()) c->EndRest();
-    }
+    if (state == SoldierState::Dead) _deathWatchers.EndRests();
 }
 
-void SoldierBase::EndRestOnDeath(engine::Component& watcher) { _deathWatchers.emplace_back(&watcher); }
+void SoldierBase::EndRestOnDeath(engine::Component& watcher) { _deathWatchers.Add(watcher); }
 
 const SoldierSettings& SoldierBase::Settings() const {
     static const SoldierSettings defaults;

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "armies/ISoldier.h"
 #include "armies/SoldierSettings.h"
@@ -11,6 +10,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RestingWatchers.h"
 #include "engine/tween/TweenHandle.h"
 
 namespace Quillmarch {
@@ -74,7 +74,7 @@ private:
     SoldierState _state = SoldierState::None;
     engine::Handle<ISoldier> _soldierTarget;
     engine::TweenHandle _deathSequence;
-    std::vector<engine::Handle<engine::Component>> _deathWatchers;
+    engine::RestingWatchers _deathWatchers;
     bool _isLockedToTarget = false;
     bool _restsWhileUnlocked = false;
 };

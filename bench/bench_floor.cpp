@@ -120,21 +120,29 @@ void BM_FloorGameFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorGameFrame)->Arg(20)->Arg(100)->Arg(198)->Arg(300)->Arg(594)->Unit(benchmark::kMicrosecond);
 
+// Both sides on the same battles, both crowds settled, as they would stand after a few seconds of
+// play; `battle.game` is null when the game cannot start.
+struct SettledBattles {
+    SettledBattles(int soldiers, const char* name) : battle(BattleGame(soldiers, name)), floor(soldiers) {
+        if (!battle.game) return;
+        battle.game->Engine().RunFor(10.0f, kFrame);
+        for (int i = 0; i < 500; ++i) floor.Step();
+    }
+    Quillmarch::bench::FolderGame battle;
+    Floor floor;
+};
+
 // Both sides in one run, in alternating blocks of a tenth of a game second, so that the machine
 // speeding up or slowing down between two benchmarks cannot land on one side only: `ratio` is the
 // game's machine time per game second over Box2D's.
 void BM_FloorRatio(benchmark::State& state) {
-    const int soldiers = static_cast<int>(state.range(0));
-    const auto battle = BattleGame(soldiers, "quillmarch-bench-ratio-");
-    if (!battle.game) {
-        state.SkipWithError(battle.problem.c_str());
+    SettledBattles sides(static_cast<int>(state.range(0)), "quillmarch-bench-ratio-");
+    if (!sides.battle.game) {
+        state.SkipWithError(sides.battle.problem.c_str());
         return;
     }
-    auto& game = battle.game;
-    // Both crowds settled, as they would stand after a few seconds of play.
-    game->Engine().RunFor(10.0f, kFrame);
-    Floor floor(soldiers);
-    for (int i = 0; i < 500; ++i) floor.Step();
+    engine::Engine& game = sides.battle.game->Engine();
+    Floor& floor = sides.floor;
 
     using Clock = std::chrono::steady_clock;
     constexpr int kSteps = 5;   // 0.1 s of fixed steps
@@ -145,7 +153,7 @@ void BM_FloorRatio(benchmark::State& state) {
         const auto start = Clock::now();
         for (int i = 0; i < kSteps; ++i) floor.Step();
         const auto middle = Clock::now();
-        for (int i = 0; i < kFrames; ++i) game->Engine().Frame(kFrame);
+        for (int i = 0; i < kFrames; ++i) game.Frame(kFrame);
         const auto end = Clock::now();
         floorTime += middle - start;
         gameTime += end - middle;
@@ -162,25 +170,23 @@ BENCHMARK(BM_FloorRatio)->Arg(20)->Arg(100)->Arg(198)->Arg(300)->Arg(594)->Unit(
 // valgrind --tool=callgrind --toggle-collect='*FloorSeconds*' --toggle-collect='*GameSeconds*'
 // with --benchmark_filter=BM_FloorInstructions/300.
 [[gnu::noinline]] void FloorSeconds(Floor& floor, float seconds) {
-    for (long i = 0; i < std::lround(seconds / engine::Clock::kFixedDeltaTime); ++i) floor.Step();
+    const long steps = std::lround(seconds / engine::Clock::kFixedDeltaTime);
+    for (long i = 0; i < steps; ++i) floor.Step();
 }
 [[gnu::noinline]] void GameSeconds(engine::Engine& engine, float seconds) {
-    for (long i = 0; i < std::lround(seconds / kFrame); ++i) engine.Frame(kFrame);
+    const long frames = std::lround(seconds / kFrame);
+    for (long i = 0; i < frames; ++i) engine.Frame(kFrame);
 }
 
 void BM_FloorInstructions(benchmark::State& state) {
-    const int soldiers = static_cast<int>(state.range(0));
-    const auto battle = BattleGame(soldiers, "quillmarch-bench-count-");
-    if (!battle.game) {
-        state.SkipWithError(battle.problem.c_str());
+    SettledBattles sides(static_cast<int>(state.range(0)), "quillmarch-bench-count-");
+    if (!sides.battle.game) {
+        state.SkipWithError(sides.battle.problem.c_str());
         return;
     }
-    battle.game->Engine().RunFor(10.0f, kFrame);
-    Floor floor(soldiers);
-    for (int i = 0; i < 500; ++i) floor.Step();
     for (auto _ : state) {
-        FloorSeconds(floor, 10.0f);
-        GameSeconds(battle.game->Engine(), 10.0f);
+        FloorSeconds(sides.floor, 10.0f);
+        GameSeconds(sides.battle.game->Engine(), 10.0f);
     }
 }
 BENCHMARK(BM_FloorInstructions)->Arg(20)->Arg(100)->Arg(300)->Iterations(1)->Unit(benchmark::kMillisecond);

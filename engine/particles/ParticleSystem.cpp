@@ -27,9 +27,7 @@ void ParticleSystem::Play(bool withChildren) {
         s->_playing = true;
         s->_emitting = true;
         s->SetResting(false);
-        for (const Handle<Component>& watcher : s->_watchers) {
-            if (Component* c = watcher.Get()) c->EndRest();
-        }
+        s->_watchers.EndRests();
         s->_armed = true;
         s->_time = 0.0f;
         s->_emitDebt = 0.0f;
@@ -39,7 +37,7 @@ void ParticleSystem::Play(bool withChildren) {
     }
 }
 
-void ParticleSystem::EndRestOnPlay(Component& watcher) { _watchers.emplace_back(&watcher); }
+void ParticleSystem::EndRestOnPlay(Component& watcher) { _watchers.Add(watcher); }
 
 void ParticleSystem::Stop(bool withChildren, bool clear) {
     for (ParticleSystem* s : Family(withChildren)) {

@@ -7,7 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vec3.h"
 #include "engine/scene/Drawable.h"
-#include "engine/scene/Handle.h"
+#include "engine/scene/RestingWatchers.h"
 
 namespace engine {
 
@@ -100,7 +100,7 @@ private:
     float EmitterScale() const;
 
     std::vector<Particle> _particles;
-    std::vector<Handle<Component>> _watchers;
+    RestingWatchers _watchers;
     std::minstd_rand _random{1};
     float _time = 0.0f;
     float _emitDebt = 0.0f;

@@ -227,7 +227,6 @@ void PhysicsWorld::Add(Collider& collider) {
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-    _impl->queryListsStale = true;
     DropFixture(collider);
     _impl->colliders[collider._worldIndex] = nullptr;
     ++_impl->colliderGaps;
@@ -364,7 +363,6 @@ void PhysicsWorld::BuildFixture(Collider& collider, Rigidbody* owner) {
     const bool circleOnBody = owner && shape.kind == ColliderShape::Kind::Circle;
     collider._proxyId = circleOnBody ? ProxyOf(_impl->world, *collider._fixture) : -1;
     collider._rigidbody = owner;
-    _impl->queryListsStale = true;
     collider._builtShape = shape;
     collider._builtCenter = collider.center;
     collider._builtScale = scale;
