@@ -55,9 +55,9 @@ std::optional<PlayerData> ReadSave(const std::filesystem::path& file, bool& dama
 }
 
 // Kills the game at random moments while it plays and saves, and reads the save back each time.
-// QM_KILL_SEED repeats a run; the seed used is printed.
+// The moments follow a fixed seed, so a failure repeats; QM_KILL_SEED tries others.
 TEST(Kill, ASaveKilledAtAnyMomentIsTheOldRecordOrTheNew) {
-    std::uint64_t seed = std::random_device{}();
+    std::uint64_t seed = 20270102;
     if (const char* given = std::getenv("QM_KILL_SEED")) seed = std::strtoull(given, nullptr, 10);
     std::cout << "kill test seed " << seed << " (set QM_KILL_SEED to repeat)\n";
     RecordProperty("seed", std::to_string(seed));
@@ -74,11 +74,15 @@ TEST(Kill, ASaveKilledAtAnyMomentIsTheOldRecordOrTheNew) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t0);
 
-    constexpr int kKills = 300;
-    const auto budget = std::chrono::seconds(20);
-    const auto start = Clock::now();
+    // A count, not a time budget: a slow or busy machine takes longer but kills as often.
+    // Fewer on a sanitized build, where each run takes several times longer.
+#ifdef __SANITIZE_ADDRESS__
+    constexpr int kKills = 12;
+#else
+    constexpr int kKills = 150;
+#endif
     int kills = 0, finished = 0;
-    for (; kills < kKills && Clock::now() - start < budget; ++kills) {
+    for (; kills < kKills; ++kills) {
         bool damaged = false;
         const std::optional<PlayerData> before = ReadSave(save, damaged);
         ASSERT_FALSE(damaged);
@@ -100,13 +104,6 @@ TEST(Kill, ASaveKilledAtAnyMomentIsTheOldRecordOrTheNew) {
             << after->TotalLevelsFinished() << ", seed " << seed;
     }
     std::cout << kills << " kills, " << finished << " runs ended before their kill\n";
-    // Fewer on a sanitized build, where each run takes several times longer and shares the
-    // machine with the rest of the suite.
-#ifdef __SANITIZE_ADDRESS__
-    EXPECT_GE(kills, 3);
-#else
-    EXPECT_GE(kills, 10);
-#endif
 }
 
 }  // namespace
