@@ -1,11 +1,13 @@
 #include "app/LevelGenerate.h"
 
+#include <cmath>
 #include <ostream>
 #include <random>
 #include <thread>
 
 #include "app/LevelTools.h"
 #include "solver/LevelGenerator.h"
+#include "solver/LevelRating.h"
 #include "tilemap/LevelFiles.h"
 
 namespace Quillmarch::app {
@@ -47,6 +49,20 @@ int GenerateLevels(const fs::path& dir, const GenerateCommand& command, std::ost
         return 2;
     }
     options.minPar = command.minPar;
+    if (!command.tier.empty()) {
+        solver::Tier tier{};
+        if (!solver::ParseTier(command.tier, tier, problem)) {
+            err << "quillmarch levels generate: --tier: " << problem << "\n";
+            return 2;
+        }
+        options.tier = tier;
+        options.minPar = solver::TargetsOf(tier).minPar;
+        if (options.minPar > command.maxMoves) {
+            err << "quillmarch levels generate: --tier " << command.tier << " needs a par of " << options.minPar
+                << " or more, beyond --max-moves " << command.maxMoves << "\n";
+            return 2;
+        }
+    }
     options.seed = command.seed;
     options.count = command.count;
     options.tries = command.tries;
@@ -61,33 +77,47 @@ int GenerateLevels(const fs::path& dir, const GenerateCommand& command, std::ost
     solve.seeds = command.seeds;
     solve.jobs = std::max(1u, std::thread::hardware_concurrency());
     const fs::path candidate = scratch.Path() / "candidate.json";
-    const auto found = solver::Generate(options, [&](const TilemapData& level) {
-        std::string error;
-        if (!WriteLevelFile(candidate, level, error)) {
-            solver::SolveResult failed;
-            failed.problem = error;
-            return failed;
-        }
-        solver::LevelRef ref;
-        ref.levelFile = candidate;
-        return solver::Solve(ref, solver::MoveAlphabet(level), solve);
-    });
+    solver::LevelRef ref;
+    ref.levelFile = candidate;
+    solver::ExploreOptions explore;
+    explore.maxPositions = command.maxPositions;
+    const auto found = solver::Generate(
+        options,
+        [&](const TilemapData& level) {
+            std::string error;
+            if (!WriteLevelFile(candidate, level, error)) {
+                solver::SolveResult failed;
+                failed.problem = error;
+                return failed;
+            }
+            return solver::Solve(ref, solver::MoveAlphabet(level), solve);
+        },
+        // Rates the candidate just solved, still in its file.
+        [&](const TilemapData& level, const solver::SolveResult& solved) {
+            return solver::RateLevel(ref, solver::MoveAlphabet(level), solved, solve, explore);
+        });
 
     std::vector<TilemapData> levels;
-    for (const auto& [level, result] : found) {
+    for (const auto& [level, result, rating] : found) {
         // Only what `levels check` accepts is written.
         std::vector<std::string> problems;
         if (!ReadLevelText(LevelToJson(level), problems) || !problems.empty()) continue;
-        out << "par " << result.moves.size() << ", moves " << result.moves << "\n";
+        out << "par " << result.moves.size() << ", moves " << result.moves;
+        if (rating) {
+            out << ", " << rating->shortestSolutions << " shortest, " << rating->positions << " positions, "
+                << std::lround(rating->deadEndShare * 100.0) << "% dead ends, random wins " << rating->randomWinShare;
+        }
+        out << "\n";
         levels.push_back(level);
     }
     if (!levels.empty()) {
         if (const int code = AddLevels(dir, levels, out, err)) return code;
     }
     if (static_cast<int>(levels.size()) < command.count) {
-        err << "quillmarch levels generate: " << levels.size() << " of " << command.count
-            << " levels found with a par of " << command.minPar << " or more in " << command.tries
-            << " layouts; try more (--tries) or another --seed\n";
+        err << "quillmarch levels generate: " << levels.size() << " of " << command.count << " levels found "
+            << (command.tier.empty() ? "with a par of " + std::to_string(command.minPar) + " or more"
+                                     : "of the " + command.tier + " tier")
+            << " in " << command.tries << " layouts; try more (--tries) or another --seed\n";
         return 1;
     }
     return 0;

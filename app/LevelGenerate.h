@@ -11,6 +11,10 @@ struct GenerateCommand {
     // Comma-separated: walls, merge, power-ups, battles, sticky, boosters, mines, sawblades, obstacles.
     std::string mechanics = "walls";
     int minPar = 4;
+    // easy, medium, hard or expert: the tier's targets instead of --min-par; empty: none.
+    std::string tier;
+    // Positions a rating looks at before it gives the layout up.
+    long maxPositions = 20000;
     std::uint64_t seed = 1;
     int count = 1;
     int tries = 300;

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <thread>
 
+#include "solver/LevelRating.h"
 #include "solver/ParallelMap.h"
 #include "solver/Solver.h"
 #include "tilemap/LevelFiles.h"
@@ -27,6 +28,7 @@ struct LevelJob {
 struct Solved {
     solver::SolveResult result;
     double seconds = 0;
+    std::optional<solver::LevelRating> rating;
 };
 
 std::optional<int> ParseID(const std::string& text) {
@@ -98,7 +100,33 @@ std::string JsonLine(const LevelJob& job, const Solved& solved) {
         line["losingSeeds"] = r.losingSeeds;
     }
     if (job.level->par) line["recordedPar"] = *job.level->par;
+    if (const auto& rating = solved.rating) {
+        line["positions"] = rating->positions;
+        line["deadEnds"] = rating->deadEnds;
+        line["deadEndShare"] = std::round(rating->deadEndShare * 10000.0) / 10000.0;
+        line["shortestSolutions"] = rating->shortestSolutions;
+        line["randomWinShare"] = rating->randomWinShare;
+        line["firstMoveFree"] = rating->firstMoveFree;
+        if (rating->firstSpoilingMove) {
+            line["firstSpoilingMove"] = *rating->firstSpoilingMove;
+        } else {
+            line["firstSpoilingMove"] = nullptr;
+        }
+        line["ratingComplete"] = rating->complete;
+    }
     return line.dump();
+}
+
+std::string RatingText(const solver::LevelRating& rating) {
+    char text[256];
+    std::snprintf(text, sizeof text, "%.0f shortest, %ld positions (%.0f%% dead ends%s), random wins %.2g, %s",
+                  rating.shortestSolutions, rating.positions, rating.deadEndShare * 100.0,
+                  rating.complete ? "" : ", cut short", rating.randomWinShare,
+                  rating.firstMoveFree ? "first move free" : "first move can spoil");
+    std::string out = text;
+    out += rating.firstSpoilingMove ? ", spoilt from move " + std::to_string(*rating.firstSpoilingMove)
+                                    : ", cannot be spoilt";
+    return out;
 }
 
 std::string TextLine(const LevelJob& job, const Solved& solved, int maxMoves) {
@@ -110,6 +138,7 @@ std::string TextLine(const LevelJob& job, const Solved& solved, int maxMoves) {
         out += "; fragile: " + r.fragileMoves + " wins only with some seeds, losing with " + SeedList(r.losingSeeds);
     }
     if (!ParMatches(job, r)) out += "; the recorded par is " + std::to_string(*job.level->par);
+    if (const auto& rating = solved.rating) out += "; " + RatingText(*rating);
     char time[32];
     std::snprintf(time, sizeof time, "%.2f", solved.seconds);
     return out + " (" + std::to_string(r.states) + " states, " + time + " s)";
@@ -143,9 +172,14 @@ int SolveLevels(const fs::path& dir, const SolveCommand& command, std::ostream& 
     bool allGood = true;
     for (LevelJob& job : jobs) {
         const auto started = std::chrono::steady_clock::now();
-        Solved solved{solver::Solve(job.ref, solver::MoveAlphabet(*job.level), options), 0.0};
-        solved.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        Solved solved{solver::Solve(job.ref, solver::MoveAlphabet(*job.level), options), 0.0, std::nullopt};
         const solver::SolveResult& r = solved.result;
+        if (command.rate && r.problem.empty() && r.solvable) {
+            solver::ExploreOptions explore;
+            explore.maxPositions = command.maxPositions;
+            solved.rating = solver::RateLevel(job.ref, solver::MoveAlphabet(*job.level), r, options, explore);
+        }
+        solved.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (!r.problem.empty()) {
             err << "quillmarch levels solve: " << job.file.string() << ": " << r.problem << "\n";
             allGood = false;

@@ -17,6 +17,11 @@ struct SolveCommand {
     bool json = false;
     // Stores each par found in its record.
     bool writePar = false;
+    // Also rates each solvable level: its positions, dead ends, shortest solutions and the chance
+    // that random moves win.
+    bool rate = false;
+    // Positions a rating looks at before it stops short.
+    long maxPositions = 20000;
 };
 
 // `levels solve`: the shortest winning sequence of each level asked for, one line each (or one

@@ -147,12 +147,24 @@ CLI::App* AddLevelsCommand(CLI::App& cli, LevelToolOptions& options) {
         ->check(CLI::Range(1, 1000));
     solve->add_flag("--json", s.json, "One JSON object per level instead of a line of text");
     solve->add_flag("--write-par", s.writePar, "Store each par found in its level record");
+    solve->add_flag("--rate", s.rate,
+                    "Also rate each level: shortest solutions, positions, dead ends, random wins, first move");
+    solve->add_option("--max-positions", s.maxPositions, "Positions a rating looks at (default 20000)")
+        ->check(CLI::Range(1L, 10000000L));
     auto* generate = levels->add_subcommand("generate", "Add random layouts whose shortest robust win is long");
     GenerateCommand& g = options.generate;
     generate->add_option("--mechanics", g.mechanics,
                          "What layouts hold: walls, merge, power-ups, battles, sticky, "
                          "boosters, mines, sawblades, obstacles (comma-separated)");
-    generate->add_option("--min-par", g.minPar, "Shortest par kept (default 4)")->check(CLI::Range(1, 40));
+    auto* minPar =
+        generate->add_option("--min-par", g.minPar, "Shortest par kept (default 4)")->check(CLI::Range(1, 40));
+    generate
+        ->add_option("--tier", g.tier,
+                     "easy, medium, hard or expert: keep only levels that meet the tier's targets "
+                     "(see the levels README)")
+        ->excludes(minPar);
+    generate->add_option("--max-positions", g.maxPositions, "Positions a tier's rating looks at (default 20000)")
+        ->check(CLI::Range(1L, 10000000L));
     generate->add_option("--seed", g.seed, "Seed of the random layouts (default 1)");
     generate->add_option("--count", g.count, "Levels to add (default 1)")->check(CLI::Range(1, 100));
     generate->add_option("--tries", g.tries, "Layouts tried before giving up (default 300)")

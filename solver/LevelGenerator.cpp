@@ -34,9 +34,25 @@ public:
         for (int x = 0; x < width; ++x) {
             for (int y = 0; y < height; ++y) {
                 const bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
-                Set({x, y}, border || draws.Chance(18) ? TileType::Wall : TileType::Tile, 0);
+                Set({x, y}, border ? TileType::Wall : TileType::Tile, 0);
             }
         }
+        switch (draws.Between(0, 3)) {
+            case 0:
+                Pillars();
+                break;
+            case 1:
+                Rooms();
+                break;
+            case 2:
+                Corridors();
+                break;
+            default:
+                Scatter(18);
+                break;
+        }
+        if (draws.Chance(40)) Notch();
+        Scatter(6);
     }
 
     bool IsGround(Cell c) const {
@@ -95,6 +111,72 @@ public:
     TilemapData& Level() { return _level; }
 
 private:
+    // Single blocks here and there.
+    void Scatter(int percent) {
+        for (int x = 1; x < _width - 1; ++x)
+            for (int y = 1; y < _height - 1; ++y)
+                if (IsGround({x, y}) && _draws.Chance(percent)) Set({x, y}, TileType::Wall, 0);
+    }
+
+    // Blocks on every other cell of a lattice, a few of them left out.
+    void Pillars() {
+        const int px = _draws.Between(0, 1);
+        const int py = _draws.Between(0, 1);
+        for (int x = 2 - px; x < _width - 1; x += 2)
+            for (int y = 2 - py; y < _height - 1; y += 2)
+                if (_draws.Chance(75)) Set({x, y}, TileType::Wall, 0);
+    }
+
+    // A wall across the room, whole but for one or two doorways.
+    void Partition(bool across, int at) {
+        const int length = across ? _width : _height;
+        const int doors = _draws.Between(1, 2);
+        std::vector<int> open(static_cast<std::size_t>(doors));
+        for (int& door : open) door = _draws.Between(1, length - 2);
+        for (int k = 1; k < length - 1; ++k) {
+            if (std::find(open.begin(), open.end(), k) != open.end()) continue;
+            Set(across ? Cell{k, at} : Cell{at, k}, TileType::Wall, 0);
+        }
+    }
+
+    // Two or three rooms joined by doorways.
+    void Rooms() {
+        const bool across = _draws.Chance(50);
+        const int length = across ? _height : _width;
+        Partition(across, _draws.Between(2, length - 3));
+        if (_draws.Chance(50)) {
+            const int other = across ? _width : _height;
+            Partition(!across, _draws.Between(2, other - 3));
+        }
+    }
+
+    // Lanes between long walls, each wall broken once or twice.
+    void Corridors() {
+        const bool across = _draws.Chance(50);
+        const int length = across ? _height : _width;
+        for (int at = 2 + _draws.Between(0, 1); at < length - 2; at += 2 + _draws.Between(0, 1)) Partition(across, at);
+    }
+
+    // A corner of the room cut away, walled off from the rest.
+    void Notch() {
+        const int w = _draws.Between(2, std::max(2, _width / 2 - 1));
+        const int h = _draws.Between(2, std::max(2, _height / 2 - 1));
+        const bool right = _draws.Chance(50);
+        const bool bottom = _draws.Chance(50);
+        const int x0 = right ? _width - w : 0;
+        const int y0 = bottom ? _height - h : 0;
+        for (int x = x0; x < x0 + w; ++x)
+            for (int y = y0; y < y0 + h; ++y) Set({x, y}, TileType::None, 0);
+        // The notch's inner edges become the room's wall.
+        for (int x = 0; x < _width; ++x) {
+            for (int y = 0; y < _height; ++y) {
+                const bool inNotch = x >= x0 && x < x0 + w && y >= y0 && y < y0 + h;
+                const bool nextToNotch = !inNotch && x >= x0 - 1 && x <= x0 + w && y >= y0 - 1 && y <= y0 + h;
+                if (nextToNotch) Set({x, y}, TileType::Wall, 0);
+            }
+        }
+    }
+
     LayoutDraws& _draws;
     int _width;
     int _height;
@@ -161,16 +243,88 @@ TilemapData RandomLayout(const std::vector<Mechanic>& mechanics, LayoutDraws& dr
     return level;
 }
 
+bool ParseTier(std::string_view name, Tier& tier, std::string& problem) {
+    constexpr std::array<std::pair<std::string_view, Tier>, 4> names{{
+        {"easy", Tier::Easy},
+        {"medium", Tier::Medium},
+        {"hard", Tier::Hard},
+        {"expert", Tier::Expert},
+    }};
+    for (const auto& [n, t] : names) {
+        if (n == name) {
+            tier = t;
+            return true;
+        }
+    }
+    problem = "unknown tier \"" + std::string(name) + "\" (easy, medium, hard, expert)";
+    return false;
+}
+
+TierTargets TargetsOf(Tier tier) {
+    TierTargets t;
+    switch (tier) {
+        case Tier::Easy:
+            t.minPar = 2;
+            t.maxPar = 3;
+            break;
+        case Tier::Medium:
+            t.minPar = 4;
+            t.maxPar = 5;
+            t.maxRandomWinShare = 1.0 / 20;
+            t.spoilableBy = 3;
+            break;
+        case Tier::Hard:
+            t.minPar = 6;
+            t.maxPar = 8;
+            t.maxShortestSolutions = 3;
+            t.minDeadEndShare = 0.25;
+            t.maxRandomWinShare = 1.0 / 500;
+            t.spoilableBy = 3;
+            break;
+        case Tier::Expert:
+            t.minPar = 9;
+            t.maxShortestSolutions = 1;
+            t.minDeadEndShare = 0.5;
+            t.maxRandomWinShare = 1.0 / 10000;
+            t.spoilableBy = 3;
+            break;
+    }
+    return t;
+}
+
+std::string MissedTarget(const TierTargets& targets, int par, const LevelRating& rating) {
+    if (par < targets.minPar) return "par below " + std::to_string(targets.minPar);
+    if (targets.maxPar && par > *targets.maxPar) return "par above " + std::to_string(*targets.maxPar);
+    if (targets.maxShortestSolutions && rating.shortestSolutions > *targets.maxShortestSolutions)
+        return "too many shortest solutions";
+    if (rating.deadEndShare < targets.minDeadEndShare) return "too few dead ends";
+    if (rating.randomWinShare >= targets.maxRandomWinShare) return "random moves win too often";
+    if (targets.spoilableBy && (!rating.firstSpoilingMove || *rating.firstSpoilingMove > *targets.spoilableBy))
+        return "cannot be spoilt early";
+    return {};
+}
+
 std::vector<Generated> Generate(const GenerateOptions& options,
-                                const std::function<SolveResult(const TilemapData&)>& solve) {
+                                const std::function<SolveResult(const TilemapData&)>& solve, const RateLayout& rate) {
     LayoutDraws draws(options.seed);
+    const std::optional<TierTargets> targets =
+        options.tier ? std::optional<TierTargets>(TargetsOf(*options.tier)) : std::nullopt;
+    const int minPar = targets ? targets->minPar : options.minPar;
     std::vector<Generated> kept;
     for (int i = 0; i < options.tries && static_cast<int>(kept.size()) < options.count; ++i) {
         TilemapData level = RandomLayout(options.mechanics, draws);
         SolveResult result = solve(level);
-        if (!result.solvable || result.fragile || static_cast<int>(result.moves.size()) < options.minPar) continue;
-        level.par = static_cast<std::int32_t>(result.moves.size());
-        kept.push_back({std::move(level), std::move(result)});
+        if (!result.solvable || result.fragile) continue;
+        const int par = static_cast<int>(result.moves.size());
+        if (par < minPar || (targets && targets->maxPar && par > *targets->maxPar)) continue;
+        std::optional<LevelRating> rating;
+        if (targets) {
+            if (!rate) continue;
+            rating = rate(level, result);
+            if (!rating || !MissedTarget(*targets, par, *rating).empty()) continue;
+        }
+        level.par = static_cast<std::int32_t>(par);
+        kept.push_back({std::move(level), std::move(result), rating});
     }
     std::stable_sort(kept.begin(), kept.end(), [](const Generated& a, const Generated& b) {
         return a.result.moves.size() > b.result.moves.size();

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "solver/LevelRating.h"
 #include "solver/Solver.h"
 #include "tilemap/TilemapData.h"
 
@@ -33,9 +35,34 @@ private:
 // no par, and soldier counts from 1 to 9.
 TilemapData RandomLayout(const std::vector<Mechanic>& mechanics, LayoutDraws& draws);
 
+// How hard a generated level must play.
+enum class Tier { Easy, Medium, Hard, Expert };
+
+// What a level of a tier must measure up to.
+struct TierTargets {
+    int minPar = 1;
+    // None: no upper bound.
+    std::optional<int> maxPar;
+    // Most sequences of par moves that win; none: any number.
+    std::optional<double> maxShortestSolutions;
+    double minDeadEndShare = 0;
+    // Random sequences of par moves must win less often than this.
+    double maxRandomWinShare = 1.0;
+    // A player must be able to spoil the level by this move at the latest; none: no need.
+    std::optional<int> spoilableBy;
+};
+
+// "easy", "medium", "hard" or "expert"; false with the reason otherwise.
+bool ParseTier(std::string_view name, Tier& tier, std::string& problem);
+TierTargets TargetsOf(Tier tier);
+// Why a level of `par` moves rated so falls short of the targets; empty when it meets them.
+std::string MissedTarget(const TierTargets& targets, int par, const LevelRating& rating);
+
 struct GenerateOptions {
     std::vector<Mechanic> mechanics;
     int minPar = 4;
+    // With a tier, a level must also meet its targets (and minPar is the tier's).
+    std::optional<Tier> tier;
     std::uint64_t seed = 1;
     int count = 1;
     // Layouts tried before the search gives up.
@@ -45,12 +72,19 @@ struct GenerateOptions {
 struct Generated {
     TilemapData level;
     SolveResult result;
+    // With a tier: the measures the level met it with.
+    std::optional<LevelRating> rating;
 };
+
+// The measures of a solved layout; none when it cannot be rated.
+using RateLayout = std::function<std::optional<LevelRating>(const TilemapData&, const SolveResult&)>;
 
 // Tries random layouts until `count` of them have a robust shortest win of at least `minPar`
 // moves, and answers those, longest first, each with its par set. `solve` answers a layout's
 // shortest robust win: the level solver, or a stand-in in tests.
+// With a tier, `rate` measures each layout whose par is in the tier's range.
 std::vector<Generated> Generate(const GenerateOptions& options,
-                                const std::function<SolveResult(const TilemapData&)>& solve);
+                                const std::function<SolveResult(const TilemapData&)>& solve,
+                                const RateLayout& rate = {});
 
 }  // namespace Quillmarch::solver

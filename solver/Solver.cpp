@@ -1,9 +1,11 @@
 #include "solver/Solver.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "solver/ParallelMap.h"
+#include "solver/PositionGraph.h"
 #include "solver/Restage.h"
 
 namespace Quillmarch::solver {
@@ -173,6 +175,77 @@ SolveResult Solve(const LevelRef& ref, const std::string& alphabet, const SolveO
         if (!modelFailed) return result;
     }
     return Search(level, alphabet, options, false, modelFailed);
+}
+
+PositionGraph ExplorePositions(const LevelRef& ref, const std::string& alphabet, const SolveOptions& options,
+                               const ExploreOptions& explore, std::string& problem) {
+    PositionGraph graph;
+    graph.alphabet = alphabet;
+    LevelRef level = ref;
+    if (!level.assets && !LoadLevel(level, problem)) return graph;
+    const bool restage = options.restage && !alphabet.empty();
+    const Played start = PlayMoves(level, options.searchSeed, "", options);
+    if (!start.problem.empty()) {
+        problem = start.problem;
+        return graph;
+    }
+    std::unordered_map<std::string, int> index{{start.key, 0}};
+    std::vector<Node> nodes{Node{}};
+    graph.next.emplace_back(alphabet.size(), PositionGraph::UNPLAYED);
+    graph.depth.push_back(0);
+    std::vector<int> layer{0};
+    const std::size_t batch = std::max<std::size_t>(16, options.jobs * 8);
+    for (int depth = 1; !layer.empty(); ++depth) {
+        if (depth > explore.maxMoves) {
+            graph.complete = false;
+            break;
+        }
+        std::vector<int> nextLayer;
+        const std::size_t children = layer.size() * alphabet.size();
+        for (std::size_t from = 0; from < children; from += batch) {
+            if (static_cast<long>(nodes.size()) >= explore.maxPositions) {
+                graph.complete = false;
+                return graph;
+            }
+            const std::size_t count = std::min(batch, children - from);
+            const auto outcomes = ParallelMap<Played>(count, options.jobs, [&](std::size_t i) {
+                const std::size_t c = from + i;
+                const Node& parent = nodes[static_cast<std::size_t>(layer[c / alphabet.size()])];
+                return PlayNode(level, options.searchSeed,
+                                Node{parent.moves + alphabet[c % alphabet.size()], parent.from, parent.since}, restage,
+                                options);
+            });
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::size_t c = from + i;
+                const int parentIndex = layer[c / alphabet.size()];
+                const Played& played = outcomes[i];
+                int to = PositionGraph::STUCK;
+                if (played.stop == Stop::Won) {
+                    to = PositionGraph::WON;
+                } else if (played.stop == Stop::Lost) {
+                    to = PositionGraph::LOST;
+                } else if (played.stop == Stop::Ready) {
+                    const auto [it, added] = index.try_emplace(played.key, static_cast<int>(nodes.size()));
+                    to = it->second;
+                    if (added) {
+                        const Node& parent = nodes[static_cast<std::size_t>(parentIndex)];
+                        Node child{parent.moves + alphabet[c % alphabet.size()], parent.from, parent.since};
+                        if (played.settled) {
+                            child.from = played.settled;
+                            child.since = child.moves.size();
+                        }
+                        nodes.push_back(std::move(child));
+                        graph.next.emplace_back(alphabet.size(), PositionGraph::UNPLAYED);
+                        graph.depth.push_back(depth);
+                        nextLayer.push_back(to);
+                    }
+                }
+                graph.next[static_cast<std::size_t>(parentIndex)][c % alphabet.size()] = to;
+            }
+        }
+        layer = std::move(nextLayer);
+    }
+    return graph;
 }
 
 }  // namespace Quillmarch::solver

@@ -13,6 +13,38 @@ int CountCells(const TilemapData& level, TileType type) {
     return n;
 }
 
+// No army can slide off the room: every cell it may stand on has a tile on all four sides.
+bool WalledIn(const TilemapData& level) {
+    const auto type = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= TilemapData::MAX_WIDTH || y >= TilemapData::MAX_HEIGHT
+                   ? TileType::None
+                   : level.GetTile(x, y, false).tileTypeData.tileType;
+    };
+    for (const TileData& cell : level.tiles) {
+        const TileType t = cell.tileTypeData.tileType;
+        if (t == TileType::None || t == TileType::Wall) continue;
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            if (type(cell.x + dx, cell.y + dy) == TileType::None) return false;
+    }
+    return true;
+}
+
+// The longest straight run of wall inside the room's border.
+int LongestInnerWall(const TilemapData& level) {
+    int longest = 0;
+    for (const bool across : {true, false}) {
+        for (int a = 1; a < 9; ++a) {
+            int run = 0;
+            for (int b = 1; b < 9; ++b) {
+                const TileData cell = across ? level.GetTile(b, a, false) : level.GetTile(a, b, false);
+                run = cell.tileTypeData.tileType == TileType::Wall ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        }
+    }
+    return longest;
+}
+
 int CountObjects(const TilemapData& level, TileObjectType type) {
     int n = 0;
     for (const TileData& cell : level.tiles) n += cell.tileObjectData.objectType == type;
@@ -47,7 +79,7 @@ TEST(LevelGenerator, LayoutsAreWalledInCheckedRecordsWithTheirMechanics) {
             std::vector<std::string> problems;
             ASSERT_TRUE(ReadLevelText(LevelToJson(level), problems)) << problems.front();
             ASSERT_TRUE(problems.empty()) << problems.front();
-            EXPECT_EQ(level.GetTile(0, 0, false).tileTypeData.tileType, TileType::Wall);
+            EXPECT_TRUE(WalledIn(level)) << LevelToJson(level);
             EXPECT_GE(level.realWidth, 7);
             EXPECT_EQ(CountObjects(level, TileObjectType::Player) > 0, true);
             with += holds(level);
@@ -55,6 +87,81 @@ TEST(LevelGenerator, LayoutsAreWalledInCheckedRecordsWithTheirMechanics) {
         // A crowded room may leave no place for a track; the mechanic shows in nearly every layout.
         EXPECT_GE(with, 18) << "mechanic " << static_cast<int>(mechanic);
     }
+}
+
+TEST(LevelGenerator, WallsMakeRoomsCorridorsAndPillarsNotOnlyScatteredBlocks) {
+    LayoutDraws draws(11);
+    int longWalls = 0, cutCorners = 0;
+    for (int i = 0; i < 40; ++i) {
+        const TilemapData level = RandomLayout({}, draws);
+        longWalls += LongestInnerWall(level) >= 4;
+        cutCorners += CountCells(level, TileType::None) > 100 - level.realWidth * (level.realHeight + 1);
+    }
+    EXPECT_GE(longWalls, 10);
+    EXPECT_GE(cutCorners, 5);
+}
+
+TEST(LevelGenerator, TiersAskForMoreOfEveryMeasureTheHarderTheyAre) {
+    Tier tier{};
+    std::string problem;
+    ASSERT_TRUE(ParseTier("expert", tier, problem));
+    EXPECT_FALSE(ParseTier("heroic", tier, problem));
+    EXPECT_NE(problem.find("\"heroic\""), std::string::npos);
+
+    LevelRating rating;
+    rating.shortestSolutions = 1;
+    rating.deadEndShare = 0.6;
+    rating.randomWinShare = 1e-5;
+    rating.firstSpoilingMove = 2;
+    EXPECT_EQ(MissedTarget(TargetsOf(Tier::Expert), 9, rating), "");
+    EXPECT_EQ(MissedTarget(TargetsOf(Tier::Expert), 8, rating), "par below 9");
+    EXPECT_EQ(MissedTarget(TargetsOf(Tier::Hard), 9, rating), "par above 8");
+    const std::pair<std::function<void(LevelRating&)>, const char*> misses[] = {
+        {[](LevelRating& r) { r.shortestSolutions = 2; }, "too many shortest solutions"},
+        {[](LevelRating& r) { r.deadEndShare = 0.4; }, "too few dead ends"},
+        {[](LevelRating& r) { r.randomWinShare = 1e-4; }, "random moves win too often"},
+        {[](LevelRating& r) { r.firstSpoilingMove = 4; }, "cannot be spoilt early"},
+        {[](LevelRating& r) { r.firstSpoilingMove.reset(); }, "cannot be spoilt early"},
+    };
+    for (const auto& [change, why] : misses) {
+        LevelRating worse = rating;
+        change(worse);
+        EXPECT_EQ(MissedTarget(TargetsOf(Tier::Expert), 10, worse), why);
+    }
+    // What misses expert may still be hard, and an easy level needs no measure at all.
+    LevelRating weaker = rating;
+    weaker.shortestSolutions = 2;
+    weaker.deadEndShare = 0.3;
+    EXPECT_EQ(MissedTarget(TargetsOf(Tier::Hard), 7, weaker), "");
+    EXPECT_EQ(MissedTarget(TargetsOf(Tier::Easy), 2, LevelRating{}), "");
+}
+
+TEST(LevelGenerator, ATierKeepsOnlyLayoutsWhoseRatingMeetsItsTargets) {
+    // Every layout solves in 9; the rating lets every other one through.
+    int rated = 0;
+    const auto solve = [](const TilemapData&) {
+        SolveResult r;
+        r.solvable = true;
+        r.moves = "RDLURDLUR";
+        return r;
+    };
+    const RateLayout rate = [&](const TilemapData&, const SolveResult&) {
+        LevelRating r;
+        r.shortestSolutions = 1;
+        r.deadEndShare = ++rated % 2 ? 0.9 : 0.1;
+        r.randomWinShare = 0;
+        r.firstSpoilingMove = 1;
+        return std::optional<LevelRating>(r);
+    };
+    GenerateOptions options;
+    options.tier = Tier::Expert;
+    options.count = 3;
+    const auto found = Generate(options, solve, rate);
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(rated, 5);
+    for (const auto& g : found) EXPECT_GE(g.rating->deadEndShare, 0.5);
+    options.tier = Tier::Hard;
+    EXPECT_TRUE(Generate(options, solve, rate).empty()) << "par 9 is beyond the hard tier";
 }
 
 TEST(LevelGenerator, TheSameSeedGivesTheSameLayouts) {
