@@ -61,8 +61,13 @@ int RunCommandLine(int argc, char** argv) {
     int fps = 60;
     runCmd->add_option("--fps", fps, "Frames per second of game time (default 60)")->check(CLI::Range(1, 1000));
     auto* level = runCmd->add_option("--level", run.level, "Play this catalogue level, through the debug jump");
-    runCmd->add_option("--level-file", run.levelFile, "Play this level record file as the catalogue's test-mode level")
-        ->excludes(level);
+    auto* levelFile = runCmd
+                          ->add_option("--level-file", run.levelFile,
+                                       "Play this level record file as the catalogue's test-mode level")
+                          ->excludes(level);
+    runCmd->add_option("--level-code", run.levelCode, "Play the level of this share code, as --level-file plays a file")
+        ->excludes(level)
+        ->excludes(levelFile);
     runCmd->add_option("--swipes", run.swipes,
                        "Moves to make, each once the game is Playing: U, D, L, R swipe; . waits 0.5 s of game time");
     runCmd->add_option("--report", run.report, "Write the JSON report of the run to this file (- for standard output)");

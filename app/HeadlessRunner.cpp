@@ -8,6 +8,7 @@
 #include "app/HeadlessAudio.h"
 #include "app/HeadlessScreenshot.h"
 #include "app/HeadlessTimedemo.h"
+#include "app/LevelCodeTools.h"
 #include "app/OffscreenView.h"
 #include "app/RunDataFolder.h"
 #include "engine/services/StoragePaths.h"
@@ -39,11 +40,13 @@ std::string CheckScreenshot(const std::string& file) {
     return "--screenshot " + file + ": the folder " + folder.string() + " does not exist";
 }
 
-HeadlessGame::Settings ToSettings(const HeadlessOptions& options, const std::string& dataDir) {
+HeadlessGame::Settings ToSettings(const HeadlessOptions& options, const std::string& dataDir,
+                                  std::optional<TilemapData> sharedLevel) {
     HeadlessGame::Settings s;
     s.dataDir = dataDir;
     if (options.levelsDir) s.game.levelsDir = *options.levelsDir;
     if (options.levelFile) s.game.levelFile = *options.levelFile;
+    s.game.levelRecord = std::move(sharedLevel);
     s.level = options.level;
     s.swipes = options.swipes;
     s.seed = options.seed.value_or(kHeadlessSeed);
@@ -60,10 +63,12 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
         err << "quillmarch: " << wrong << '\n';
         return 2;
     }
-    if (options.level && options.levelFile) {
-        err << "quillmarch: --level and --level-file cannot be used together\n";
+    if ((options.level ? 1 : 0) + (options.levelFile ? 1 : 0) + (options.levelCode ? 1 : 0) > 1) {
+        err << "quillmarch: only one of --level, --level-file and --level-code can be used\n";
         return 2;
     }
+    std::optional<TilemapData> sharedLevel;
+    if (options.levelCode && !OpenLevelCode(*options.levelCode, sharedLevel, err)) return 1;
     std::ofstream reportFile;
     if (options.report && *options.report != "-") {
         reportFile.open(*options.report, std::ios::trunc);
@@ -88,7 +93,8 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
         err << "quillmarch: " << problem << '\n';
         return 1;
     }
-    HeadlessGame game(ToSettings(options, options.dataDir ? *options.dataDir : copy.Path().string()));
+    HeadlessGame game(
+        ToSettings(options, options.dataDir ? *options.dataDir : copy.Path().string(), std::move(sharedLevel)));
     if (options.size) {
         game.Context().screen.width = options.size->first;
         game.Context().screen.height = options.size->second;

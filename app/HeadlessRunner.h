@@ -23,6 +23,8 @@ struct HeadlessOptions {
     std::optional<int> level;
     // A level record file to play as the catalogue's test-mode record.
     std::optional<std::string> levelFile;
+    // A level's share code, played as a level file is once it is read and checked.
+    std::optional<std::string> levelCode;
     // Moves to make, each once the game accepts swipes again: letters U, D, L and R, and '.' for a
     // pause of half a second of game time before the next move.
     std::string swipes;

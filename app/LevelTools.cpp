@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "app/LevelCodeTools.h"
 #include "content/LevelAssets.h"
 #include "engine/services/AtomicFile.h"
 #include "solver/ParallelMap.h"
@@ -36,17 +37,6 @@ std::optional<std::int32_t> ParseID(const std::string& text) {
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
     if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
     return id;
-}
-
-void PrintLevel(const TilemapData& level, const std::string& fileName, std::ostream& out) {
-    const auto offset = level.GetOffset();
-    std::ostringstream centre;
-    centre << offset[0] << ", " << offset[1];
-    out << "; Level " << level.id << " (" << fileName << "), " << (level.isActive ? "active" : "inactive") << "\n";
-    out << "; realWidth " << level.realWidth << ", realHeight " << level.realHeight << ", offsetX " << level.offsetX
-        << ", offsetY " << level.offsetY << ", centre (" << centre.str() << ")\n";
-    out << DrawLevelGrid(level);
-    out << Comment(NOTATION_LEGEND);
 }
 
 // The catalogue to add a record to: the folder's own, or a new one when it has none yet.
@@ -123,6 +113,17 @@ std::string SolveProblem(const fs::path& dir, const TilemapData& level) {
 
 }  // namespace
 
+void PrintLevel(const TilemapData& level, const std::string& fileName, std::ostream& out) {
+    const auto offset = level.GetOffset();
+    std::ostringstream centre;
+    centre << offset[0] << ", " << offset[1];
+    out << "; Level " << level.id << " (" << fileName << "), " << (level.isActive ? "active" : "inactive") << "\n";
+    out << "; realWidth " << level.realWidth << ", realHeight " << level.realHeight << ", offsetX " << level.offsetX
+        << ", offsetY " << level.offsetY << ", centre (" << centre.str() << ")\n";
+    out << DrawLevelGrid(level);
+    out << Comment(NOTATION_LEGEND);
+}
+
 CLI::App* AddLevelsCommand(CLI::App& cli, LevelToolOptions& options) {
     auto* levels = cli.add_subcommand("levels", "Check, show and add level records");
     levels->require_subcommand(1);
@@ -171,7 +172,12 @@ CLI::App* AddLevelsCommand(CLI::App& cli, LevelToolOptions& options) {
         ->check(CLI::Range(1, 100000));
     generate->add_option("--max-moves", g.maxMoves, "Longest sequence the solver tries (default 10)")
         ->check(CLI::Range(1, 40));
-    for (CLI::App* sub : {check, show, import, fresh, solve, generate}) sub->fallthrough();
+    auto* code = levels->add_subcommand("code", "Print a level's share code, the text of its link");
+    code->add_option("level", options.target, "A level id, or a record file")->required();
+    auto* decode = levels->add_subcommand("decode", "Show the level of a share code, or write its record");
+    decode->add_option("code", options.target, "The share code")->required();
+    decode->add_option("-o,--output", options.output, "Write the level's record to this file instead");
+    for (CLI::App* sub : {check, show, import, fresh, solve, generate, code, decode}) sub->fallthrough();
     return levels;
 }
 
@@ -183,6 +189,8 @@ int RunLevelsCommand(const CLI::App& levelsCommand, const LevelToolOptions& opti
     if (levelsCommand.got_subcommand("import")) return ImportLevel(dir, options.target, out, err);
     if (levelsCommand.got_subcommand("solve")) return SolveLevels(dir, options.solve, out, err);
     if (levelsCommand.got_subcommand("generate")) return GenerateLevels(dir, options.generate, out, err);
+    if (levelsCommand.got_subcommand("code")) return PrintLevelCode(dir, options.target, out, err);
+    if (levelsCommand.got_subcommand("decode")) return DecodeLevel(options.target, options.output, out, err);
     return NewLevel(dir, out, err);
 }
 
@@ -215,29 +223,38 @@ int CheckLevels(const fs::path& dir, std::ostream& out, bool solve) {
     return 0;
 }
 
-int ShowLevel(const fs::path& dir, const std::string& target, std::ostream& out, std::ostream& err) {
+std::shared_ptr<const TilemapData> LoadLevelTarget(const fs::path& dir, const std::string& target,
+                                                   std::string& fileName, std::ostream& err) {
     if (const auto id = ParseID(target)) {
         const LoadedCatalogue loaded = LoadCatalogue(dir);
         if (!loaded.database) {
             err << "quillmarch levels: fix the catalogue first: " << loaded.problems.front() << "\n";
-            return 1;
+            return nullptr;
         }
-        const auto level = loaded.database->GetLevelCustom(*id);
+        auto level = std::dynamic_pointer_cast<const TilemapData>(loaded.database->GetLevelCustom(*id));
         if (!level) {
             err << "quillmarch levels: no level with id " << *id << " in " << (dir / CATALOGUE_FILE_NAME).string()
                 << "\n";
-            return 1;
+            return nullptr;
         }
-        PrintLevel(static_cast<const TilemapData&>(*level), LevelsDatabase::GetAssetFileName(*id), out);
-        return 0;
+        fileName = LevelsDatabase::GetAssetFileName(*id);
+        return level;
     }
     std::string problem;
-    const auto level = ReadLevelFile(target, problem);
+    auto level = ReadLevelFile(target, problem);
     if (!level) {
         err << "quillmarch levels: " << problem << "\n";
-        return 1;
+        return nullptr;
     }
-    PrintLevel(*level, fs::path(target).filename().string(), out);
+    fileName = fs::path(target).filename().string();
+    return level;
+}
+
+int ShowLevel(const fs::path& dir, const std::string& target, std::ostream& out, std::ostream& err) {
+    std::string fileName;
+    const auto level = LoadLevelTarget(dir, target, fileName, err);
+    if (!level) return 1;
+    PrintLevel(*level, fileName, out);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,8 +20,10 @@ namespace Quillmarch::app {
 struct LevelToolOptions {
     // Catalogue folder to work on instead of the shipped one.
     std::optional<std::string> levelsDir;
-    // `show`: a level id or a record file; `import`: the text grid file.
+    // `show`, `code`: a level id or a record file; `import`: the text grid file; `decode`: the code.
     std::string target;
+    // `decode`: the record file to write instead of showing the level.
+    std::optional<std::string> output;
     SolveCommand solve;
     GenerateCommand generate;
     // `check`: also solve every active level and report the ones that cannot be won, or only
@@ -28,7 +31,8 @@ struct LevelToolOptions {
     bool checkSolve = false;
 };
 
-// Adds `levels` with its subcommands check, show, import, new, solve and generate; answers the `levels` command.
+// Adds `levels` with its subcommands check, show, import, new, solve, generate, code and decode;
+// answers the `levels` command.
 CLI::App* AddLevelsCommand(CLI::App& cli, LevelToolOptions& options);
 // Runs the subcommand that was parsed; answers the exit code.
 int RunLevelsCommand(const CLI::App& levelsCommand, const LevelToolOptions& options, std::ostream& out,
@@ -36,6 +40,12 @@ int RunLevelsCommand(const CLI::App& levelsCommand, const LevelToolOptions& opti
 
 // The subcommands themselves, on a catalogue folder.
 int CheckLevels(const std::filesystem::path& dir, std::ostream& out, bool solve = false);
+// A level id of the catalogue in `dir`, or a record file, loaded and checked; null once the
+// problem is written to `err`. `fileName` names its record file.
+std::shared_ptr<const TilemapData> LoadLevelTarget(const std::filesystem::path& dir, const std::string& target,
+                                                   std::string& fileName, std::ostream& err);
+// The level as `show` draws it: a heading, the grid and the notation's legend.
+void PrintLevel(const TilemapData& level, const std::string& fileName, std::ostream& out);
 int ShowLevel(const std::filesystem::path& dir, const std::string& target, std::ostream& out, std::ostream& err);
 int ImportLevel(const std::filesystem::path& dir, const std::filesystem::path& gridFile, std::ostream& out,
                 std::ostream& err);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 
+#include "app/LevelCodeTools.h"
 #include "app/RunDataFolder.h"
 #include "content/Game.h"
 #include "content/looks/AppIcon.h"
@@ -158,6 +159,7 @@ int RunWindow(const HeadlessOptions& given, std::ostream& out, std::ostream& err
     std::string problem;
     content::GameOptions setup;
     if (options.levelsDir) setup.levelsDir = *options.levelsDir;
+    if (options.levelCode && !OpenLevelCode(*options.levelCode, setup.levelRecord, err)) return 1;
     setup.preloaded = content::LoadGameAssets(setup, problem);
     if (setup.preloaded) setup.hints = HintSearches(setup, *options.seed);
     if (!setup.preloaded || !content::SetUpGame(game->engine, setup, problem)) {

@@ -1,5 +1,6 @@
 #include "fuzz/FuzzTargets.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
 #include "player/MovementSettings.h"
+#include "solver/SharedLevel.h"
 #include "tilemap/GroundColorsSettings.h"
 #include "tilemap/LevelFiles.h"
 #include "tilemap/LevelNotation.h"
@@ -108,6 +110,17 @@ void PrefsFile(std::span<const std::uint8_t> bytes, const fs::path& scratch) {
     (void)prefs.GetInt("ScreenShToLast", 0);
 }
 
+// A level link from a stranger, read and checked as the game does before playing it; what it
+// accepts must come back as the same code.
+void LevelCode(std::span<const std::uint8_t> bytes, const fs::path&) {
+    const LevelCodeReading reading = solver::ReadSharedLevel(Text(bytes));
+    if (!reading.level) return;
+    std::string problem;
+    const auto again = EncodeLevelCode(*reading.level, problem);
+    const LevelCodeReading back = again ? DecodeLevelCode(*again) : LevelCodeReading{};
+    if (!back.level || LevelToJson(*back.level) != LevelToJson(*reading.level)) std::abort();
+}
+
 constexpr NamedTarget kTargets[] = {
     {"save_reader", SaveReader},
     {"level_record", LevelRecord},
@@ -119,6 +132,7 @@ constexpr NamedTarget kTargets[] = {
     {"ground_colors", GroundColorsFile},
     {"app_key", AppKeyFile},
     {"prefs", PrefsFile},
+    {"level_code", LevelCode},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@ declare -A seeds=(
   [ground_colors]="content/settings/GroundColorsSettings.json"
   [app_key]="content/settings/VendixSettings.json"
   [prefs]=""
+  [level_code]=""
 )
 mkdir -p "$build/fuzz-artifacts"
 failed=()
