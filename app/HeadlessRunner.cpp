@@ -1,7 +1,6 @@
 #include "app/HeadlessRunner.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <ostream>
 
@@ -11,6 +10,9 @@
 #include "app/LevelCodeTools.h"
 #include "app/OffscreenView.h"
 #include "app/RunDataFolder.h"
+#include "app/RunOutputs.h"
+#include "content/LevelAssets.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/services/StoragePaths.h"
 #include "sim/HeadlessGame.h"
 #include "sim/SwipeScript.h"
@@ -32,14 +34,6 @@ std::string CheckSwipes(const std::string& swipes) {
     return {};
 }
 
-// What is wrong with the picture's file, empty when it can be saved there: its folder must exist.
-std::string CheckScreenshot(const std::string& file) {
-    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
-    std::error_code ec;
-    if (folder.empty() || std::filesystem::is_directory(folder, ec)) return {};
-    return "--screenshot " + file + ": the folder " + folder.string() + " does not exist";
-}
-
 HeadlessGame::Settings ToSettings(const HeadlessOptions& options, const std::string& dataDir,
                                   std::optional<TilemapData> sharedLevel) {
     HeadlessGame::Settings s;
@@ -56,6 +50,21 @@ HeadlessGame::Settings ToSettings(const HeadlessOptions& options, const std::str
     return s;
 }
 
+// A jump to a level or a record of a lower id moves the player's progress back, as the debug
+// screen would; on the player's own folder that is never done without a word.
+void SayProgressLowered(const std::optional<PlayerData>& before, const std::optional<PlayerData>& after,
+                        const std::string& dataDir, std::ostream& err) {
+    if (!before || !after) return;
+    if (after->LastLevelFinished() >= before->LastLevelFinished() &&
+        after->TotalLevelsFinished() >= before->TotalLevelsFinished()) {
+        return;
+    }
+    err << "quillmarch: this run moved the progress in " << dataDir << " back from level "
+        << before->LastLevelFinished() << " won last, " << before->TotalLevelsFinished() << " won in all, to level "
+        << after->LastLevelFinished() << ", " << after->TotalLevelsFinished()
+        << " (without --data-dir a run plays on a copy and leaves the player's progress as it is)\n";
+}
+
 }  // namespace
 
 int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
@@ -69,25 +78,21 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     }
     std::optional<TilemapData> sharedLevel;
     if (options.levelCode && !OpenLevelCode(*options.levelCode, sharedLevel, err)) return 1;
-    std::ofstream reportFile;
-    if (options.report && *options.report != "-") {
-        reportFile.open(*options.report, std::ios::trunc);
-        if (!reportFile) {
-            err << "quillmarch: --report " << *options.report << ": cannot be written\n";
-            return 2;
-        }
+    const std::filesystem::path playerDir = engine::StoragePaths::Resolve(options.dataDir);
+    const OutputProblem outputs =
+        CheckRunOutputs(options, playerDir, options.levelsDir.value_or(content::ShippedLevelsDir().string()));
+    if (outputs.exitCode != 0) {
+        err << "quillmarch: " << outputs.message << '\n';
+        return outputs.exitCode;
     }
 
     std::string problem;
-    if (options.screenshot) problem = CheckScreenshot(*options.screenshot);
     // Without --data-dir the run starts from the player's progress, on a copy.
     PlayerDataCopy copy;
-    if (problem.empty()) {
-        if (options.dataDir) {
-            if (!PrepareDataFolder(*options.dataDir, problem)) problem = "--data-dir " + problem;
-        } else {
-            copy.Make(engine::StoragePaths::Resolve(std::nullopt), problem);
-        }
+    if (options.dataDir) {
+        if (!PrepareDataFolder(*options.dataDir, problem)) problem = "--data-dir " + problem;
+    } else {
+        copy.Make(playerDir, problem);
     }
     if (!problem.empty()) {
         err << "quillmarch: " << problem << '\n';
@@ -120,7 +125,12 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     }
     HeadlessAudio audio;
     if (options.audioOut) audio.Start(game.Engine(), *options.audioOut);
-    if (!game.LoadScene(problem) || !game.StartLevel(problem)) {
+    if (!game.LoadScene(problem)) {
+        err << "quillmarch: " << problem << '\n';
+        return 1;
+    }
+    const std::optional<PlayerData> progressBefore = game.StoredProgress();
+    if (!game.StartLevel(problem)) {
         err << "quillmarch: " << problem << '\n';
         return 1;
     }
@@ -134,23 +144,34 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
 
     HeadlessReport report = game.Report();
     if (options.timedemo) report.render = timedemo.Summary();
-    if (options.report) {
-        std::ostream& to = *options.report == "-" ? out : reportFile;
-        to << ReportToJson(report) << '\n';
-        if (!to.flush()) {
-            err << "quillmarch: --report " << *options.report << ": cannot be written\n";
+    if (options.report && *options.report == "-") {
+        out << ReportToJson(report) << '\n';
+    } else if (options.report) {
+        const std::string text = ReportToJson(report) + '\n';
+        std::string error;
+        if (!engine::WriteFileAtomically(*options.report,
+                                         {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, error)) {
+            err << "quillmarch: --report " << *options.report << ": cannot be written: " << error << '\n';
             return 1;
         }
     } else {
         out << "level " << report.level << ' ' << report.outcome << " after " << report.gameTime << " s of game time, "
             << report.swipes << " swipe" << (report.swipes == 1 ? "" : "s") << '\n';
     }
+    if (options.dataDir) SayProgressLowered(progressBefore, game.StoredProgress(), *options.dataDir, err);
+    bool kept = true;
     if (report.unsavedProgress) {
-        err << "quillmarch: the save file does not hold this run's progress (it could not be written); the "
-               "report's progress is what it holds\n";
-        return 1;
+        err << "quillmarch: the save file does not hold this run's progress ("
+            << (game.Context().ownsDataFolder() ? "it could not be written" : "another game is using the data folder")
+            << "); the report's progress is what it holds\n";
+        kept = false;
     }
-    return 0;
+    if (report.analyticsLost > 0) {
+        err << "quillmarch: " << report.analyticsLost << " analytics report"
+            << (report.analyticsLost == 1 ? " was" : "s were") << " lost\n";
+        kept = false;
+    }
+    return kept ? 0 : 1;
 }
 
 }  // namespace Quillmarch::app

@@ -10,6 +10,7 @@
 #include "app/LevelCodeTools.h"
 #include "content/LevelAssets.h"
 #include "engine/services/AtomicFile.h"
+#include "engine/services/FolderLock.h"
 #include "solver/ParallelMap.h"
 #include "solver/Solver.h"
 #include "solver/Traps.h"
@@ -39,9 +40,18 @@ std::optional<std::int32_t> ParseID(const std::string& text) {
     return id;
 }
 
-// The catalogue to add a record to: the folder's own, or a new one when it has none yet.
-bool OpenCatalogueForWriting(const fs::path& dir, CatalogueFile& file, LevelsDatabase& database, std::ostream& err) {
+// The catalogue to add a record to: the folder's own, or a new one when it has none yet. Locked
+// from here until `lock` goes, so that tools run at once add their levels one after another
+// instead of each writing over the others' catalogue.
+bool OpenCatalogueForWriting(const fs::path& dir, engine::FolderLock& lock, CatalogueFile& file,
+                             LevelsDatabase& database, std::ostream& err) {
     std::error_code ec;
+    fs::create_directories(dir, ec);
+    std::string error;
+    if (lock.Take(dir, true, error) != engine::FolderLock::Result::Taken) {
+        err << "quillmarch levels: " << dir.string() << ": cannot lock the catalogue folder: " << error << "\n";
+        return false;
+    }
     if (!fs::exists(dir / CATALOGUE_FILE_NAME, ec)) {
         // A new catalogue replays all its levels until its author narrows the range.
         file.minRestartLevel = 1;
@@ -63,16 +73,15 @@ int AddLevel(const fs::path& dir, TilemapData& level, CatalogueFile& catalogue, 
              std::ostream& out, std::ostream& err) {
     const std::string name = LevelsDatabase::GetAssetFileName(level.id);
     const fs::path file = dir / name;
-    std::error_code ec;
-    if (fs::exists(file, ec)) {
-        err << "quillmarch levels: " << file.string()
-            << " already exists and is not in the catalogue; not overwriting it\n";
-        return 1;
-    }
-    fs::create_directories(dir, ec);
     std::string error;
-    if (!WriteLevelFile(file, level, error)) {
-        err << "quillmarch levels: " << error << "\n";
+    if (!CreateLevelFile(file, level, error)) {
+        std::error_code ec;
+        if (fs::exists(file, ec)) {
+            err << "quillmarch levels: " << file.string()
+                << " already exists and is not in the catalogue; not overwriting it\n";
+        } else {
+            err << "quillmarch levels: " << error << "\n";
+        }
         return 1;
     }
     catalogue.levels.push_back(name);
@@ -266,9 +275,10 @@ int ImportLevel(const fs::path& dir, const fs::path& gridFile, std::ostream& out
         return 1;
     }
     const std::string text(bytes->begin(), bytes->end());
+    engine::FolderLock lock;
     CatalogueFile catalogue;
     LevelsDatabase database;
-    if (!OpenCatalogueForWriting(dir, catalogue, database, err)) return 1;
+    if (!OpenCatalogueForWriting(dir, lock, catalogue, database, err)) return 1;
 
     TilemapData level;
     level.EnsureInitialized();
@@ -290,9 +300,10 @@ int ImportLevel(const fs::path& dir, const fs::path& gridFile, std::ostream& out
 }
 
 int AddLevels(const fs::path& dir, std::vector<TilemapData>& levels, std::ostream& out, std::ostream& err) {
+    engine::FolderLock lock;
     CatalogueFile catalogue;
     LevelsDatabase database;
-    if (!OpenCatalogueForWriting(dir, catalogue, database, err)) return 1;
+    if (!OpenCatalogueForWriting(dir, lock, catalogue, database, err)) return 1;
     for (TilemapData& level : levels) {
         level.id = database.GetNextID();
         if (const int code = AddLevel(dir, level, catalogue, database, out, err)) return code;
@@ -303,9 +314,10 @@ int AddLevels(const fs::path& dir, std::vector<TilemapData>& levels, std::ostrea
 }
 
 int NewLevel(const fs::path& dir, std::ostream& out, std::ostream& err) {
+    engine::FolderLock lock;
     CatalogueFile catalogue;
     LevelsDatabase database;
-    if (!OpenCatalogueForWriting(dir, catalogue, database, err)) return 1;
+    if (!OpenCatalogueForWriting(dir, lock, catalogue, database, err)) return 1;
     TilemapData level;
     level.EnsureInitialized();
     level.id = database.GetNextID();

@@ -1,5 +1,6 @@
 #include "core/DataManager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -40,17 +41,32 @@ PlayerData& DataManager::Record() {
 
 void DataManager::SetLevelFinished(int id) {
     Record().SaveFinishedLevel(id);
+    KeepStoredProgress();
     Save();
 }
 
+// A count below zero would read back as a damaged save; the debug screen's jumps stop at none won.
 void DataManager::SetTotalLevelsFinished(int num) {
-    Record().SetTotalLevelsFinished(num);
+    Record().SetTotalLevelsFinished(std::max(num, 0));
     Save();
 }
 
 void DataManager::SetProgress(int last, int total) {
-    Record() = PlayerData(last, total);
+    Record() = PlayerData(std::max(last, 0), std::max(total, 0));
     Save();
+}
+
+void DataManager::KeepStoredProgress() {
+    if (filePath.empty() || !_saving) return;
+    std::string error;
+    const auto bytes = engine::ReadWholeFile(filePath, error, MAX_FILE_BYTES);
+    const std::optional<PlayerData> onDisk = bytes ? PlayerDataFile::Decode(*bytes, error) : std::nullopt;
+    PlayerData& record = Record();
+    if (!onDisk || onDisk->TotalLevelsFinished() <= record.TotalLevelsFinished()) return;
+    record =
+        PlayerData(std::max(record.LastLevelFinished(), onDisk->LastLevelFinished()), onDisk->TotalLevelsFinished());
+    context().log.Warning("Player data " + filePath + " holds more levels won than this game knew of (another game " +
+                          "saved there); keeping its progress.");
 }
 
 std::int32_t DataManager::GetLastLevelFinished() { return Record().LastLevelFinished(); }
@@ -69,6 +85,8 @@ void DataManager::Load() {
         Record();
         return;
     }
+    // Another game owns the folder and its save: read, never written, nor moved aside.
+    if (!context().ownsDataFolder()) _saving = false;
     std::error_code ec;
     const bool exists = std::filesystem::exists(filePath, ec);
     if (ec) return Recover("its folder cannot be searched: " + ec.message());
@@ -81,12 +99,21 @@ void DataManager::Load() {
     if (!bytes) return Recover("it cannot be read: " + error);
     std::optional<PlayerData> data = PlayerDataFile::Decode(*bytes, error);
     if (!data) return Recover(bytes->empty() ? std::string("it is empty") : error);
+    if (data->LastLevelFinished() < 0 || data->TotalLevelsFinished() < 0) {
+        return Recover("it holds a negative count: lastLevelFinished " + std::to_string(data->LastLevelFinished()) +
+                       ", totalLevelsFinished " + std::to_string(data->TotalLevelsFinished()));
+    }
     currentPlayerData = *data;
     storedPlayerData = *data;
 }
 
 void DataManager::Recover(const std::string& reason) {
     currentPlayerData = PlayerData();
+    if (!_saving) {
+        context().log.Warning("Player data " + filePath + " is unusable (" + reason +
+                              "); playing from no levels won, without saving.");
+        return;
+    }
     std::string error;
     if (const auto aside = engine::SetAside(filePath, error)) {
         context().log.Warning("Player data " + filePath + " is unusable (" + reason + "); moved it to " +

@@ -51,6 +51,10 @@ private:
     // Moves the unreadable file aside, numbered after any earlier copies, and starts from a fresh
     // record; when it cannot be moved, plays on without saving.
     void Recover(const std::string& reason);
+    // Before a win is saved: when the file already counts more wins than the record (another
+    // game saved there since it was read), the record takes the file's progress instead of
+    // lowering it.
+    void KeepStoredProgress();
 
     bool _saving = true;
     // Subscribes each handler once; the subscriptions end in OnDestroy.

@@ -7,7 +7,16 @@ Context::Context(StoragePaths paths) : storage(std::move(paths)) {
     // in whatever folder the process runs in.
     if (storage.inMemory()) return;
     const std::filesystem::path dir = storage.persistentDataPath();
+    std::string error;
+    const FolderLock::Result lock = _dataFolderLock.Take(dir, false, error);
+    // A folder that cannot be locked at all (a file system without locks) is used as before.
+    _ownsDataFolder = lock != FolderLock::Result::Busy;
+    if (!_ownsDataFolder) {
+        log.Warning("Another game is using the data folder " + dir.string() +
+                    "; this game plays without saving progress or preferences.");
+    }
     prefs = Prefs(dir / "prefs.json", &log);
+    if (!_ownsDataFolder) prefs.StopSaving();
     vendix.SetReportFile(dir / VendixService::kReportFileName);
 }
 

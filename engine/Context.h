@@ -7,6 +7,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Templates.h"
+#include "engine/services/FolderLock.h"
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
 #include "engine/services/Random.h"
@@ -28,7 +29,8 @@ class Context {
 public:
     // Keeps prefs, reports and the save in memory only.
     Context() = default;
-    // Keeps prefs and the service's reports in the given data folder.
+    // Keeps prefs and the service's reports in the given data folder, which this game then owns
+    // until it ends; while another game owns it, this one reads it but saves nothing there.
     explicit Context(StoragePaths paths);
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
@@ -53,6 +55,14 @@ public:
     InputSystem input{clock};
     // The game's own single objects, such as its bus.
     Registry registry;
+
+    // False while another game owns the data folder: progress and preferences are then read but
+    // never written, so the later of two games cannot undo the other's wins.
+    bool ownsDataFolder() const { return _ownsDataFolder; }
+
+private:
+    FolderLock _dataFolderLock;
+    bool _ownsDataFolder = true;
 };
 
 }  // namespace engine

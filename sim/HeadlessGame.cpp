@@ -318,6 +318,13 @@ HeadlessReport HeadlessGame::Report() {
     return report;
 }
 
+std::optional<PlayerData> HeadlessGame::StoredProgress() {
+    const engine::Scene* scene = _engine.scenes().current();
+    const auto* store = scene ? scene->FindComponent<DataManager>() : nullptr;
+    if (!store || store->filePath.empty()) return std::nullopt;
+    return store->storedPlayerData;
+}
+
 PlayFrame HeadlessGame::Observe() {
     PlayFrame frame;
     frame.state = CurrentState(_context);

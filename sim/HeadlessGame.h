@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/Game.h"
+#include "core/PlayerData.h"
 #include "engine/Context.h"
 #include "engine/Engine.h"
 #include "sim/GameView.h"
@@ -72,6 +73,9 @@ public:
     // last one, the level is decided, or `maxSeconds` more seconds of game time have passed.
     Pause PlayMoves(float maxSeconds);
     HeadlessReport Report();
+    // What the save file holds, as the game last read or wrote it; none in memory or before the
+    // scene is loaded.
+    std::optional<PlayerData> StoredProgress();
     // Where play stands now.
     PlayFrame Observe();
 

@@ -60,5 +60,7 @@ std::string CatalogueToJson(const CatalogueFile& catalogue);
 // Both replace the file atomically; false with the reason in `error`.
 bool WriteLevelFile(const std::filesystem::path& file, const TilemapData& level, std::string& error);
 bool WriteCatalogueFile(const std::filesystem::path& dir, const CatalogueFile& catalogue, std::string& error);
+// As WriteLevelFile, but never over an existing file: false, "<file>: it already exists".
+bool CreateLevelFile(const std::filesystem::path& file, const TilemapData& level, std::string& error);
 
 }  // namespace Quillmarch

@@ -37,9 +37,11 @@ ojson TileJson(const TileData& c) {
     return tile;
 }
 
-bool WriteText(const fs::path& file, const std::string& text, std::string& error) {
+bool WriteText(const fs::path& file, const std::string& text, std::string& error, bool createOnly = false) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
-    if (engine::WriteFileAtomically(file, std::span<const std::uint8_t>(data, text.size()), error)) return true;
+    const std::span<const std::uint8_t> bytes(data, text.size());
+    if (createOnly ? engine::CreateFileAtomically(file, bytes, error) : engine::WriteFileAtomically(file, bytes, error))
+        return true;
     error = file.string() + ": " + error;
     return false;
 }
@@ -84,6 +86,10 @@ std::string CatalogueToJson(const CatalogueFile& catalogue) {
 
 bool WriteLevelFile(const fs::path& file, const TilemapData& level, std::string& error) {
     return WriteText(file, LevelToJson(level), error);
+}
+
+bool CreateLevelFile(const fs::path& file, const TilemapData& level, std::string& error) {
+    return WriteText(file, LevelToJson(level), error, true);
 }
 
 bool WriteCatalogueFile(const fs::path& dir, const CatalogueFile& catalogue, std::string& error) {

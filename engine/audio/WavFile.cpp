@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <vector>
+
+#include "engine/services/AtomicFile.h"
 
 namespace engine {
 
@@ -38,12 +39,10 @@ bool WriteWav16(const std::filesystem::path& file, std::span<const float> sample
         const auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
         Put(out, static_cast<std::uint16_t>(v), 2);
     }
-    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    if (!stream || !stream.write(out.data(), static_cast<std::streamsize>(out.size()))) {
-        error = "cannot be written";
-        return false;
-    }
-    return true;
+    // Replaced whole at the end, so a failed or killed run leaves any earlier file as it was.
+    if (WriteFileAtomically(file, {reinterpret_cast<const std::uint8_t*>(out.data()), out.size()}, error)) return true;
+    error = "cannot be written: " + error;
+    return false;
 }
 
 }  // namespace engine

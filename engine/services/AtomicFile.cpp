@@ -65,6 +65,11 @@ void RemoveStaleTemps(const std::filesystem::path& dir, const std::string& targe
     }
 }
 
+enum class Put { Replace, CreateOnly };
+
+bool PutFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error,
+             const std::function<std::string()>& suffixes, Put put);
+
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error) {
@@ -73,6 +78,17 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error,
                          const std::function<std::string()>& suffixes) {
+    return PutFile(path, bytes, error, suffixes, Put::Replace);
+}
+
+bool CreateFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error) {
+    return PutFile(path, bytes, error, RandomSuffix, Put::CreateOnly);
+}
+
+namespace {
+
+bool PutFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error,
+             const std::function<std::string()>& suffixes, Put put) {
     std::filesystem::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
@@ -92,7 +108,18 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     };
     if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) return fail(false);
     if (::close(fd) != 0) return fail(true);
-    if (::rename(temp.c_str(), path.c_str()) != 0) return fail(true);
+    if (put == Put::CreateOnly) {
+        // A hard link is made only where no file is: of two writers, one wins and one is told.
+        const bool linked = ::link(temp.c_str(), path.c_str()) == 0;
+        const int linkError = errno;
+        ::unlink(temp.c_str());
+        if (!linked) {
+            error = linkError == EEXIST ? "it already exists" : std::strerror(linkError);
+            return false;
+        }
+    } else if (::rename(temp.c_str(), path.c_str()) != 0) {
+        return fail(true);
+    }
     // Make the rename itself durable.
     const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
     const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -103,6 +130,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     RemoveStaleTemps(dir, path.filename().string());
     return true;
 }
+
+}  // namespace
 
 bool AppendLine(const std::filesystem::path& path, const std::string& line, std::string& error) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);

@@ -23,6 +23,10 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error,
                          const std::function<std::string()>& suffixes);
 
+// As WriteFileAtomically, but only where no file is: when `path` exists (or appears meanwhile,
+// written by another process) it is left as it is and the answer is false, "it already exists".
+bool CreateFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error);
+
 // Appends `line` to `path` (made when missing, never through a link) whole or not at all: what a
 // failed write left of it is cut off again. False with the reason in `error`.
 bool AppendLine(const std::filesystem::path& path, const std::string& line, std::string& error);

@@ -36,7 +36,12 @@ Prefs::Prefs(std::filesystem::path file, Log* log) : _file(std::move(file)), _lo
         const auto json = nlohmann::json::parse(bytes->begin(), bytes->end());
         if (!json.is_object()) throw std::runtime_error("the top level is not an object");
         for (const auto& [key, value] : json.items()) {
-            if (!value.is_number_integer()) throw std::runtime_error("value of \"" + key + "\" is not an integer");
+            // One mistyped value costs that setting only, not the others (the consent choice among them).
+            if (!value.is_number_integer()) {
+                Warn("Preferences " + _file.string() + ": \"" + key + "\" is " + value.dump() +
+                     ", not a whole number; ignored");
+                continue;
+            }
             if (const auto number = InRange(value)) {
                 _values[key] = *number;
             } else {

@@ -7,6 +7,9 @@
 #include <sstream>
 
 #include "content/LevelAssets.h"
+#include "core/save/PlayerDataFile.h"
+#include "engine/services/AtomicFile.h"
+#include "sim/HeadlessGame.h"
 #include "support/LevelPicture.h"
 #include "support/RunBinary.h"
 #include "support/TempDir.h"
@@ -174,6 +177,143 @@ TEST_F(HeadlessRunnerTest, BadInputIsRefusedWithAMessageNamingIt) {
         EXPECT_EQ(exitCode, c.exitCode) << c.what;
         EXPECT_NE(errors.find(c.message), std::string::npos) << c.what << ": " << errors;
     }
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A report, picture or sound that would land on a file the run reads, or on no file at all, is
+// refused before anything is opened: the record and the save stay as they were.
+TEST_F(HeadlessRunnerTest, OutputsOnTheRunsInputsOrOnNoFileAreRefusedBeforeAnythingIsWritten) {
+    const std::string level = LevelFile("# # # # #\n# P2 - E1 #\n# # # # #", 3);
+    const std::string record = ReadText(level);
+    const std::filesystem::path data = dir / "data", save = data / "player.data";
+    const std::filesystem::path levels = dir / "levels";
+    std::filesystem::create_directories(levels);
+    HeadlessOptions first;
+    first.levelFile = level;
+    first.swipes = "R";
+    Run(first);
+    ASSERT_EQ(exitCode, 0) << errors;
+    const std::string saved = ReadText(save);
+
+    struct Case {
+        const char* what;
+        std::optional<std::string> report, screenshot, audio;
+        const char* message;
+    };
+    const std::string other = (dir / "out.wav").string();
+    const Case cases[] = {
+        {"report on the level file", level, {}, {}, "is the --level-file the run plays"},
+        {"picture on the level file", {}, level, {}, "is the --level-file the run plays"},
+        {"sound on the save", {}, {}, save.string(), "is the game's own player.data"},
+        {"report on the preferences", (data / "prefs.json").string(), {}, {}, "is the game's own prefs.json"},
+        {"report in the catalogue folder",
+         (levels / "catalogue.json").string(),
+         {},
+         {},
+         "lies in the catalogue folder"},
+        {"report and sound on one file", other, {}, other, "is also the --report file"},
+        {"picture of no name", {}, std::string(), {}, "--screenshot '': not a file name"},
+        {"report on a folder", dir.path().string(), {}, {}, "is a folder"},
+    };
+    for (const Case& c : cases) {
+        HeadlessOptions options;
+        options.dataDir = data.string();
+        options.levelFile = level;
+        options.levelsDir = levels.string();
+        options.swipes = "R";
+        options.report = c.report;
+        options.screenshot = c.screenshot;
+        options.audioOut = c.audio;
+        std::ostringstream out, err;
+        EXPECT_EQ(RunHeadless(options, out, err), 2) << c.what;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << c.what << ": " << err.str();
+        EXPECT_EQ(ReadText(level), record) << c.what;
+        EXPECT_EQ(ReadText(save), saved) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(other)) << c.what;
+    }
+
+    // A run that fails leaves an earlier report as it was: the new one is written whole at the end.
+    const std::filesystem::path report = dir / "report.json";
+    std::ofstream(report) << "earlier";
+    HeadlessOptions broken;
+    broken.dataDir = data.string();
+    broken.levelFile = (dir / "nowhere.json").string();
+    broken.report = report.string();
+    std::ostringstream out, err;
+    EXPECT_EQ(RunHeadless(broken, out, err), 1);
+    EXPECT_EQ(ReadText(report), "earlier");
+}
+
+TEST_F(HeadlessRunnerTest, ReportsThatCouldNotBeStoredMakeTheExitCodeOne) {
+    std::filesystem::create_directories(dir / "data" / "analytics.jsonl");
+    HeadlessOptions options;
+    options.levelFile = LevelFile("# # # # #\n# P2 - E1 #\n# # # # #", 3);
+    options.swipes = "R";
+    options.dataDir = (dir / "data").string();
+    options.report = "-";
+    std::ostringstream out, err;
+    EXPECT_EQ(RunHeadless(options, out, err), 1);
+    const json report = json::parse(out.str());
+    EXPECT_EQ(report["analyticsLost"], 2);
+    EXPECT_EQ(report.count("unsavedProgress"), 0u);
+    EXPECT_NE(err.str().find("2 analytics reports were lost"), std::string::npos) << err.str();
+}
+
+// Jumping to a level, or winning a record of a lower id, moves the progress back as the debug
+// screen would; on the player's own folder the run says so.
+TEST_F(HeadlessRunnerTest, ARunThatMovesTheProgressBackSaysSo) {
+    const std::string record = LevelFile("# # # # #\n# P2 - E1 #\n# # # # #", 1);
+    struct Case {
+        const char* what;
+        std::optional<int> level;
+        std::optional<std::string> levelFile;
+        const char* swipes;
+        bool said;
+    };
+    const Case cases[] = {
+        {"a jump back", 3, {}, "", true},
+        {"a record of a lower id won", {}, record, "R", true},
+        {"the next level won", {}, {}, "R", false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir / "data");
+        std::filesystem::create_directories(dir / "data");
+        // Without a level named, the run plays the next one, level 1, from none won.
+        const PlayerData progress = c.level || c.levelFile ? PlayerData(30, 30) : PlayerData(0, 0);
+        std::string error;
+        ASSERT_TRUE(engine::WriteFileAtomically(dir / "data" / "player.data", PlayerDataFile::Encode(progress), error));
+        HeadlessOptions options;
+        options.level = c.level;
+        options.levelFile = c.levelFile;
+        options.swipes = c.swipes;
+        Run(options);
+        EXPECT_EQ(exitCode, 0) << c.what << ": " << errors;
+        EXPECT_EQ(errors.find("moved the progress in") != std::string::npos, c.said) << c.what << ": " << errors;
+    }
+}
+
+// A game holds the folder; a run on the same folder plays, saves nothing and says why.
+TEST_F(HeadlessRunnerTest, ARunOnAFolderAnotherGameUsesKeepsItsWinsToItself) {
+    sim::HeadlessGame::Settings settings;
+    settings.dataDir = (dir / "data").string();
+    settings.quiet = true;
+    std::filesystem::create_directories(dir / "data");
+    sim::HeadlessGame owner(settings);
+    std::string problem;
+    ASSERT_TRUE(owner.SetUp(problem) && owner.LoadScene(problem)) << problem;
+    const std::string saved = ReadText(dir / "data" / "player.data");
+
+    HeadlessOptions options;
+    options.levelFile = LevelFile("# # # # #\n# P2 - E1 #\n# # # # #", 3);
+    options.swipes = "R";
+    Run(options);
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_NE(errors.find("another game is using the data folder"), std::string::npos) << errors;
+    EXPECT_EQ(ReadText(dir / "data" / "player.data"), saved);
 }
 
 TEST(HeadlessRunnerCommandLine, WritesTheReportFileAndRefusesConflictingOptions) {

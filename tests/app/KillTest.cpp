@@ -56,6 +56,7 @@ std::optional<PlayerData> ReadSave(const std::filesystem::path& file, bool& dama
 
 // Kills the game at random moments while it plays and saves, and reads the save back each time.
 // The moments follow a fixed seed, so a failure repeats; QM_KILL_SEED tries others.
+// Half the rounds run two games on the folder at once.
 TEST(Kill, ASaveKilledAtAnyMomentIsTheOldRecordOrTheNew) {
     std::uint64_t seed = 20270102;
     if (const char* given = std::getenv("QM_KILL_SEED")) seed = std::strtoull(given, nullptr, 10);
@@ -87,19 +88,28 @@ TEST(Kill, ASaveKilledAtAnyMomentIsTheOldRecordOrTheNew) {
         const std::optional<PlayerData> before = ReadSave(save, damaged);
         ASSERT_FALSE(damaged);
         const SavedRun& run = kRuns[random() % std::size(kRuns)];
+        // Every other round a second game plays on the same folder at the same time.
+        const SavedRun* other = random() % 2 ? &kRuns[random() % std::size(kRuns)] : nullptr;
         const auto wait = std::chrono::microseconds(random() % (whole.count() * 11 / 10 + 1));
         const pid_t pid = Start(dir.path().string(), run);
         ASSERT_GT(pid, 0);
+        const pid_t otherPid = other ? Start(dir.path().string(), *other) : -1;
         std::this_thread::sleep_for(wait);
         ::kill(pid, SIGKILL);
         ::waitpid(pid, &status, 0);
         finished += WIFEXITED(status);
+        if (otherPid > 0) {
+            ::kill(otherPid, SIGKILL);
+            ::waitpid(otherPid, &status, 0);
+        }
 
         const std::optional<PlayerData> after = ReadSave(save, damaged);
         ASSERT_FALSE(damaged) << "kill " << kills << " after " << wait.count() << " us, seed " << seed;
         ASSERT_TRUE(after) << "kill " << kills << ": the save is gone, seed " << seed;
-        const PlayerData jumped(run.level - 1, run.level - 1), won(run.level, run.level);
-        EXPECT_TRUE(after == before || after == jumped || after == won)
+        const auto wrote = [&](const SavedRun* r) {
+            return r && (after == PlayerData(r->level - 1, r->level - 1) || after == PlayerData(r->level, r->level));
+        };
+        EXPECT_TRUE(after == before || wrote(&run) || wrote(other))
             << "kill " << kills << " at level " << run.level << " left " << after->LastLevelFinished() << "/"
             << after->TotalLevelsFinished() << ", seed " << seed;
     }

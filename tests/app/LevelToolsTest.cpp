@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "support/RunBinary.h"
 #include "support/TempDir.h"
@@ -100,6 +102,32 @@ TEST_F(LevelToolsTest, ImportRefusesBrokenGridsAndNeverOverwritesARecord) {
     EXPECT_NE(Import("P3 E1"), 0);
     EXPECT_NE(err.str().find("already exists"), std::string::npos) << err.str();
     EXPECT_EQ(Read(dir / "Level_1.json"), "designer's draft");
+}
+
+// Imports run at once take turns at the catalogue: each one that says "added" has added its
+// level, under an id of its own, and none replaces a record.
+TEST_F(LevelToolsTest, ImportsRunAtOnceEachAddTheirLevel) {
+    ASSERT_EQ(Import("# P2 E1 #"), 0) << err.str();
+    const std::string first = Read(dir / "Level_1.json");
+    constexpr int kRuns = 8;
+    std::vector<std::thread> runs;
+    std::vector<testsupport::RunResult> results(kRuns);
+    for (int i = 0; i < kRuns; ++i) {
+        runs.emplace_back([&, i] {
+            results[i] = testsupport::RunQuillmarch("levels import '" + (dir / "grid.txt").string() + "' --levels '" +
+                                                    dir.path().string() + "'");
+        });
+    }
+    for (std::thread& run : runs) run.join();
+    for (const auto& result : results) {
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_NE(result.output.find("added to"), std::string::npos) << result.output;
+    }
+    const LoadedCatalogue loaded = LoadCatalogue(dir.path());
+    ASSERT_TRUE(loaded.database) << loaded.problems.front();
+    EXPECT_EQ(loaded.database->levels.size(), 1u + kRuns);
+    EXPECT_EQ(loaded.database->highestID, 1 + kRuns);
+    EXPECT_EQ(Read(dir / "Level_1.json"), first);
 }
 
 TEST_F(LevelToolsTest, TrapsAreRefusedByImportAndReportedByCheckWithFileAndCell) {

@@ -89,9 +89,68 @@ TEST_F(DataManagerTest, EveryChangeIsWrittenAtOnce) {
     bus->SetLastLevelFinishedEvent(4);
     bus->SetLastLevelFinishedEvent(4);  // winning a level again counts again
     EXPECT_EQ(ReadBytes(SaveFile()), Saved({4, 2}));
+    bus->SetTotalLevelsFinishedEvent(9);
+    EXPECT_EQ(ReadBytes(SaveFile()), Saved({4, 9}));
+    // A count below zero would read back as damaged: the debug screen's jumps stop at none won.
     bus->SetTotalLevelsFinishedEvent(-1);
-    EXPECT_EQ(Answers(), PlayerData(4, -1));
-    EXPECT_EQ(ReadBytes(SaveFile()), Saved({4, -1}));
+    EXPECT_EQ(Answers(), PlayerData(4, 0));
+    EXPECT_EQ(ReadBytes(SaveFile()), Saved({4, 0}));
+    bus->SetProgressEvent(-3, -2);
+    EXPECT_EQ(ReadBytes(SaveFile()), Saved({0, 0}));
+}
+
+// The game read (3, 3); another game has since won more and saved. A win here must not undo
+// those wins, while a lower level id after more wins (the replay range) is recorded as it is.
+TEST_F(DataManagerTest, AWinNeverLowersTheProgressAnotherGameSaved) {
+    struct Case {
+        const char* what;
+        PlayerData onDiskBefore;
+        int won;
+        PlayerData expected;
+    };
+    const Case cases[] = {
+        {"the file further on", {20, 20}, 1, {20, 20}},
+        {"the file's last id lower, its count higher", {2, 9}, 4, {4, 9}},
+        {"the file as this game left it", {3, 3}, 1, {1, 4}},
+        {"a replay after the last level", {64, 3}, 6, {6, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteSave({3, 3});
+        DataManager& store = StartStore();
+        WriteSave(c.onDiskBefore);
+        bus->SetLastLevelFinishedEvent(c.won);
+        EXPECT_EQ(Answers(), c.expected);
+        EXPECT_EQ(ReadBytes(SaveFile()), Saved(c.expected));
+        StopStore(store);
+    }
+    // The debug reset is the one way down.
+    StartStore();
+    bus->ResetPlayerDataEvent();
+    EXPECT_EQ(ReadBytes(SaveFile()), Saved({0, 0}));
+}
+
+// Game B owns the folder; game A, on the same folder, reads it but never writes it.
+TEST_F(DataManagerTest, ASecondGameOnTheFolderPlaysWithoutSavingAndSaysSoOnce) {
+    WriteSave({20, 20});
+    StartStore();
+    ASSERT_TRUE(context.ownsDataFolder());
+    testsupport::BusScene second(dir.path());
+    EXPECT_FALSE(second.context.ownsDataFolder());
+    second.Add<DataManager>("DataManager");
+    EXPECT_EQ(second.bus->GetTotalLevelsFinishedEvent(), 20);
+    second.bus->SetLastLevelFinishedEvent(1);
+    second.bus->ResetPlayerDataEvent();
+    second.context.prefs.SetInt("SoundOn", 0);
+    EXPECT_EQ(ReadBytes(SaveFile()), Saved({20, 20}));
+    EXPECT_FALSE(fs::exists(dir / "prefs.json"));
+    int warnings = 0;
+    for (const auto& entry : second.context.log.entries()) warnings += entry.level == LogLevel::Warning;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(second.context.log.Contains(LogLevel::Warning, "Another game is using the data folder"));
+
+    bus->SetLastLevelFinishedEvent(21);
+    EXPECT_EQ(ReadBytes(SaveFile()), Saved({21, 21}));
 }
 
 TEST_F(DataManagerTest, ResetClearsMemoryAndFileAndSaysSo) {
@@ -168,6 +227,8 @@ TEST_F(DataManagerTest, ADamagedSaveIsKeptAsideAndPlayGoesOnFromZero) {
                                              .U8(11)
                                              .bytes},
         {"far too big", oversized},
+        {"negative counts", PlayerDataFile::Encode({-5, -7})},
+        {"a negative total", PlayerDataFile::Encode({3, -1})},
     };
     WriteBytes(AsideFile(), {1, 2, 3});  // an older damaged save, kept beside the newer ones
     int copy = 0;

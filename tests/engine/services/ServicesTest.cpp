@@ -66,14 +66,17 @@ TEST(Prefs, IntegersSurviveARestartAndADamagedFileIsMovedAside) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "prefs.json"));
 }
 
-TEST(Prefs, NumbersOutsideTheIntRangeAreIgnoredAndNamed) {
+// One bad value costs only its own setting; the others, such as the consent choice, are kept.
+TEST(Prefs, ValuesOutsideTheIntRangeOrOfAnotherTypeAreIgnoredAndNamed) {
     testsupport::TempDir dir;
     Log log;
     log.setEcho(false);
     std::ofstream(dir / "prefs.json")
-        << R"({"big": 4294967296, "low": -2147483649, "huge": 18446744073709551615, "max": 2147483647, "min": -2147483648})";
+        << R"({"big": 4294967296, "low": -2147483649, "huge": 18446744073709551615, "max": 2147483647, "min": -2147483648,
+              "SoundOn": "1", "half": 0.5, "none": null, "list": [1], "VendixConsent": 1})";
     Prefs prefs(dir / "prefs.json", &log);
-    for (const char* key : {"big", "low", "huge"}) {
+    EXPECT_EQ(prefs.GetInt("VendixConsent"), 1);
+    for (const char* key : {"big", "low", "huge", "SoundOn", "half", "none", "list"}) {
         EXPECT_FALSE(prefs.HasKey(key)) << key;
         EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("prefs.json: \"") + key + "\" is ")) << key;
     }
