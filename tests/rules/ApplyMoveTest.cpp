@@ -3,20 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "sim/HeadlessGame.h"
+#include "support/LevelPicture.h"
 #include "support/ModelPosition.h"
-#include "tilemap/LevelNotation.h"
 
 namespace Quillmarch::rules {
 namespace {
 
-TilemapData Level(const std::string& picture) {
-    TilemapData level;
-    level.id = 1;
-    level.EnsureInitialized();
-    std::string problem;
-    EXPECT_TRUE(ReadLevelGrid(picture, level, problem)) << problem;
-    return level;
-}
+using testsupport::PictureLevel;
 
 struct Case {
     const char* what;
@@ -55,7 +48,7 @@ TEST(ApplyMove, PlaysTheGamesRulesAsTheGameDoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TilemapData level = Level(c.picture);
+        TilemapData level = PictureLevel(c.picture);
         // An enemy out of every army's way keeps the level going.
         if (std::string(c.after) != "won" && std::string(c.after) != "lost") {
             level.UpdateTile(9, 9, {TileType::Tile, 0}, {TileObjectType::Enemy, 1});
@@ -85,14 +78,15 @@ TEST(ApplyMove, PlaysTheGamesRulesAsTheGameDoes) {
 }
 
 TEST(ApplyMove, CallsAMoveNearAMovingBladeInexact) {
-    const Board board = StartBoard(Level("P2 -  -  #\nS1 -  S1 E1"));
+    const Board board = StartBoard(PictureLevel("P2 -  -  #\nS1 -  S1 E1"));
     EXPECT_FALSE(ApplyMove(board, Move::Right).exact);
-    const Board far = StartBoard(Level("P2 -  -  #\n-  -  -  -\n-  -  -  -\n-  -  -  -\n-  E1 -  -\nS1 -  S1 -"));
+    const Board far =
+        StartBoard(PictureLevel("P2 -  -  #\n-  -  -  -\n-  -  -  -\n-  -  -  -\n-  E1 -  -\nS1 -  S1 -"));
     EXPECT_TRUE(ApplyMove(far, Move::Right).exact);
 }
 
 TEST(ApplyMove, BoostersThatRelaunchForEverNeverSettle) {
-    const MoveResult r = ApplyMove(StartBoard(Level("P2 >  -  <\nE1")), Move::Right);
+    const MoveResult r = ApplyMove(StartBoard(PictureLevel("P2 >  -  <\nE1")), Move::Right);
     EXPECT_FALSE(r.settles);
     EXPECT_EQ(r.outcome, Outcome::Going);
 }

@@ -5,20 +5,13 @@
 #include <filesystem>
 
 #include "content/LevelAssets.h"
+#include "support/LevelPicture.h"
 #include "tilemap/LevelFiles.h"
-#include "tilemap/LevelNotation.h"
 
 namespace Quillmarch::rules {
 namespace {
 
-Board FromPicture(const std::string& picture) {
-    TilemapData level;
-    level.id = 1;
-    level.EnsureInitialized();
-    std::string problem;
-    EXPECT_TRUE(ReadLevelGrid(picture, level, problem)) << problem;
-    return StartBoard(level);
-}
+Board FromPicture(const std::string& picture) { return StartBoard(testsupport::PictureLevel(picture)); }
 
 // The shipped records with their recorded pars.
 std::vector<TilemapData> ShippedLevels() {

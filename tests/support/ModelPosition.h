@@ -33,6 +33,7 @@ struct PositionText {
         const auto cells = [](std::vector<std::pair<int, int>> in) {
             std::sort(in.begin(), in.end());
             std::vector<std::string> out;
+            out.reserve(in.size());
             for (const auto& [x, y] : in) out.push_back(std::to_string(x) + "," + std::to_string(y));
             return out;
         };
