@@ -209,10 +209,16 @@ int CheckLevels(const fs::path& dir, std::ostream& out, bool solve) {
     if (!loaded.database) return 1;
     const LevelsDatabase& db = *loaded.database;
     std::size_t problems = 0;
+    solver::ArmyGrowth largest;
+    std::string largestFile;
     for (std::size_t i = 0; i < db.levels.size() && i < loaded.file.levels.size(); ++i) {
         const auto* level = dynamic_cast<const TilemapData*>(db.levels[i].get());
         if (!level) continue;
         const std::string file = (dir / loaded.file.levels[i]).string();
+        if (const solver::ArmyGrowth growth = solver::LargestArmy(*level); growth.soldiers > largest.soldiers) {
+            largest = growth;
+            largestFile = loaded.file.levels[i];
+        }
         for (const std::string& trap : solver::FindTraps(*level)) {
             out << file << ": " << trap << "\n";
             ++problems;
@@ -227,8 +233,9 @@ int CheckLevels(const fs::path& dir, std::ostream& out, bool solve) {
     if (problems) return 1;
     out << (dir / CATALOGUE_FILE_NAME).string() << ": " << db.levels.size()
         << (db.levels.size() == 1 ? " level" : " levels") << ", highestID " << db.highestID << ", replay from "
-        << db.minRestartLevel << " up to " << db.maxRestartLevel << (db.testModeLevel ? ", test mode on" : "")
-        << ": no problems\n";
+        << db.minRestartLevel << " up to " << db.maxRestartLevel << (db.testModeLevel ? ", test mode on" : "");
+    if (largest.soldiers > 0) out << ", largest army " << largest.soldiers << " soldiers (" << largestFile << ")";
+    out << ": no problems\n";
     return 0;
 }
 
@@ -296,7 +303,12 @@ int ImportLevel(const fs::path& dir, const fs::path& gridFile, std::ostream& out
         for (const std::string& trap : traps) err << "quillmarch levels: " << gridFile.string() << ": " << trap << "\n";
         return 1;
     }
-    return AddLevel(dir, level, catalogue, database, out, err);
+    const int code = AddLevel(dir, level, catalogue, database, out, err);
+    if (code == 0) {
+        const solver::ArmyGrowth growth = solver::LargestArmy(level);
+        out << "Its largest army: " << growth.soldiers << " soldiers, " << growth.path << "\n";
+    }
+    return code;
 }
 
 int AddLevels(const fs::path& dir, std::vector<TilemapData>& levels, std::ostream& out, std::ostream& err) {

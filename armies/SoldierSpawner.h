@@ -13,8 +13,9 @@ class Scene;
 
 namespace Quillmarch {
 
-// Far above any army that level files (at most 99 soldiers per army or power-up) and merges can build;
-// a larger request is cut to it, with a warning, so no request can exhaust the machine.
+// The most soldiers one army may hold. Level files hold at most 99 soldiers per army or power-up,
+// but merges and doublings multiply them: the level checks refuse a level whose armies can grow
+// past this, and a larger request is cut to it, with a warning, so no request can exhaust the machine.
 inline constexpr int MAX_SPAWNED_SOLDIERS = 10000;
 
 // Creates `amount` soldiers of template `prefab` under `parent`, each at `around` moved by a

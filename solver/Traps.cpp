@@ -1,6 +1,8 @@
 #include "solver/Traps.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -86,31 +88,91 @@ void BoosterCycles(const Grid& grid, std::vector<std::string>& out) {
     }
 }
 
-void UnreachableEnemies(const Grid& grid, std::vector<std::string>& out) {
+// Every cell an army can stand on (`reached`) or slide across (`passed`), from any player army's
+// cell, ignoring what stands in the way.
+struct Reach {
     std::set<Cell> reached, passed;
+    bool Covers(Cell c) const { return reached.count(c) || passed.count(c); }
+};
+
+Reach ArmiesReach(const Grid& grid) {
+    Reach reach;
     std::vector<Cell> todo;
-    std::vector<Cell> enemies;
     for (int x = 0; x < W; ++x) {
         for (int y = 0; y < H; ++y) {
-            const TileObjectType object = grid.At({x, y}).tileObjectData.objectType;
-            if (object == TileObjectType::Player && reached.insert({x, y}).second) todo.push_back({x, y});
-            if (object == TileObjectType::Enemy) enemies.push_back({x, y});
+            if (grid.At({x, y}).tileObjectData.objectType == TileObjectType::Player &&
+                reach.reached.insert({x, y}).second)
+                todo.push_back({x, y});
         }
     }
-    // Every cell an army can stand on or slide across, ignoring what stands in the way.
     while (!todo.empty()) {
         const Cell at = todo.back();
         todo.pop_back();
         for (const Cell& step : kSteps) {
             std::vector<Cell> path;
             const std::optional<Cell> end = grid.Move(at, step, path);
-            passed.insert(path.begin(), path.end());
-            if (end && reached.insert(*end).second) todo.push_back(*end);
+            reach.passed.insert(path.begin(), path.end());
+            if (end && reach.reached.insert(*end).second) todo.push_back(*end);
         }
     }
-    for (const Cell& e : enemies) {
-        if (!passed.count(e) && !reached.count(e)) out.push_back(Name(e) + ": no army can ever reach this enemy");
+    return reach;
+}
+
+void UnreachableEnemies(const Grid& grid, const Reach& reach, std::vector<std::string>& out) {
+    for (int x = 0; x < W; ++x) {
+        for (int y = 0; y < H; ++y) {
+            if (grid.At({x, y}).tileObjectData.objectType == TileObjectType::Enemy && !reach.Covers({x, y}))
+                out.push_back(Name({x, y}) + ": no army can ever reach this enemy");
+        }
     }
+}
+
+// Lists cells as "(x, y), (x, y)", at most `shown` of them and then how many more.
+std::string CellList(const std::vector<Cell>& cells, std::size_t shown = 6) {
+    std::string text;
+    for (std::size_t i = 0; i < cells.size() && i < shown; ++i) text += (i ? ", " : "") + Name(cells[i]).substr(5);
+    if (cells.size() > shown) text += " and " + std::to_string(cells.size() - shown) + " more";
+    return text;
+}
+
+ArmyGrowth GrowArmy(const Grid& grid, const Reach& reach) {
+    std::vector<Cell> armies, adds, doubles;
+    std::int64_t start = 0, added = 0;
+    for (int x = 0; x < W; ++x) {
+        for (int y = 0; y < H; ++y) {
+            const TileObjectData& object = grid.At({x, y}).tileObjectData;
+            const std::int64_t value = std::max<std::int64_t>(object.objectValue, 0);
+            if (object.objectType == TileObjectType::Player) {
+                armies.push_back({x, y});
+                start += value;
+            } else if (reach.Covers({x, y}) && object.objectType == TileObjectType::Add) {
+                adds.push_back({x, y});
+                added += value;
+            } else if (reach.Covers({x, y}) && object.objectType == TileObjectType::Double) {
+                doubles.push_back({x, y});
+            }
+        }
+    }
+    ArmyGrowth growth;
+    if (armies.empty()) return growth;
+    // The largest order: every merge and every add before every doubling.
+    growth.soldiers = start + added;
+    growth.cell = armies.front();
+    if (!adds.empty()) growth.cell = adds.back();
+    std::size_t doubled = 0;
+    for (const Cell& d : doubles) {
+        if (growth.soldiers > MAX_SPAWNED_SOLDIERS) break;
+        growth.soldiers *= 2;
+        growth.cell = d;
+        ++doubled;
+    }
+    growth.path = armies.size() > 1 ? "the armies at " + CellList(armies) + " merged (" + std::to_string(start) + ")"
+                                    : "the army at " + CellList(armies) + " (" + std::to_string(start) + ")";
+    if (!adds.empty()) growth.path += ", adding at " + CellList(adds) + " (+" + std::to_string(added) + ")";
+    if (doubled) {
+        growth.path += ", doubled at " + CellList({doubles.begin(), doubles.begin() + static_cast<long>(doubled)});
+    }
+    return growth;
 }
 
 void LoneSawbladeEnds(const Grid& grid, std::vector<std::string>& out) {
@@ -131,12 +193,23 @@ void LoneSawbladeEnds(const Grid& grid, std::vector<std::string>& out) {
 
 }  // namespace
 
+ArmyGrowth LargestArmy(const TilemapData& level) {
+    const Grid grid(level);
+    return GrowArmy(grid, ArmiesReach(grid));
+}
+
 std::vector<std::string> FindTraps(const TilemapData& level) {
     const Grid grid(level);
     std::vector<std::string> out;
+    const Reach reach = ArmiesReach(grid);
     BoosterCycles(grid, out);
-    UnreachableEnemies(grid, out);
+    UnreachableEnemies(grid, reach, out);
     LoneSawbladeEnds(grid, out);
+    if (const ArmyGrowth growth = GrowArmy(grid, reach); growth.soldiers > MAX_SPAWNED_SOLDIERS) {
+        out.push_back(Name(growth.cell) + ": an army can reach " + std::to_string(growth.soldiers) +
+                      " soldiers here, above the limit of " + std::to_string(MAX_SPAWNED_SOLDIERS) +
+                      " in one army: " + growth.path);
+    }
     return out;
 }
 

@@ -150,6 +150,22 @@ TEST_F(LevelToolsTest, TrapsAreRefusedByImportAndReportedByCheckWithFileAndCell)
                              ": cell (2, 1): sawblade end of track 1 has no partner, so no blade runs from it\n");
 }
 
+TEST_F(LevelToolsTest, ImportAndCheckReportTheLargestArmyAndImportRefusesOnePastTheLimit) {
+    EXPECT_EQ(Import("P99 D D D D D D D E1"), 1);
+    EXPECT_NE(err.str().find("grid.txt: cell (7, 0): an army can reach 12672 soldiers here, above the limit of 10000"),
+              std::string::npos)
+        << err.str();
+    EXPECT_FALSE(fs::exists(dir / "Level_1.json"));
+
+    ASSERT_EQ(Import("# P3 D E1 #"), 0) << err.str();
+    EXPECT_NE(out.str().find("Its largest army: 6 soldiers, the army at (1, 0) (3), doubled at (2, 0)"),
+              std::string::npos)
+        << out.str();
+    out.str("");
+    EXPECT_EQ(CheckLevels(dir.path(), out), 0);
+    EXPECT_NE(out.str().find("largest army 6 soldiers (Level_1.json): no problems"), std::string::npos) << out.str();
+}
+
 TEST_F(LevelToolsTest, ImportRefusesSoldierCountsOutsideOneTo99) {
     const std::pair<const char*, const char*> cases[] = {
         {"P0 E1", "tiles[0].tileObjectData.objectValue: a player army of 0 soldiers at (0, 0) is outside 1..99"},
