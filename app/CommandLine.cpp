@@ -68,8 +68,10 @@ int RunCommandLine(int argc, char** argv) {
     runCmd->add_option("--level-code", run.levelCode, "Play the level of this share code, as --level-file plays a file")
         ->excludes(level)
         ->excludes(levelFile);
-    runCmd->add_option("--swipes", run.swipes,
-                       "Moves to make, each once the game is Playing: U, D, L, R swipe; . waits 0.5 s of game time");
+    runCmd->add_option(
+        "--swipes", run.swipes,
+        "Moves to make, each once the game is Playing: U, D, L, R swipe; z takes the last swipe back (also after a "
+        "loss); . waits 0.5 s of game time");
     runCmd->add_option("--report", run.report, "Write the JSON report of the run to this file (- for standard output)");
     auto* screenshot =
         runCmd->add_option("--screenshot", run.screenshot, "Save a PNG picture of the run, drawn offscreen");

@@ -27,8 +27,9 @@ namespace {
 // What is wrong with the swipe letters, empty when all are known.
 std::string CheckSwipes(const std::string& swipes) {
     for (const char letter : swipes) {
-        if (!sim::SwipeDirection(letter) && letter != sim::HeadlessGame::WAIT_TOKEN) {
-            return "--swipes " + swipes + ": '" + std::string(1, letter) + "' is not one of U, D, L, R or .";
+        if (!sim::SwipeDirection(letter) && letter != sim::HeadlessGame::WAIT_TOKEN &&
+            letter != sim::HeadlessGame::UNDO_TOKEN) {
+            return "--swipes " + swipes + ": '" + std::string(1, letter) + "' is not one of U, D, L, R, z or .";
         }
     }
     return {};

@@ -55,6 +55,11 @@ void MinefieldScript::OnTriggerExit(engine::Collider& other) {
     if (Qualifies(other) && _lastColliderEntered == &other) _lastColliderEntered.Reset();
 }
 
+void MinefieldScript::MarkSpent() {
+    _hasExploded = true;
+    if (engine::GameObject* mine = mineGameObject.Get()) mine->SetActive(false);
+}
+
 void MinefieldScript::Activate(engine::Collider& collider) {
     PlayerObject* found = eventManager.Ask(&EventManager::OnGetPlayerFromTransform, collider.transform().parent());
     if (!found) return;

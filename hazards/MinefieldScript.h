@@ -40,6 +40,8 @@ public:
     void Init(MinefieldTile* tile) override { _minefieldTile = tile; }
     MinefieldTile* Tile() const { return _minefieldTile.Get(); }
     bool HasExploded() const { return _hasExploded; }
+    // A mine that went off before a position taken back: spent and gone, without a blast.
+    void MarkSpent();
     engine::Collider* LastColliderEntered() const { return _lastColliderEntered.Get(); }
 
     void OnTriggerEnter(engine::Collider& other) override;

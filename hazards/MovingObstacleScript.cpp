@@ -39,6 +39,21 @@ void MovingObstacleScript::MoveToTile() {
                .OnComplete([this] { MoveToTile(); });
 }
 
+float MovingObstacleScript::LegElapsed() const {
+    const engine::Tween* leg = _leg.Get();
+    return leg && leg->IsActive() ? leg->Elapsed() : 0.0f;
+}
+
+void MovingObstacleScript::Resume(engine::Vec3 target, float legElapsed) {
+    if (!_isActive) return;
+    // Each leg starts from the other end, and MoveToTile heads away from the end it stands at.
+    const engine::Vec3 from = target == _firstPosition ? _secondPosition : _firstPosition;
+    _targetPosition = from;
+    if (engine::GameObject* part = graphics.Get()) part->transform().setPosition(from);
+    MoveToTile();
+    if (engine::Tween* leg = _leg.Get()) leg->Skip(legElapsed);
+}
+
 void MovingObstacleScript::OnDestroy() {
     _isActive = false;
     _leg.Kill();

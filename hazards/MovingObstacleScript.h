@@ -31,6 +31,10 @@ public:
     // The end the current leg heads for.
     engine::Vec3 TargetPosition() const { return _targetPosition; }
     bool IsActive() const { return _isActive; }
+    // Where the obstacle is in its motion: the end it heads for and the seconds of this leg
+    // gone. Resume puts an obstacle built again at the same point of the same leg.
+    float LegElapsed() const;
+    void Resume(engine::Vec3 target, float legElapsed);
 
 protected:
     // An obstacle that was not given its ends by then takes the default ones and starts.

@@ -54,6 +54,17 @@ void SawbladeScript::Move() {
     _moveSequence = sequence;
 }
 
+float SawbladeScript::Phase() const {
+    const engine::Tween* sequence = _moveSequence.Get();
+    return sequence && sequence->IsActive() ? sequence->Elapsed() : 0.0f;
+}
+
+void SawbladeScript::SetPhase(float seconds) {
+    if (engine::Tween* sequence = _moveSequence.Get(); sequence && sequence->IsActive()) {
+        sequence->Skip(seconds - sequence->Elapsed());
+    }
+}
+
 void SawbladeScript::Update() {
     engine::GameObject* blade = bladeTransform.Get();
     if (!blade) return;

@@ -32,6 +32,10 @@ public:
     engine::Vec3 Waypoint2() const { return _waypoint2; }
     // The running back-and-forth motion; not active before Init.
     const engine::TweenHandle& MoveSequence() const { return _moveSequence; }
+    // Seconds the blade has travelled since it started; a blade built again and set to the same
+    // phase stands and moves exactly as the old one did.
+    float Phase() const;
+    void SetPhase(float seconds);
 
     // 90 for a track along the world Z axis (a column), else 0.
     static float TrackYaw(engine::Vec3 wp1, engine::Vec3 wp2);

@@ -39,10 +39,17 @@ void PlayerController::SubscribeToEvents() {
 }
 
 void PlayerController::SpawnPlayers() {
-    _players.clear();
     const auto cells = eventManager.Ask(&EventManager::OnGetPlayerTiles);
-    if (!cells) return;
-    for (const TileData& cell : *cells) {
+    if (!cells) {
+        _players.clear();
+        return;
+    }
+    SpawnArmies(*cells);
+}
+
+void PlayerController::SpawnArmies(const std::vector<TileData>& cells) {
+    _players.clear();
+    for (const TileData& cell : cells) {
         TileBase* tile = eventManager.Ask(&EventManager::OnGetTile, cell.x, cell.y);
         if (!tile) {
             context().log.Warning("No tile at player cell (" + std::to_string(cell.x) + ", " + std::to_string(cell.y) +

@@ -8,6 +8,7 @@
 #include "core/PowerUpType.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "tilemap/TileData.h"
 
 namespace Quillmarch {
 
@@ -32,6 +33,9 @@ public:
     float counterSizeIncrease = 1.2f;
 
     void SpawnPlayers();
+    // Armies on the given cells with the given soldiers, listed in that order in place of the
+    // armies there were: how a position taken back is laid out again.
+    void SpawnArmies(const std::vector<TileData>& cells);
     // The live list of armies, in creation order.
     std::vector<engine::Handle<PlayerObject>>* GetPlayerObjects() { return &_players; }
     // The army whose root object is `trans`, or null.

@@ -129,6 +129,13 @@ void HintController::Swiped(engine::Vec2 dir) {
     Refresh();
 }
 
+void HintController::TakeBackMove() {
+    if (!_moves.empty()) _moves.pop_back();
+    _search.reset();
+    Hide();
+    Refresh();
+}
+
 void HintController::Show(char move) {
     _shown = move;
     if (engine::RectTransform* a = arrow.Get()) {

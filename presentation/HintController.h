@@ -44,6 +44,8 @@ public:
 
     // The bulb was pressed: starts the search, unless one runs or the hint shows already.
     void OnBulbPressed();
+    // The last swipe was taken back: the hint forgets it, and what it showed or sought.
+    void TakeBackMove();
 
     bool Offered() const { return _offered && searchFactory != nullptr; }
     bool Thinking() const { return _search != nullptr; }

@@ -116,16 +116,29 @@ void UIController::FadeLoadingScreen(float toAlpha, float duration, std::functio
 void UIController::LevelLoaded(int /*id*/) {
     const int won = eventManager.Ask(&EventManager::OnGetTotalLevelsFinished);
     if (engine::Text* label = currentLevelLabel.Get()) label->text = "Level " + std::to_string(LevelNumberAfter(won));
+    ResetEndScreens();
+    FadeLoadingScreen(0, LOADING_FADE_DURATION, {});
+}
+
+void UIController::ResumePlay() { ResetEndScreens(); }
+
+void UIController::ResetEndScreens() {
+    engine::TweenEngine& tweens = scene().tweens();
     for (engine::RectTransform* banner : {levelFinishedImage.Get(), levelFailedImage.Get()}) {
-        if (banner) banner->sizeDelta = {0, 150};
+        if (!banner) continue;
+        tweens.KillTarget(*banner);
+        banner->sizeDelta = {0, 150};
     }
     for (engine::RectTransform* button : {continueButton.Get(), restartLargeButton.Get()}) {
         if (!button) continue;
+        tweens.KillTarget(*button);
         button->sizeDelta = {0, 0};
         button->gameObject().SetActive(false);
     }
-    if (engine::RectTransform* restart = restartSmallButton.Get()) restart->anchoredPosition = restartSmallPosition;
-    FadeLoadingScreen(0, LOADING_FADE_DURATION, {});
+    if (engine::RectTransform* restart = restartSmallButton.Get()) {
+        tweens.KillTarget(*restart);
+        restart->anchoredPosition = restartSmallPosition;
+    }
 }
 
 void UIController::OnLevelFinished() {

@@ -47,6 +47,9 @@ public:
     static constexpr int TARGET_FRAMERATE = 60;
 
     void LevelLoaded(int id);
+    // Play goes on in the level shown, after a loss was taken back: the end screen goes and the
+    // small restart button comes back, with no cover.
+    void ResumePlay();
     void OnLevelFinished();
     void OnLevelFailed();
 
@@ -73,6 +76,7 @@ protected:
 
 private:
     void ShowInterstitial(const char* placement);
+    void ResetEndScreens();
     // Moves the banner above the board and the button below it (or beside it), as they fit.
     void PlaceAroundBoard(engine::RectTransform* banner, engine::RectTransform* mainButton);
 

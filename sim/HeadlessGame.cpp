@@ -7,6 +7,7 @@
 #include "armies/PowerUpObject.h"
 #include "combat/BattleManager.h"
 #include "combat/EnemyController.h"
+#include "content/undo/UndoController.h"
 #include "core/BusLink.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
@@ -138,17 +139,30 @@ void HeadlessGame::FeedSwipes() {
         _dragQueued = false;
         ++_swipesPerformed;
     }
-    if (_dragQueued || _nextSwipe >= _settings.swipes.size() || CurrentState(_context) != GameState::Playing ||
-        _context.clock.time() < _waitUntil) {
-        return;
-    }
+    if (_dragQueued || _nextSwipe >= _settings.swipes.size() || _context.clock.time() < _waitUntil) return;
+    if (CurrentState(_context) != GameState::Playing && !UndoAfterLoss()) return;
     const char move = _settings.swipes[_nextSwipe++];
-    if (move == WAIT_TOKEN) {
+    if (move == UNDO_TOKEN) {
+        PressUndo();
+    } else if (move == WAIT_TOKEN) {
         _waitUntil = _context.clock.time() + WAIT_SECONDS;
     } else if (const auto dir = SwipeDirection(move)) {
         QueueSwipe(_context.input, _context.screen, *dir);
         _dragQueued = true;
     }
+}
+
+bool HeadlessGame::UndoAfterLoss() {
+    return _nextSwipe < _settings.swipes.size() && _settings.swipes[_nextSwipe] == UNDO_TOKEN &&
+           CurrentState(_context) == GameState::GameEndedLost;
+}
+
+bool HeadlessGame::PressUndo() {
+    engine::Scene* scene = _engine.scenes().current();
+    auto* undo = scene ? scene->FindComponent<UndoController>() : nullptr;
+    if (!undo || undo->Moves() == 0) return false;
+    undo->OnUndoPressed();
+    return true;
 }
 
 bool HeadlessGame::Ready() {
@@ -181,7 +195,9 @@ void HeadlessGame::Play() {
     std::optional<float> settleUntil;
     for (long frames = 0; frames < maxFrames; ++frames) {
         const float now = _context.clock.time();
-        if (!settleUntil && Decided(CurrentState(_context))) settleUntil = now + _settings.settleSeconds;
+        if (!settleUntil && Decided(CurrentState(_context)) && !UndoAfterLoss()) {
+            settleUntil = now + _settings.settleSeconds;
+        }
         if (settleUntil) {
             if (!ArmiesMoving() || now >= *settleUntil) return;
         } else if (now >= _settings.maxSeconds) {
@@ -223,6 +239,15 @@ bool HeadlessGame::Move(char letter, float maxWaitSeconds) {
     RunUntil([this] { return _context.input.scriptedPointer.idle(); }, maxWaitSeconds);
     _dragQueued = false;
     ++_swipesPerformed;
+    return true;
+}
+
+bool HeadlessGame::Undo(float maxWaitSeconds) {
+    const auto takes = [this] {
+        const GameState state = CurrentState(_context);
+        return state == GameState::Playing || state == GameState::GameEndedLost;
+    };
+    if (!RunUntil(takes, maxWaitSeconds) || !PressUndo()) return false;
     return true;
 }
 

@@ -32,7 +32,8 @@ public:
         content::GameOptions game;
         // A catalogue level to jump to, as the debug screen does; none: the catalogue's choice.
         std::optional<int> level;
-        // Moves: letters U, D, L and R, and WAIT_TOKEN for a pause of WAIT_SECONDS.
+        // Moves: letters U, D, L and R, WAIT_TOKEN for a pause of WAIT_SECONDS, and UNDO_TOKEN to
+        // take the last swipe back as the undo button does (also after a loss).
         std::string swipes;
         std::uint64_t seed = 1;
         float maxSeconds = 120.0f;
@@ -47,6 +48,7 @@ public:
 
     static constexpr char WAIT_TOKEN = '.';
     static constexpr float WAIT_SECONDS = 0.5f;
+    static constexpr char UNDO_TOKEN = 'z';
 
     // Where PlayMoves stopped.
     enum class Pause {
@@ -84,6 +86,9 @@ public:
     // for another letter; false when the game takes no swipe within `maxWaitSeconds`. Moves one
     // after the other play frame for frame as Play() plays the same script.
     bool Move(char letter, float maxWaitSeconds = 30.0f);
+    // Presses undo as a player does, once the game takes swipes again or at once after a loss.
+    // False when there was nothing to take back.
+    bool Undo(float maxWaitSeconds = 30.0f);
     // Runs frames for `seconds` of game time.
     void Wait(float seconds);
     // Runs frames until every army is at rest with no battle left and the game takes swipes again,
@@ -102,6 +107,9 @@ private:
     bool RecordsSound(std::string& problem);
     // Queues the next swipe's drag once the game accepts swipes again.
     void FeedSwipes();
+    // The next move is an undo and the level was lost: the run goes on.
+    bool UndoAfterLoss();
+    bool PressUndo();
     bool ArmiesMoving();
     bool Ready();
     bool BattlesRunning();

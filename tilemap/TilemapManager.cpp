@@ -52,17 +52,24 @@ void TilemapManager::GenerateTilemap(TilemapBase* tilemapData) {
     if (!tilemapData) return;
     _groundColor = groundColors ? groundColors->GetColorAndIncrement() : engine::Color{0.5f, 0.5f, 0.5f, 1.0f};
     if (engine::Renderer* ground = tilemapRenderer.Get()) ground->material.color = _groundColor;
-    const int width = tilemapData->GetWidth();
-    const int height = tilemapData->GetHeight();
-    const std::array<float, 2> offset = tilemapData->GetOffset();
-    const int id = tilemapData->id;
+    BuildTilemap(*tilemapData);
+    _eventManager.Raise(&EventManager::OnUpdateCameraDistance, tilemapData->GetRealWidth());
+    _eventManager.Raise(&EventManager::OnLevelLoaded, tilemapData->id);
+}
+
+void TilemapManager::RebuildTilemap(const TilemapBase& position) { BuildTilemap(position); }
+
+void TilemapManager::BuildTilemap(const TilemapBase& tilemapData) {
+    const int width = tilemapData.GetWidth();
+    const int height = tilemapData.GetHeight();
+    const std::array<float, 2> offset = tilemapData.GetOffset();
 
     if (_tilemap) ResetTilemap();
     _tilemap.emplace();
     std::vector<SawbladeTile*> sawblades;
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
-            const TileData cell = tilemapData->GetTile(x, y, false);
+            const TileData cell = tilemapData.GetTile(x, y, false);
             const engine::Vec3 position = GetWorldPosition(x, y, offset);
             std::unique_ptr<TileBase> tile = CreateTile(cell, x, y, position, sawblades);
             switch (cell.tileObjectData.objectType) {
@@ -86,8 +93,6 @@ void TilemapManager::GenerateTilemap(TilemapBase* tilemapData) {
         }
     }
     PairSawblades(sawblades);
-    _eventManager.Raise(&EventManager::OnUpdateCameraDistance, tilemapData->GetRealWidth());
-    _eventManager.Raise(&EventManager::OnLevelLoaded, id);
 }
 
 std::unique_ptr<TileBase> TilemapManager::CreateTile(const TileData& cell, int x, int y, engine::Vec3 position,

@@ -45,6 +45,9 @@ public:
     engine::Handle<engine::Renderer> tilemapRenderer;
 
     void GenerateTilemap(TilemapBase* tilemapData);
+    // Builds the grid again from a position of the level being played: the same ground colour,
+    // and no level is announced as loaded, since none starts.
+    void RebuildTilemap(const TilemapBase& position);
     void MoveObjectToTile(TileObjectBase* obj, TileBase* nextTile);
     void RemoveObjectFromTile(TileBase* tile, bool forceDestroy);
     // The first tile within 1e-10 squared distance of `worldPosition`, or null.
@@ -72,6 +75,7 @@ private:
     void CreateOutline(TileBase& tile, bool isPlayer);
     void PairSawblades(const std::vector<SawbladeTile*>& sawblades);
     void ResetTilemap();
+    void BuildTilemap(const TilemapBase& tilemapData);
     void BoosterEffect(const BoosterTile& booster, TileObjectBase* obj);
 
     BusLink _eventManager;

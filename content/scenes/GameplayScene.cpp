@@ -10,6 +10,8 @@
 #include "content/templates/HazardTemplates.h"
 #include "content/templates/TileTemplates.h"
 #include "content/ui/HintScreen.h"
+#include "content/ui/UndoScreen.h"
+#include "content/undo/UndoController.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GameController.h"
@@ -63,6 +65,8 @@ void BuildGameplayScene(engine::Scene& scene, const GameAssets& assets) {
         players.doublePowerUpPrefab = kDoublePowerUpTemplate;
         players.tileMapToSpawn = grid;
     }
+    // Before the grid movement: it keeps the board as it stood before each swipe.
+    scene.CreateObject("UndoController").AddComponent<UndoController>();
     scene.CreateObject("PlayerMovement").AddComponent<PlayerMovement>().settings = assets.movementSettings;
     {
         auto& input = scene.CreateObject("PlayerInput").AddComponent<PlayerInput>();
@@ -79,6 +83,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameAssets& assets) {
     // [presentation] CameraController, UIController, TutorialController, CelebrationScript
     AddPresentation(scene);
     AddHint(scene, assets.hints);
+    AddUndoControls(scene);
 }
 
 }  // namespace Quillmarch::content

@@ -181,6 +181,11 @@ double Tween::Walk(double seconds) {
     }
 }
 
+void Tween::Skip(float seconds) {
+    if (_parent || _killed || !(seconds > 0.0f)) return;
+    Update(seconds);
+}
+
 double Tween::Update(double seconds) {
     _busy = true;
     double left = 0;

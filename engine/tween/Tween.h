@@ -57,6 +57,9 @@ public:
     void Kill(bool complete = false);
     void Pause();
     void Play();
+    // Plays a top-level tween forward by `seconds` at once, as that much game time would; a
+    // restored board puts its moving hazards back where they were in their motion.
+    void Skip(float seconds);
 
     // Neither completed nor killed, and its targets still exist.
     bool IsActive() const;

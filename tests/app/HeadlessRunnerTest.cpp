@@ -159,7 +159,7 @@ TEST_F(HeadlessRunnerTest, BadInputIsRefusedWithAMessageNamingIt) {
     damagedTitle = damagedLevel;
     damagedTitle.level = 1;
     const Case cases[] = {
-        {"unknown swipe", swipes, 2, "--swipes RUX: 'X' is not one of U, D, L, R or ."},
+        {"unknown swipe", swipes, 2, "--swipes RUX: 'X' is not one of U, D, L, R, z or ."},
         {"missing level file", missing, 1, "nowhere.json"},
         {"damaged level file", damaged, 1, "broken.json: id"},
         {"unknown level", level, 1, "--level 99: the catalogue has no level with this id"},

@@ -1,0 +1,72 @@
+#include "content/ui/UndoScreen.h"
+
+#include "content/ui/UiKit.h"
+#include "content/undo/UndoController.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiEventSystem.h"
+#include "presentation/HintController.h"
+#include "presentation/UIController.h"
+
+namespace Quillmarch::content {
+
+using namespace ui;
+
+namespace {
+
+std::function<void()> Undo(UndoController& undo) {
+    return [controller = engine::Handle<UndoController>(&undo)] {
+        if (controller) controller->OnUndoPressed();
+    };
+}
+
+}  // namespace
+
+void AddUndoControls(engine::Scene& scene) {
+    auto* undo = scene.FindComponent<UndoController>(true);
+    UIController* screens = scene.FindComponent<UIController>(true);
+    engine::GameObject* inGame = screens ? screens->inGameScreen.Get() : nullptr;
+    if (!undo || !inGame) return;
+    undo->screens = screens;
+    undo->hint = scene.FindComponent<HintController>(true);
+
+    // Left of the small restart button, as large; the restart arrow turned the other way.
+    const engine::Vec2 restart = screens->restartSmallPosition;
+    engine::RectTransform& button = Element(*inGame, "UndoButton", {1, 1}, {restart.x - kMinTouchSize - 30, restart.y},
+                                            {kMinTouchSize, kMinTouchSize});
+    Paint(button, {1, 1, 1, 0.9f}, engine::ImageShape::Circle);
+    engine::RectTransform& icon = Fill(button.gameObject(), "Icon", 26);
+    Paint(icon, palette::kNavy, engine::ImageShape::RestartIcon).raycastTarget = false;
+    icon.transform().setLocalScale({-1, 1, 1});
+    auto& press = button.gameObject().AddComponent<engine::Button>();
+    AddTapSound(press);
+    press.onClick.AddListener(Undo(*undo));
+    undo->undoButton = &button.gameObject();
+
+    engine::RectTransform& moves = Element(*inGame, "MovesLabel", {0.5f, 1}, {0, -200}, {400, 70});
+    engine::Text& text = Write(moves, "0", 52, palette::kSoftWhite);
+    text.outlineWidth = 4;
+    text.outlineColor = palette::kOutline;
+    undo->movesLabel = &text;
+
+    // Under the lost screen's "Restart", growing with it.
+    if (engine::RectTransform* restartLarge = screens->restartLargeButton.Get()) {
+        engine::Button& end = MakeButton(restartLarge->gameObject(), "UndoLargeButton", {0.5f, 0}, {0, 0}, {0, 0},
+                                         palette::kNavy, "UNDO", Undo(*undo), 60);
+        engine::RectTransform& rect = *engine::RectTransform::Of(end.gameObject());
+        rect.anchorMin = {0.2f, -1.05f};
+        rect.anchorMax = {0.8f, -0.2f};
+        end.gameObject().SetActive(false);
+        undo->undoEndButton = &end.gameObject();
+    }
+
+    EnsureEventSystem(scene).onKeyPressed.AddListener(
+        [controller = engine::Handle<UndoController>(undo)](engine::Key key) {
+            if (controller && (key == engine::Key::Z || key == engine::Key::Backspace)) controller->OnUndoPressed();
+        });
+}
+
+}  // namespace Quillmarch::content

@@ -1,0 +1,104 @@
+#include "content/undo/UndoController.h"
+
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "presentation/HintController.h"
+#include "presentation/UIController.h"
+#include "tilemap/LevelManager.h"
+
+namespace Quillmarch {
+
+void UndoController::Awake() {
+    eventManager.Take(*this);
+    eventManager.On(&EventManager::OnLevelLoaded, this, &UndoController::LevelLoaded);
+    eventManager.On(&EventManager::OnMoveAllInDirection, this, &UndoController::Swiped);
+    eventManager.On(&EventManager::OnLevelFinished, this, &UndoController::LevelFinished);
+    eventManager.On(&EventManager::OnLevelFailed, this, &UndoController::LevelFailed);
+}
+
+void UndoController::OnDestroy() { eventManager.EndSubscriptions(); }
+
+void UndoController::LevelLoaded(int /*id*/) {
+    _before.clear();
+    _undos = 0;
+    _pending = false;
+    _won = false;
+    Refresh();
+}
+
+void UndoController::Swiped(engine::Vec2 /*dir*/) {
+    // The grid movement takes swipes only while the game waits for one.
+    if (eventManager.Ask(&EventManager::OnGetGameState) != GameState::Playing) return;
+    // An undo asked for during the last move comes first: the swipe goes from where it leads.
+    if (_pending) {
+        _pending = false;
+        TakeBack();
+    }
+    if (auto snapshot = TakeSnapshot(scene())) _before.push_back(std::move(*snapshot));
+    Refresh();
+}
+
+void UndoController::LevelFinished() {
+    _won = true;
+    _pending = false;
+    Refresh();
+}
+
+void UndoController::LevelFailed() { Refresh(); }
+
+bool UndoController::CanTakeBack(GameState state) const {
+    return !_before.empty() && !_won && (state == GameState::Playing || state == GameState::GameEndedLost);
+}
+
+void UndoController::OnUndoPressed() {
+    // Swipes are taken while the cover fades out, so undo is too; the debug screen's field has
+    // the keyboard.
+    if (const UIController* ui = screens.Get(); ui && ui->IsDebugMode()) return;
+    const GameState state = eventManager.Ask(&EventManager::OnGetGameState);
+    if (state == GameState::Moving && !_before.empty() && !_won) {
+        _pending = true;
+        return;
+    }
+    if (CanTakeBack(state)) TakeBack();
+}
+
+void UndoController::Update() {
+    if (!_pending) return;
+    const GameState state = eventManager.Ask(&EventManager::OnGetGameState);
+    if (state == GameState::Moving) return;
+    _pending = false;
+    if (CanTakeBack(state)) TakeBack();
+}
+
+void UndoController::TakeBack() {
+    const GameState state = eventManager.Ask(&EventManager::OnGetGameState);
+    BoardSnapshot snapshot = std::move(_before.back());
+    _before.pop_back();
+    ++_undos;
+    RestoreSnapshot(scene(), snapshot);
+    if (state == GameState::GameEndedLost) {
+        eventManager.Raise(&EventManager::OnSetGameState, GameState::Playing);
+        if (UIController* ui = screens.Get()) ui->ResumePlay();
+    }
+    if (HintController* h = hint.Get()) h->TakeBackMove();
+    Refresh();
+}
+
+void UndoController::Refresh() {
+    const GameState state = eventManager.Ask(&EventManager::OnGetGameState);
+    const bool lost = state == GameState::GameEndedLost;
+    if (engine::GameObject* button = undoButton.Get()) button->SetActive(!_won && !lost);
+    if (engine::GameObject* button = undoEndButton.Get()) button->SetActive(lost && !_before.empty());
+    engine::Text* label = movesLabel.Get();
+    if (!label) return;
+    const auto* levels = scene().FindComponent<LevelManager>();
+    const TilemapBase* level = levels ? levels->currentLevel().get() : nullptr;
+    std::string text = std::to_string(Moves());
+    if (level && level->par) text += " / " + std::to_string(*level->par);
+    label->text = text;
+}
+
+}  // namespace Quillmarch
