@@ -6,6 +6,7 @@
 #include "armies/PlayerObject.h"
 #include "armies/PowerUpObject.h"
 #include "combat/BattleManager.h"
+#include "content/undo/BoardSnapshot.h"
 #include "core/EventManager.h"
 #include "engine/scene/Scene.h"
 #include "hazards/MinefieldScript.h"
@@ -25,15 +26,7 @@ TileObjectData ObjectOn(const TileBase& tile) {
         if (army->GetSoldierCount() <= 0) return {};
         return {TileObjectType::Player, army->GetSoldierCount()};
     }
-    if (const auto* enemy = dynamic_cast<const EnemyObject*>(on)) {
-        if (enemy->GetSoldierCount() <= 0) return {};
-        return {TileObjectType::Enemy, enemy->GetSoldierCount()};
-    }
-    if (const auto* power = dynamic_cast<const PowerUpObject*>(on)) {
-        return power->PowerUpType() == PowerUpType::Double ? TileObjectData{TileObjectType::Double, 0}
-                                                           : TileObjectData{TileObjectType::Add, power->Add()};
-    }
-    return {};
+    return StandingOn(tile);
 }
 
 }  // namespace

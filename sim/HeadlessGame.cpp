@@ -247,8 +247,7 @@ bool HeadlessGame::Undo(float maxWaitSeconds) {
         const GameState state = CurrentState(_context);
         return state == GameState::Playing || state == GameState::GameEndedLost;
     };
-    if (!RunUntil(takes, maxWaitSeconds) || !PressUndo()) return false;
-    return true;
+    return RunUntil(takes, maxWaitSeconds) && PressUndo();
 }
 
 void HeadlessGame::Wait(float seconds) {

@@ -47,20 +47,6 @@ std::optional<Cell> CellOf(const TileObjectBase* object) {
     return Cell{tile->X(), tile->Y()};
 }
 
-// What stands on a tile, armies aside: they are laid out in their own order.
-TileObjectData StandingOn(const TileBase& tile) {
-    const TileObjectBase* on = tile.TileObject();
-    if (const auto* enemy = dynamic_cast<const EnemyObject*>(on)) {
-        if (enemy->GetSoldierCount() <= 0) return {};
-        return {TileObjectType::Enemy, enemy->GetSoldierCount()};
-    }
-    if (const auto* power = dynamic_cast<const PowerUpObject*>(on)) {
-        return power->PowerUpType() == PowerUpType::Double ? TileObjectData{TileObjectType::Double, 0}
-                                                           : TileObjectData{TileObjectType::Add, power->Add()};
-    }
-    return {};
-}
-
 BoardSnapshot::Army ArmyAt(PlayerObject& army, const TileBase& tile) {
     BoardSnapshot::Army out;
     out.cell = TileData{tile.X(), tile.Y(), {TileType::Tile, 0}, {TileObjectType::Player, army.GetSoldierCount()}};
@@ -95,6 +81,19 @@ EnemyObject* EnemyOn(EventManager& bus, Cell cell) {
 }
 
 }  // namespace
+
+TileObjectData StandingOn(const TileBase& tile) {
+    const TileObjectBase* on = tile.TileObject();
+    if (const auto* enemy = dynamic_cast<const EnemyObject*>(on)) {
+        if (enemy->GetSoldierCount() <= 0) return {};
+        return {TileObjectType::Enemy, enemy->GetSoldierCount()};
+    }
+    if (const auto* power = dynamic_cast<const PowerUpObject*>(on)) {
+        return power->PowerUpType() == PowerUpType::Double ? TileObjectData{TileObjectType::Double, 0}
+                                                           : TileObjectData{TileObjectType::Add, power->Add()};
+    }
+    return {};
+}
 
 std::optional<BoardSnapshot> TakeSnapshot(engine::Scene& scene) {
     const auto* levels = scene.FindComponent<LevelManager>();

@@ -15,6 +15,8 @@ class Scene;
 
 namespace Quillmarch {
 
+class TileBase;
+
 // The board as it stood at one moment of a level, with all that decides how play goes on from
 // there: enemies, power-ups and spent mines by cell; the armies in their order (which of two in a
 // line moves first) with their soldiers where they stood; the battles being fought; how far each
@@ -43,6 +45,10 @@ struct BoardSnapshot {
     std::vector<Obstacle> obstacles;
     engine::Random random;
 };
+
+// The enemy army (with soldiers left) or power-up on a tile as a level cell holds it; nothing for
+// an army of the player's or an empty tile.
+TileObjectData StandingOn(const TileBase& tile);
 
 // The board of `scene` as it stands; none when no level of cells is being played.
 std::optional<BoardSnapshot> TakeSnapshot(engine::Scene& scene);
