@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "presentation/TutorialController.h"
 
@@ -97,14 +98,20 @@ void HintController::Update() {
     }
     if (_search && _search->Step()) {
         const std::optional<char> move = _search->NextMove();
+        const bool noWin = _search->NoWin();
         _search.reset();
-        if (move && (state == GameState::Playing || state == GameState::Moving)) Show(*move);
+        if (state == GameState::Playing || state == GameState::Moving) {
+            if (move)
+                Show(*move);
+            else if (noWin)
+                ShowNoWin();
+        }
         Refresh();
     }
 }
 
 void HintController::OnBulbPressed() {
-    if (!Offered() || _search || _shown) return;
+    if (!Offered() || _search || _shown || _noWin) return;
     _search = searchFactory(HintRequest{_levelId, _moves, &scene()});
     Refresh();
 }
@@ -159,8 +166,18 @@ void HintController::Show(char move) {
                           move == 'L');
 }
 
+void HintController::ShowNoWin() {
+    _noWin = true;
+    if (engine::Text* label = noWinLabel.Get()) {
+        label->text = noWinText;
+        label->gameObject().SetActive(true);
+    }
+}
+
 void HintController::Hide() {
     if (engine::RectTransform* a = arrow.Get()) a->gameObject().SetActive(false);
+    _noWin = false;
+    if (engine::Text* label = noWinLabel.Get()) label->gameObject().SetActive(false);
     if (!_shown) return;
     _shown.reset();
     if (TutorialController* hand = tutorial.Get()) {

@@ -14,6 +14,7 @@ namespace engine {
 class GameObject;
 class Image;
 class RectTransform;
+class Text;
 }  // namespace engine
 
 namespace Quillmarch {
@@ -23,8 +24,8 @@ class TutorialController;
 // The bulb of the in-game screen. It is offered once the player lost this level before, or has
 // played it for `offerAfterSeconds` without winning; pressed, it searches, a little each frame,
 // for the next move of a shortest win from the position in front of the player, and shows it as
-// an arrow over the board and the tutorial's hand, until the player swipes. Nothing of it is
-// reported to the advert service.
+// an arrow over the board and the tutorial's hand, until the player swipes; where no move wins
+// any more, it says so instead. Nothing of it is reported to the advert service.
 class HintController final : public engine::Component {
 public:
     BusLink eventManager;
@@ -38,6 +39,11 @@ public:
     engine::Handle<engine::RectTransform> arrowShaft;
     engine::Handle<engine::RectTransform> arrowHead;
     engine::Handle<TutorialController> tutorial;
+    // Shown, with `noWinText`, when no sequence of moves wins from the position.
+    engine::Handle<engine::Text> noWinLabel;
+    // What the player can do about it: restart for now; once a swipe can be taken back, this is
+    // where the hint offers "undo" instead.
+    std::string noWinText = "No win from here: restart";
     // Without one the game offers no hint.
     HintSearchFactory searchFactory;
     float offerAfterSeconds = 30.0f;
@@ -51,6 +57,8 @@ public:
     bool Thinking() const { return _search != nullptr; }
     // The move the hint shows now.
     std::optional<char> ShownMove() const { return _shown; }
+    // Whether it says now that no move wins.
+    bool ShowsNoWin() const { return _noWin; }
 
 protected:
     // Subscribes at once: the first level is loaded before the first frame.
@@ -64,6 +72,7 @@ private:
     void LevelFailed();
     void Swiped(engine::Vec2 dir);
     void Show(char move);
+    void ShowNoWin();
     void Hide();
     void Refresh();
 
@@ -74,6 +83,7 @@ private:
     bool _offered = false;
     std::unique_ptr<HintSearch> _search;
     std::optional<char> _shown;
+    bool _noWin = false;
 };
 
 }  // namespace Quillmarch

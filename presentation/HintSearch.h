@@ -29,6 +29,9 @@ public:
     virtual bool Step() = 0;
     // Once over: the first move of a shortest win ('U', 'D', 'L' or 'R'), none when no win was found.
     virtual std::optional<char> NextMove() const = 0;
+    // Once over without a move: true when no sequence of moves wins from the position, false when
+    // the search could not tell (it gave up, or the position could not be rebuilt).
+    virtual bool NoWin() const { return false; }
 };
 
 // Starts a search; the game has hints only when it is given one.

@@ -10,13 +10,23 @@ constexpr float kMoveSeconds = 30.0f;
 
 }  // namespace
 
-HintFinder::HintFinder(LevelRef level, std::uint64_t seed, std::string played, int maxMoves)
-    : _level(std::move(level)), _seed(seed), _played(std::move(played)), _maxMoves(maxMoves) {}
+HintFinder::HintFinder(LevelRef level, std::uint64_t seed, std::string played, std::chrono::microseconds stepBudget,
+                       int maxMoves)
+    : _level(std::move(level)), _seed(seed), _played(std::move(played)), _maxMoves(maxMoves), _stepBudget(stepBudget) {}
 
 bool HintFinder::Step() {
+    const auto until = std::chrono::steady_clock::now() + _stepBudget;
+    while (!Slice()) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+    }
+    return true;
+}
+
+bool HintFinder::Slice() {
     if (_over) return true;
     if (!_game) {
-        if (_queue.empty()) {
+        if (_queue.empty() || _states >= MAX_STATES) {
+            _noWin = _queue.empty() && !_cut;
             _over = true;
             return true;
         }
@@ -46,7 +56,10 @@ void HintFinder::Done(Stop stop, const std::string& key) {
         return;
     }
     if (stop != Stop::Ready || !_seen.insert(key).second) return;
-    if (static_cast<int>(_trying.size()) >= _maxMoves) return;
+    if (static_cast<int>(_trying.size()) >= _maxMoves) {
+        _cut = true;
+        return;
+    }
     for (const char* m = kSwipes; *m; ++m) _queue.push_back(_trying + *m);
 }
 

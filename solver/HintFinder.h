@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,27 +15,37 @@
 namespace Quillmarch::solver {
 
 // The in-game hint's search: breadth first from the position reached by `played` with `seed`,
-// a slice of one game at a time, for the first move of a shortest win. Swipes only: the hint
-// shows a swipe.
+// a slice of one game at a time, for the first move of a shortest win, as deep as the level
+// needs. Swipes only: the hint shows a swipe.
 class HintFinder final : public HintSearch {
 public:
-    // Game time one Step plays at most: a few milliseconds of work, a frame's small share.
-    static constexpr float SLICE_SECONDS = 1.0f;
+    // Game time of one slice: a frame's worth.
+    static constexpr float SLICE_SECONDS = 1.0f / 60.0f;
+    // Time of the machine one Step spends at most, beyond the slice it is in: a frame's small share.
+    static constexpr std::chrono::microseconds STEP_BUDGET{4000};
+    // Positions played before the search gives up without an answer.
+    static constexpr int MAX_STATES = 100000;
 
-    HintFinder(LevelRef level, std::uint64_t seed, std::string played, int maxMoves = 8);
+    // `stepBudget` 0: one slice per Step.
+    HintFinder(LevelRef level, std::uint64_t seed, std::string played,
+               std::chrono::microseconds stepBudget = STEP_BUDGET, int maxMoves = std::numeric_limits<int>::max());
 
     bool Step() override;
     std::optional<char> NextMove() const override { return _move; }
+    bool NoWin() const override { return _noWin; }
     // Positions played so far.
     int States() const { return _states; }
 
 private:
+    // One slice of work; true once the search is over.
+    bool Slice();
     void Done(Stop stop, const std::string& key);
 
     LevelRef _level;
     std::uint64_t _seed;
     std::string _played;
     int _maxMoves;
+    std::chrono::microseconds _stepBudget;
     std::deque<std::string> _queue{""};
     std::unordered_set<std::string> _seen;
     std::unique_ptr<SimGame> _game;
@@ -42,6 +54,9 @@ private:
     bool _over = false;
     int _states = 0;
     std::optional<char> _move;
+    // Every position was played without a win; `_cut`: some were left out for the depth limit.
+    bool _noWin = false;
+    bool _cut = false;
 };
 
 }  // namespace Quillmarch::solver

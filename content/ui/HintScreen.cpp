@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "presentation/HintController.h"
 #include "presentation/TutorialController.h"
 #include "presentation/UIController.h"
@@ -47,11 +48,20 @@ void AddHint(engine::Scene& scene, HintSearchFactory search) {
     Paint(head, kArrowColor, engine::ImageShape::PlayIcon).raycastTarget = false;
     arrow.gameObject().SetActive(false);
 
+    // Below the level's number, over the top of the board's view.
+    engine::Text& noWin =
+        Write(Element(*inGame, "HintNoWin", {0.5f, 1}, {0, -230}, {960, 90}), hint.noWinText, 56, palette::kOrange);
+    noWin.autoSize = true;
+    noWin.outlineWidth = 4;
+    noWin.outlineColor = palette::kOutline;
+    noWin.gameObject().SetActive(false);
+
     hint.bulbButton = &bulb.gameObject();
     hint.bulbGlass = &glassImage;
     hint.arrow = &arrow;
     hint.arrowShaft = &shaft;
     hint.arrowHead = &head;
+    hint.noWinLabel = &noWin;
     bulb.gameObject().SetActive(false);
 }
 

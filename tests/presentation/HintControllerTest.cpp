@@ -6,18 +6,22 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "support/PlayFixture.h"
 
 namespace Quillmarch {
 namespace {
 
-// Answers 'D' after three steps, whatever it is asked.
+// Answers `move` after three steps, whatever it is asked; none: no move wins.
 class FakeSearch final : public HintSearch {
 public:
+    explicit FakeSearch(std::optional<char> move) : _move(move) {}
     bool Step() override { return ++_steps >= 3; }
-    std::optional<char> NextMove() const override { return 'D'; }
+    std::optional<char> NextMove() const override { return _move; }
+    bool NoWin() const override { return !_move; }
 
 private:
+    std::optional<char> _move;
     int _steps = 0;
 };
 
@@ -26,7 +30,7 @@ protected:
     void SetUp() override {
         options.hints = [this](const HintRequest& r) {
             requests.push_back(r);
-            return std::make_unique<FakeSearch>();
+            return std::make_unique<FakeSearch>(answer);
         };
     }
     HintController& hint() { return Find<HintController>(); }
@@ -35,6 +39,7 @@ protected:
     void Press() { bulb().GetComponent<engine::Button>()->onClick.Invoke(); }
 
     std::vector<HintRequest> requests;
+    std::optional<char> answer = 'D';
 };
 
 TEST_F(HintControllerTest, OfferedAfterThirtySecondsShowsTheMoveUntilTheNextSwipe) {
@@ -82,6 +87,26 @@ TEST_F(HintControllerTest, OfferedAtOnceWhenTheSameLevelWasLost) {
     bus().RestartGameEvent();
     Step();
     EXPECT_TRUE(bulb().activeSelf());
+}
+
+TEST_F(HintControllerTest, WhereNoMoveWinsItSaysSoUntilTheNextSwipe) {
+    answer.reset();
+    ASSERT_EQ(Play("# # # # #\n# P1 - E3 #\n# - # # #\n# # # # #", 7), "");
+    Step(60 * 31);
+    engine::Text& label = *hint().noWinLabel.Get();
+    EXPECT_FALSE(label.gameObject().activeSelf());
+    Press();
+    Step(5);
+    EXPECT_TRUE(hint().ShowsNoWin());
+    EXPECT_TRUE(label.gameObject().activeSelf());
+    EXPECT_EQ(label.text, "No win from here: restart");
+    EXPECT_FALSE(arrow().activeSelf());
+    // Pressed again, it does not think it over a second time.
+    Press();
+    EXPECT_FALSE(hint().Thinking());
+    Swipe('D');
+    EXPECT_FALSE(hint().ShowsNoWin());
+    EXPECT_FALSE(label.gameObject().activeSelf());
 }
 
 TEST_F(HintControllerTest, WithoutASearchThereIsNoBulb) {

@@ -34,13 +34,32 @@ TEST_F(HintFinderTest, AnswersTheNextMoveOfAShortestWinFromWhereThePlayerStands)
         {"R", std::nullopt},
     };
     for (const auto& [played, expected] : cases) {
-        HintFinder finder(level, 1, played);
+        HintFinder finder(level, 1, played, std::chrono::microseconds{0});
         int steps = 1;
         while (!finder.Step()) ++steps;
         EXPECT_EQ(finder.NextMove(), expected) << played;
+        EXPECT_EQ(finder.NoWin(), !expected) << played;
         EXPECT_GT(steps, finder.States()) << played;  // each game is played over several steps
         EXPECT_TRUE(finder.Step());
     }
+}
+
+TEST_F(HintFinderTest, SaysNoWinOnlyWhenItPlayedEveryPosition) {
+    // 1 soldier against 3, with nothing to collect on the way.
+    LevelRef hopeless;
+    hopeless.levelFile =
+        testsupport::WriteLevelPicture(dir.path(), "# # # # # #\n# P1 - - E3 #\n# # # # # #", 5, problem);
+    ASSERT_TRUE(LoadLevel(hopeless, problem)) << problem;
+    HintFinder everything(hopeless, 1, "");
+    while (!everything.Step()) {}
+    EXPECT_EQ(everything.NextMove(), std::nullopt);
+    EXPECT_TRUE(everything.NoWin());
+
+    // The win takes three moves: one move deep finds nothing, but cannot call it hopeless.
+    HintFinder shallow(level, 1, "", HintFinder::STEP_BUDGET, 1);
+    while (!shallow.Step()) {}
+    EXPECT_EQ(shallow.NextMove(), std::nullopt);
+    EXPECT_FALSE(shallow.NoWin());
 }
 
 // The window's hint starts from the board as it stands when it is settled.
