@@ -24,17 +24,6 @@ using sim::HeadlessReport;
 
 namespace {
 
-// What is wrong with the swipe letters, empty when all are known.
-std::string CheckSwipes(const std::string& swipes) {
-    for (const char letter : swipes) {
-        if (!sim::SwipeDirection(letter) && letter != sim::HeadlessGame::WAIT_TOKEN &&
-            letter != sim::HeadlessGame::UNDO_TOKEN) {
-            return "--swipes " + swipes + ": '" + std::string(1, letter) + "' is not one of U, D, L, R, z or .";
-        }
-    }
-    return {};
-}
-
 HeadlessGame::Settings ToSettings(const HeadlessOptions& options, const std::string& dataDir,
                                   std::optional<TilemapData> sharedLevel) {
     HeadlessGame::Settings s;
@@ -67,6 +56,16 @@ void SayProgressLowered(const std::optional<PlayerData>& before, const std::opti
 }
 
 }  // namespace
+
+std::string CheckSwipes(const std::string& swipes) {
+    for (const char letter : swipes) {
+        if (!sim::SwipeDirection(letter) && letter != sim::HeadlessGame::WAIT_TOKEN &&
+            letter != sim::HeadlessGame::UNDO_TOKEN) {
+            return "--swipes " + swipes + ": '" + std::string(1, letter) + "' is not one of U, D, L, R, z or .";
+        }
+    }
+    return {};
+}
 
 int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
     if (const std::string wrong = CheckSwipes(options.swipes); !wrong.empty()) {

@@ -55,6 +55,10 @@ struct HeadlessOptions {
     std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
 };
 
+// What is wrong with the letters of --swipes, empty when all are known (U, D, L, R, z to undo the
+// last swipe and . for a wait).
+std::string CheckSwipes(const std::string& swipes);
+
 // Builds the game scene without a window and plays it at a fixed frame time as fast as the
 // machine allows. Answers the exit code: 0 for a finished run, whatever its outcome; 1 when the
 // game or its level cannot be set up; 2 for bad options.

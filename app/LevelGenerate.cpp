@@ -3,11 +3,12 @@
 #include <cmath>
 #include <ostream>
 #include <random>
-#include <thread>
 
 #include "app/LevelTools.h"
+#include "app/ProgressLine.h"
 #include "solver/LevelGenerator.h"
 #include "solver/LevelRating.h"
+#include "solver/ParallelMap.h"
 #include "tilemap/LevelFiles.h"
 
 namespace Quillmarch::app {
@@ -48,6 +49,11 @@ int GenerateLevels(const fs::path& dir, const GenerateCommand& command, std::ost
         err << "quillmarch levels generate: --mechanics: " << problem << "\n";
         return 2;
     }
+    if (command.tier.empty() && command.minPar > command.maxMoves) {
+        err << "quillmarch levels generate: --min-par " << command.minPar << " is above --max-moves "
+            << command.maxMoves << ": the solver never tries a sequence that long, so no layout could be kept\n";
+        return 2;
+    }
     options.minPar = command.minPar;
     if (!command.tier.empty()) {
         solver::Tier tier{};
@@ -75,20 +81,46 @@ int GenerateLevels(const fs::path& dir, const GenerateCommand& command, std::ost
     solver::SolveOptions solve;
     solve.maxMoves = command.maxMoves;
     solve.seeds = command.seeds;
-    solve.jobs = std::max(1u, std::thread::hardware_concurrency());
+    solve.jobs = solver::DefaultJobs();
+    ProgressLine progress(err, command.progress);
+    options.progress = [&](int tried, int kept) {
+        progress.Show([&] {
+            return std::to_string(tried) + " of " + std::to_string(command.tries) + " layouts tried, " +
+                   std::to_string(kept) + " of " + std::to_string(command.count) + " levels found";
+        });
+    };
+    // Each level goes into the catalogue as soon as it is found: a stopped run keeps them.
+    int added = 0;
+    int failed = 0;
+    options.found = [&](const solver::Generated& found) {
+        // Only what `levels check` accepts is written.
+        std::vector<std::string> problems;
+        if (!ReadLevelText(LevelToJson(found.level), problems) || !problems.empty()) return true;
+        progress.Clear();
+        out << "par " << found.result.moves.size() << ", moves " << found.result.moves;
+        if (const auto& rating = found.rating) {
+            out << ", " << rating->shortestSolutions << " shortest, " << rating->positions << " positions, "
+                << std::lround(rating->deadEndShare * 100.0) << "% dead ends, random wins " << rating->randomWinShare;
+        }
+        out << "\n";
+        std::vector<TilemapData> level{found.level};
+        failed = AddLevels(dir, level, out, err);
+        if (failed == 0) ++added;
+        return failed == 0;
+    };
     const fs::path candidate = scratch.Path() / "candidate.json";
     solver::LevelRef ref;
     ref.levelFile = candidate;
     solver::ExploreOptions explore;
     explore.maxPositions = command.maxPositions;
-    const auto found = solver::Generate(
+    solver::Generate(
         options,
         [&](const TilemapData& level) {
             std::string error;
             if (!WriteLevelFile(candidate, level, error)) {
-                solver::SolveResult failed;
-                failed.problem = error;
-                return failed;
+                solver::SolveResult unwritten;
+                unwritten.problem = error;
+                return unwritten;
             }
             return solver::Solve(ref, solver::MoveAlphabet(level), solve);
         },
@@ -96,25 +128,10 @@ int GenerateLevels(const fs::path& dir, const GenerateCommand& command, std::ost
         [&](const TilemapData& level, const solver::SolveResult& solved) {
             return solver::RateLevel(ref, solver::MoveAlphabet(level), solved, solve, explore);
         });
-
-    std::vector<TilemapData> levels;
-    for (const auto& [level, result, rating] : found) {
-        // Only what `levels check` accepts is written.
-        std::vector<std::string> problems;
-        if (!ReadLevelText(LevelToJson(level), problems) || !problems.empty()) continue;
-        out << "par " << result.moves.size() << ", moves " << result.moves;
-        if (rating) {
-            out << ", " << rating->shortestSolutions << " shortest, " << rating->positions << " positions, "
-                << std::lround(rating->deadEndShare * 100.0) << "% dead ends, random wins " << rating->randomWinShare;
-        }
-        out << "\n";
-        levels.push_back(level);
-    }
-    if (!levels.empty()) {
-        if (const int code = AddLevels(dir, levels, out, err)) return code;
-    }
-    if (static_cast<int>(levels.size()) < command.count) {
-        err << "quillmarch levels generate: " << levels.size() << " of " << command.count << " levels found "
+    progress.Clear();
+    if (failed) return failed;
+    if (added < command.count) {
+        err << "quillmarch levels generate: " << added << " of " << command.count << " levels found "
             << (command.tier.empty() ? "with a par of " + std::to_string(command.minPar) + " or more"
                                      : "of the " + command.tier + " tier")
             << " in " << command.tries << " layouts; try more (--tries) or another --seed\n";

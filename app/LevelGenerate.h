@@ -20,11 +20,14 @@ struct GenerateCommand {
     int tries = 300;
     int maxMoves = 10;
     int seeds = 32;
+    // Rewrites a line on `err` with how far the search is (for a terminal).
+    bool progress = false;
 };
 
 // `levels generate`: searches random layouts with the level solver and adds those whose robust
-// par reaches the minimum to the catalogue in `dir`, longest first, each with its par. Answers 0
-// when it found `count` of them, 1 when it found fewer (it adds those it found), 2 for bad options.
+// par reaches the minimum to the catalogue in `dir`, each with its par, as soon as each is found.
+// Answers 0 when it found `count` of them, 1 when it found fewer (it adds those it found), 2 for
+// bad options (also a minimum par above the longest sequence the solver tries).
 int GenerateLevels(const std::filesystem::path& dir, const GenerateCommand& command, std::ostream& out,
                    std::ostream& err);
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/LevelCodeTools.h"
+#include "app/ProgressLine.h"
 #include "content/LevelAssets.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/FolderLock.h"
@@ -151,7 +152,7 @@ CLI::App* AddLevelsCommand(CLI::App& cli, LevelToolOptions& options) {
     solve->add_flag("--all", s.all, "Every active level of the catalogue")->excludes(target);
     solve->add_option("--max-moves", s.maxMoves, "Longest sequence tried, waits included (default 12)")
         ->check(CLI::Range(1, 40));
-    solve->add_option("--jobs", s.jobs, "Levels solved side by side (default: one per core)")
+    solve->add_option("--jobs", s.jobs, "Searches run side by side (default and most: one per core)")
         ->check(CLI::Range(1, 256));
     solve->add_option("--seeds", s.seeds, "A win counts when it wins with every seed 1..N (default 32)")
         ->check(CLI::Range(1, 1000));
@@ -161,6 +162,24 @@ CLI::App* AddLevelsCommand(CLI::App& cli, LevelToolOptions& options) {
                     "Also rate each level: shortest solutions, positions, dead ends, random wins, first move");
     solve->add_option("--max-positions", s.maxPositions, "Positions a rating looks at (default 20000)")
         ->check(CLI::Range(1L, 10000000L));
+    const auto budget = [](CLI::App* sub, long& states, double& seconds) {
+        sub->add_option("--max-states", states,
+                        "Positions a search plays before it gives up (default " +
+                            std::to_string(solver::SolveOptions::DEFAULT_MAX_STATES) + ")")
+            ->check(CLI::Range(1L, 1000000000L));
+        sub->add_option("--max-seconds", seconds,
+                        "Seconds of the machine's time a search takes before it gives up (default " +
+                            std::to_string(static_cast<int>(solver::SolveOptions::DEFAULT_MAX_SECONDS)) + ")")
+            ->check(CLI::Range(0.001, 86400.0));
+    };
+    budget(solve, s.maxStates, s.maxSeconds);
+    auto* hint = levels->add_subcommand("hint", "The next move of a shortest win from the position after some swipes");
+    HintCommand& h = options.hint;
+    hint->add_option("level", h.target, "A level id, or a record file")->required();
+    hint->add_option("--swipes", h.swipes, "Moves made so far, as run --swipes takes them: U, D, L, R, and . to wait");
+    hint->add_option("--seed", h.seed, "Seed of the game played (default 1, as run --headless)");
+    hint->add_flag("--json", h.json, "One JSON object instead of a line of text");
+    budget(hint, h.maxStates, h.maxSeconds);
     auto* generate = levels->add_subcommand("generate", "Add random layouts whose shortest robust win is long");
     GenerateCommand& g = options.generate;
     generate->add_option("--mechanics", g.mechanics,
@@ -186,7 +205,7 @@ CLI::App* AddLevelsCommand(CLI::App& cli, LevelToolOptions& options) {
     auto* decode = levels->add_subcommand("decode", "Show the level of a share code, or write its record");
     decode->add_option("code", options.target, "The share code")->required();
     decode->add_option("-o,--output", options.output, "Write the level's record to this file instead");
-    for (CLI::App* sub : {check, show, import, fresh, solve, generate, code, decode}) sub->fallthrough();
+    for (CLI::App* sub : {check, show, import, fresh, solve, hint, generate, code, decode}) sub->fallthrough();
     return levels;
 }
 
@@ -196,8 +215,17 @@ int RunLevelsCommand(const CLI::App& levelsCommand, const LevelToolOptions& opti
     if (levelsCommand.got_subcommand("check")) return CheckLevels(dir, out, options.checkSolve);
     if (levelsCommand.got_subcommand("show")) return ShowLevel(dir, options.target, out, err);
     if (levelsCommand.got_subcommand("import")) return ImportLevel(dir, options.target, out, err);
-    if (levelsCommand.got_subcommand("solve")) return SolveLevels(dir, options.solve, out, err);
-    if (levelsCommand.got_subcommand("generate")) return GenerateLevels(dir, options.generate, out, err);
+    if (levelsCommand.got_subcommand("solve")) {
+        SolveCommand solve = options.solve;
+        solve.progress = ProgressLine::ErrorIsTerminal();
+        return SolveLevels(dir, solve, out, err);
+    }
+    if (levelsCommand.got_subcommand("hint")) return HintLevel(dir, options.hint, out, err);
+    if (levelsCommand.got_subcommand("generate")) {
+        GenerateCommand generate = options.generate;
+        generate.progress = ProgressLine::ErrorIsTerminal();
+        return GenerateLevels(dir, generate, out, err);
+    }
     if (levelsCommand.got_subcommand("code")) return PrintLevelCode(dir, options.target, out, err);
     if (levelsCommand.got_subcommand("decode")) return DecodeLevel(options.target, options.output, out, err);
     return NewLevel(dir, out, err);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/LevelGenerate.h"
+#include "app/LevelHint.h"
 #include "app/LevelSolve.h"
 #include "tilemap/TilemapData.h"
 
@@ -25,14 +26,15 @@ struct LevelToolOptions {
     // `decode`: the record file to write instead of showing the level.
     std::optional<std::string> output;
     SolveCommand solve;
+    HintCommand hint;
     GenerateCommand generate;
     // `check`: also solve every active level and report the ones that cannot be won, or only
     // with some seeds.
     bool checkSolve = false;
 };
 
-// Adds `levels` with its subcommands check, show, import, new, solve, generate, code and decode;
-// answers the `levels` command.
+// Adds `levels` with its subcommands check, show, import, new, solve, hint, generate, code and
+// decode; answers the `levels` command.
 CLI::App* AddLevelsCommand(CLI::App& cli, LevelToolOptions& options);
 // Runs the subcommand that was parsed; answers the exit code.
 int RunLevelsCommand(const CLI::App& levelsCommand, const LevelToolOptions& options, std::ostream& out,

@@ -312,6 +312,7 @@ std::vector<Generated> Generate(const GenerateOptions& options,
     const int minPar = targets ? targets->minPar : options.minPar;
     std::vector<Generated> kept;
     for (int i = 0; i < options.tries && static_cast<int>(kept.size()) < options.count; ++i) {
+        if (options.progress) options.progress(i, static_cast<int>(kept.size()));
         TilemapData level = RandomLayout(options.mechanics, draws);
         SolveResult result = solve(level);
         if (!result.solvable || result.fragile) continue;
@@ -325,6 +326,7 @@ std::vector<Generated> Generate(const GenerateOptions& options,
         }
         level.par = static_cast<std::int32_t>(par);
         kept.push_back({std::move(level), std::move(result), rating});
+        if (options.found && !options.found(kept.back())) break;
     }
     std::stable_sort(kept.begin(), kept.end(), [](const Generated& a, const Generated& b) {
         return a.result.moves.size() > b.result.moves.size();

@@ -58,6 +58,13 @@ TierTargets TargetsOf(Tier tier);
 // Why a level of `par` moves rated so falls short of the targets; empty when it meets them.
 std::string MissedTarget(const TierTargets& targets, int par, const LevelRating& rating);
 
+struct Generated {
+    TilemapData level;
+    SolveResult result;
+    // With a tier: the measures the level met it with.
+    std::optional<LevelRating> rating;
+};
+
 struct GenerateOptions {
     std::vector<Mechanic> mechanics;
     int minPar = 4;
@@ -67,13 +74,11 @@ struct GenerateOptions {
     int count = 1;
     // Layouts tried before the search gives up.
     int tries = 300;
-};
-
-struct Generated {
-    TilemapData level;
-    SolveResult result;
-    // With a tier: the measures the level met it with.
-    std::optional<LevelRating> rating;
+    // Told of each level as soon as it is found, so that a stopped search keeps what it found;
+    // false stops the search.
+    std::function<bool(const Generated&)> found;
+    // Told before each layout how many were tried so far and how many kept.
+    std::function<void(int tried, int kept)> progress;
 };
 
 // The measures of a solved layout; none when it cannot be rated.

@@ -1,6 +1,7 @@
 #include "solver/Solver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -53,13 +54,18 @@ Played PlayMoves(const LevelRef& level, std::uint64_t seed, const std::string& m
 std::string MoveAlphabet(const TilemapData& level) { return CanRestage(level) ? "UDLR" : "UDLR."; }
 
 std::vector<std::uint64_t> LosingSeeds(const LevelRef& level, const std::string& moves, const SolveOptions& options) {
-    const auto seeds = static_cast<std::size_t>(std::max(options.seeds, 0));
-    const auto won = ParallelMap<char>(seeds, options.jobs, [&](std::size_t i) {
-        return PlayMoves(level, i + 1, moves, options).stop == Stop::Won ? 1 : 0;
+    std::vector<std::uint64_t> seeds;
+    if (options.searchSeedOnly) {
+        seeds.push_back(options.searchSeed);
+    } else {
+        for (int seed = 1; seed <= options.seeds; ++seed) seeds.push_back(static_cast<std::uint64_t>(seed));
+    }
+    const auto won = ParallelMap<char>(seeds.size(), options.jobs, [&](std::size_t i) {
+        return PlayMoves(level, seeds[i], moves, options).stop == Stop::Won ? 1 : 0;
     });
     std::vector<std::uint64_t> losing;
-    for (std::size_t i = 0; i < seeds; ++i) {
-        if (!won[i]) losing.push_back(i + 1);
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        if (!won[i]) losing.push_back(seeds[i]);
     }
     return losing;
 }
@@ -72,6 +78,7 @@ namespace {
 // there is replayed whole with every seed before it is reported.
 void FindFragileWin(const LevelRef& level, const std::vector<Node>& lost, const SolveOptions& options,
                     SolveResult& result) {
+    if (options.searchSeedOnly) return;
     const auto seeds = static_cast<std::size_t>(std::max(options.seeds, 0));
     for (const Node& node : lost) {
         if (result.fragile || (result.solvable && node.moves.size() >= result.moves.size())) return;
@@ -84,7 +91,7 @@ void FindFragileWin(const LevelRef& level, const std::vector<Node>& lost, const 
         std::vector<std::uint64_t> losing = LosingSeeds(level, node.moves, options);
         if (losing.size() < seeds) {
             result.fragile = true;
-            result.fragileMoves = node.moves;
+            result.fragileMoves = node.moves.substr(options.after.size());
             result.losingSeeds = std::move(losing);
         }
     }
@@ -98,15 +105,33 @@ namespace {
 SolveResult Search(const LevelRef& level, const std::string& alphabet, const SolveOptions& options, bool restage,
                    bool& modelFailed) {
     SolveResult result;
-    const Played start = PlayMoves(level, options.searchSeed, "", options);
+    const auto began = std::chrono::steady_clock::now();
+    const auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    };
+    // The level's own start needs no restaging: its games start there anyway.
+    const Played start = PlayNode(level, options.searchSeed, Node{options.after, nullptr, 0},
+                                  restage && !options.after.empty(), options);
     if (!start.problem.empty()) {
         result.problem = start.problem;
         return result;
     }
+    result.start = start.stop;
+    if (start.stop == Stop::Won) result.solvable = true;
+    if (start.stop != Stop::Ready) return result;
     std::unordered_set<std::string> seen{start.key};
-    std::vector<Node> layer{Node{}};
+    std::vector<Node> layer{start.settled ? Node{options.after, start.settled, options.after.size()}
+                                          : Node{options.after, nullptr, 0}};
     std::vector<Node> lost;
-    for (int depth = 1; depth <= options.maxMoves && !layer.empty() && !result.solvable; ++depth) {
+    const auto overBudget = [&] {
+        if (result.states >= options.maxStates)
+            result.gaveUp = "states";
+        else if (seconds() >= options.maxSeconds)
+            result.gaveUp = "time";
+        return !result.gaveUp.empty();
+    };
+    for (int depth = 1; depth <= options.maxMoves && !layer.empty() && !result.solvable && result.gaveUp.empty();
+         ++depth) {
         std::vector<Node> children;
         for (const Node& parent : layer) {
             for (const char move : alphabet) children.push_back(Node{parent.moves + move, parent.from, parent.since});
@@ -115,8 +140,10 @@ SolveResult Search(const LevelRef& level, const std::string& alphabet, const Sol
         // Games are played side by side a batch at a time, then looked at in order, as one by one;
         // the batch that holds the win is the last.
         const std::size_t batch = std::max<std::size_t>(16, options.jobs * 8);
-        for (std::size_t from = 0; from < children.size() && !result.solvable; from += batch) {
-            const std::size_t count = std::min(batch, children.size() - from);
+        for (std::size_t from = 0, count = 0; from < children.size() && !result.solvable; from += count) {
+            if (overBudget()) break;
+            count =
+                std::min({batch, children.size() - from, static_cast<std::size_t>(options.maxStates - result.states)});
             const auto outcomes = ParallelMap<Played>(count, options.jobs, [&](std::size_t i) {
                 return PlayNode(level, options.searchSeed, children[from + i], restage, options);
             });
@@ -128,14 +155,16 @@ SolveResult Search(const LevelRef& level, const std::string& alphabet, const Sol
                     std::vector<std::uint64_t> losing = LosingSeeds(level, child.moves, options);
                     if (losing.empty()) {
                         result.solvable = true;
-                        result.moves = child.moves;
-                    } else if (child.from && losing.size() == static_cast<std::size_t>(options.seeds)) {
+                        result.moves = child.moves.substr(options.after.size());
+                    } else if (child.from &&
+                               losing.size() ==
+                                   (options.searchSeedOnly ? 1u : static_cast<std::size_t>(options.seeds))) {
                         // A win from a restaged position that the whole game never makes.
                         modelFailed = true;
                         return result;
-                    } else if (!result.fragile) {
+                    } else if (!result.fragile && !options.searchSeedOnly) {
                         result.fragile = true;
-                        result.fragileMoves = child.moves;
+                        result.fragileMoves = child.moves.substr(options.after.size());
                         result.losingSeeds = std::move(losing);
                     }
                 } else if (played.stop == Stop::Lost) {
@@ -148,9 +177,13 @@ SolveResult Search(const LevelRef& level, const std::string& alphabet, const Sol
                     next.push_back(std::move(child));
                 }
             }
+            if (options.progress) options.progress(result.states, depth, seconds());
         }
         layer = std::move(next);
     }
+    // Gave up: what was found so far says nothing.
+    if (!result.gaveUp.empty() && !result.solvable) return result;
+    result.gaveUp.clear();
     // A fragile win as long as the safe one does not make the shortest win depend on the seed.
     if (result.fragile && result.solvable && result.fragileMoves.size() >= result.moves.size()) {
         result.fragile = false;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,17 @@ struct SolveOptions {
     // Plays the moves after a settled position from that position laid out as a level, instead of
     // replaying the level from its start; every win found is still replayed whole.
     bool restage = true;
+    // Moves made before the search: it looks for the shortest win from where they lead.
+    std::string after;
+    // A win counts when it wins with `searchSeed` alone: the hint answers for one player's game.
+    bool searchSeedOnly = false;
+    // The search gives up after this many positions, or this many seconds of the machine's time.
+    long maxStates = DEFAULT_MAX_STATES;
+    double maxSeconds = DEFAULT_MAX_SECONDS;
+    static constexpr long DEFAULT_MAX_STATES = 1000000;
+    static constexpr double DEFAULT_MAX_SECONDS = 120.0;
+    // Told how far the search is, from the thread that runs it, after each batch of positions.
+    std::function<void(long states, int depth, double seconds)> progress;
 };
 
 struct SolveResult {
@@ -38,16 +50,21 @@ struct SolveResult {
     std::vector<std::uint64_t> losingSeeds;
     // Positions reached by the search.
     long states = 0;
+    // The budget ran out before the search could tell: "states" or "time"; empty otherwise.
+    std::string gaveUp;
+    // Where `after` left the game: Ready, or Won or Lost already (nothing searched), or Stuck.
+    Stop start = Stop::Ready;
 };
 
 // The moves worth trying: the four swipes, and a wait where the level has hazards in motion.
 std::string MoveAlphabet(const TilemapData& level);
 
-// The seeds among 1..seeds with which `moves` does not win.
+// The seeds among 1..seeds (or the search seed alone) with which `moves` does not win.
 std::vector<std::uint64_t> LosingSeeds(const LevelRef& level, const std::string& moves, const SolveOptions& options);
 
-// Breadth-first search for the shortest winning sequence of moves from `alphabet`, playing every
-// sequence in the full game and pruning positions reached before.
+// Breadth-first search for the shortest winning sequence of moves from `alphabet` (after
+// `options.after`, which `moves` leaves out), playing every sequence in the full game and pruning
+// positions reached before.
 SolveResult Solve(const LevelRef& level, const std::string& alphabet, const SolveOptions& options);
 
 }  // namespace Quillmarch::solver

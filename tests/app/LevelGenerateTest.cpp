@@ -51,7 +51,13 @@ TEST(LevelGenerate, RefusesUnknownMechanicsAndSaysWhenItFindsTooFew) {
 
     err.str("");
     command.mechanics = "walls";
-    command.minPar = 30;
+    command.minPar = 11;
+    command.maxMoves = 10;
+    EXPECT_EQ(GenerateLevels(dir.path(), command, out, err), 2);
+    EXPECT_NE(err.str().find("--min-par 11 is above --max-moves 10"), std::string::npos) << err.str();
+
+    err.str("");
+    command.minPar = 10;
     command.tries = 3;
     EXPECT_EQ(GenerateLevels(dir.path(), command, out, err), 1);
     EXPECT_NE(err.str().find("0 of 1 levels found"), std::string::npos) << err.str();

@@ -27,8 +27,9 @@ protected:
         }
     }
     enum Flags { None = 0, All = 1, Json = 2, WritePar = 4 };
-    int Solve(std::string target, int flags = None) {
+    int Solve(std::string target, int flags = None, long maxStates = solver::SolveOptions::DEFAULT_MAX_STATES) {
         SolveCommand command;
+        command.maxStates = maxStates;
         command.target = std::move(target);
         command.all = flags & All;
         command.json = flags & Json;
@@ -97,13 +98,25 @@ TEST_F(LevelSolveTest, CheckWithSolveReportsTheLevelThatCannotBeWon) {
     EXPECT_EQ(out.str(), (dir / "Level_2.json").string() + ": cannot be won within 12 moves\n");
 }
 
+TEST_F(LevelSolveTest, ALevelOutOfBudgetIsNeitherSolvableNorNotAndExitsWithThree) {
+    EXPECT_EQ(Solve("2", Json, 3), 3);
+    const json line = Lines().at(0);
+    EXPECT_EQ(line["solvable"], nullptr);
+    EXPECT_EQ(line["gaveUp"], "states");
+    EXPECT_FALSE(line.contains("par"));
+    EXPECT_EQ(Solve("2", None, 3), 3);
+    EXPECT_NE(out.str().find("level 2 (Level_2.json): gave up after 3 positions (--max-states)"), std::string::npos)
+        << out.str();
+}
+
 TEST_F(LevelSolveTest, BadOptionsExitWithTwo) {
     EXPECT_EQ(Solve(""), 2);
     EXPECT_EQ(Solve("1", All), 2);
     EXPECT_EQ(Solve("9"), 2);
     EXPECT_NE(err.str().find("no level with id 9"), std::string::npos) << err.str();
     EXPECT_EQ(Solve((dir / "missing.json").string()), 2);
-    for (const char* args : {"levels solve 1 --seeds 0", "levels solve --all --jobs x", "levels solve 1 --all"}) {
+    for (const char* args : {"levels solve 1 --seeds 0", "levels solve --all --jobs x", "levels solve 1 --all",
+                             "levels solve 1 --max-states 0", "levels solve 1 --max-seconds -1"}) {
         EXPECT_EQ(testsupport::RunQuillmarch(args).exitCode, 2) << args;
     }
 }

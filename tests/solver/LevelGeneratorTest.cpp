@@ -200,6 +200,16 @@ TEST(LevelGenerator, KeepsOnlyLongEnoughWinsLongestFirstWithTheirPar) {
     }
     EXPECT_EQ(LevelToJson(Generate(options, solve)[0].level), LevelToJson(found[0].level));
 
+    // Each is handed on as it is found; a refusal stops the search there.
+    int told = 0;
+    options.found = [&](const Generated& g) {
+        EXPECT_EQ(g.level.par, static_cast<std::int32_t>(g.result.moves.size()));
+        return ++told < 2;
+    };
+    EXPECT_EQ(Generate(options, solve).size(), 2u);
+    EXPECT_EQ(told, 2);
+    options.found = nullptr;
+
     options.tries = 30;
     EXPECT_TRUE(Generate(options, [](const TilemapData&) { return SolveResult{}; }).empty());
 }
