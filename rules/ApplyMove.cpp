@@ -201,21 +201,30 @@ private:
 
     bool ColliderThere(int until) const { return until < 0 || until >= _frame; }
 
-    // The army ray: another listed army ahead whose collider it reaches first.
-    std::optional<int> ArmyAhead(int self, const Slide& s) const {
+    // The army ray: another listed army ahead whose collider it reaches first. A tie between a
+    // listed army and one leaving (merged or dead, its collider not yet gone) is the physics'
+    // to break.
+    std::optional<int> ArmyAhead(int self, const Slide& s) {
         const Vec origin = _armies[static_cast<std::size_t>(self)].position;
         const float length = RayLength(s, origin, _t.armyRayDistance);
         std::optional<float> best;
         int found = -1;
+        bool tie = false;
         for (std::size_t i = 0; i < _armies.size(); ++i) {
             const SimArmy& other = _armies[i];
             if (!other.listed && !ColliderThere(other.colliderUntil)) continue;
             const auto f = RayCircle(origin, s.dir, length, other.position, _t.colliderRadius);
-            if (f && (!best || *f < *best)) {
+            if (!f) continue;
+            if (best && std::abs(*f - *best) < 1e-4f &&
+                other.listed != _armies[static_cast<std::size_t>(found)].listed) {
+                tie = true;
+            }
+            if (!best || *f < *best) {
                 best = f;
                 found = static_cast<int>(i);
             }
         }
+        if (tie) _exact = false;
         if (found < 0 || found == self || !_armies[static_cast<std::size_t>(found)].listed) return std::nullopt;
         return found;
     }

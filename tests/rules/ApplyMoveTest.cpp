@@ -41,8 +41,8 @@ TEST(ApplyMove, PlaysTheGamesRulesAsTheGameDoes) {
          "going armies: 2,2x2 enemies: 9,9x1 power-ups: spent:"},
         {"a sticky tile stops an army and hides the enemy beyond it", "P2 *  E1 #", "R",
          "going armies: 1,0x2 enemies: 2,0x1 9,9x1 power-ups: spent:"},
-        {"a starting army stands on its mine, which goes off at once", "M2P3 -  #", "R",
-         "going armies: 1,0x1 enemies: 9,9x1 power-ups: spent: 0,0"},
+        {"a starting army sets off the mine it stands on before the first swipe", "M2P3 #\n-  -", "R",
+         "going armies: 0,0x1 enemies: 9,9x1 power-ups: spent: 0,0"},
         {"beating the last enemy wins", "P4 -  E3", "R", "won"},
         {"losing the last army loses", "P2 -  E3\nE1", "R", "lost"},
     };

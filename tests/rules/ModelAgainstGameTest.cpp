@@ -7,6 +7,7 @@
 #include "rules/ApplyMove.h"
 #include "sim/BoardPosition.h"
 #include "sim/HeadlessGame.h"
+#include "sim/ModelBoard.h"
 #include "support/ModelPosition.h"
 #include "support/ShippedSolutions.h"
 #include "tilemap/LevelNotation.h"
@@ -22,6 +23,14 @@ struct Compared {
     int exactMoves = 0;
     std::string failure;
 };
+
+// The game's own board, read for the model, holds what the model's does.
+bool SameAsGame(sim::HeadlessGame& game, const Board& board) {
+    std::optional<Board> read = sim::ModelBoard(*game.Engine().scenes().current(), board.layout);
+    if (!read) return false;
+    read->hazardFrames = board.hazardFrames;
+    return *read == board;
+}
 
 // Plays `moves` in the game and in the model side by side, comparing after every move for as
 // long as the model calls its answers exact.
@@ -41,7 +50,22 @@ Compared PlayBoth(sim::HeadlessGame::Settings settings, const std::string& moves
     }
     Board board = StartBoard(*level);
     Outcome outcome = OutcomeOf(board);
-    game->StepUntilSettled();
+    // The mines under starting armies go off within the first frames of play, and the armies they
+    // kill are gone a moment later, before a player's first swipe.
+    game->Wait(1.0f);
+    if (outcome != Outcome::Going) {
+        if (GamePosition(*game).Text(true) != ModelPosition(board, outcome).Text(true)) {
+            out.failure = "the start differs: game " + GamePosition(*game).Text(false) + ", model " +
+                          ModelPosition(board, outcome).Text(false);
+        }
+        return out;
+    }
+    // Blades and obstacles may have cut soldiers down meanwhile: the first move says so.
+    if (!board.layout->HasMovingHazards() && !SameAsGame(*game, board)) {
+        out.failure =
+            "the start differs\n" + GamePosition(*game).Text(false) + "\n" + ModelPosition(board, outcome).Text(false);
+        return out;
+    }
     std::string played;
     for (const char letter : moves) {
         if (outcome != Outcome::Going) break;
@@ -67,6 +91,10 @@ Compared PlayBoth(sim::HeadlessGame::Settings settings, const std::string& moves
         if (std::getenv("QM_MODEL_VERBOSE")) std::cout << played << "  " << got << "\n";
         if (want != got) {
             out.failure = "after " + played + "\n  game:  " + want + "\n  model: " + got;
+            return out;
+        }
+        if (!decided && !SameAsGame(*game, result.board)) {
+            out.failure = "after " + played + " the game's board as the model reads it differs";
             return out;
         }
         board = result.board;
@@ -138,8 +166,18 @@ TilemapData RandomLevel(std::mt19937& random) {
             level.UpdateTile(x, y, tile, object);
         }
     }
-    if (!player) level.UpdateTile(0, 0, {TileType::Tile, 0}, {TileObjectType::Player, pick(1, 6)});
-    if (!enemy) level.UpdateTile(width - 1, height - 1, {TileType::Tile, 0}, {TileObjectType::Enemy, pick(1, 6)});
+    // The first free cell gets a missing army, the last one a missing enemy.
+    const auto place = [&](bool first, TileObjectType type) {
+        for (int i = 0; i < width * height; ++i) {
+            const int at = first ? i : width * height - 1 - i;
+            const TileData cell = level.GetTile(at / height, at % height, false);
+            if (cell.tileObjectData.objectType != TileObjectType::None) continue;
+            level.UpdateTile(cell.x, cell.y, {TileType::Tile, 0}, {type, pick(1, 6)});
+            return;
+        }
+    };
+    if (!player) place(true, TileObjectType::Player);
+    if (!enemy) place(false, TileObjectType::Enemy);
     if (pick(0, 9) == 0) level.obstacles.push_back({0, height - 1, width - 1, height - 1});
     return level;
 }
