@@ -169,7 +169,7 @@ void HintController::Show(char move) {
 void HintController::ShowNoWin() {
     _noWin = true;
     if (engine::Text* label = noWinLabel.Get()) {
-        label->text = noWinText;
+        label->text = _moves.empty() ? noWinRestartText : noWinUndoText;
         label->gameObject().SetActive(true);
     }
 }

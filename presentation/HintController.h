@@ -39,11 +39,11 @@ public:
     engine::Handle<engine::RectTransform> arrowShaft;
     engine::Handle<engine::RectTransform> arrowHead;
     engine::Handle<TutorialController> tutorial;
-    // Shown, with `noWinText`, when no sequence of moves wins from the position.
+    // Shown when no sequence of moves wins from the position, with what the player can do about
+    // it: take a swipe back when there is one, else restart.
     engine::Handle<engine::Text> noWinLabel;
-    // What the player can do about it: restart for now; once a swipe can be taken back, this is
-    // where the hint offers "undo" instead.
-    std::string noWinText = "No win from here: restart";
+    std::string noWinUndoText = "No win from here: undo";
+    std::string noWinRestartText = "No win from here: restart";
     // Without one the game offers no hint.
     HintSearchFactory searchFactory;
     float offerAfterSeconds = 30.0f;

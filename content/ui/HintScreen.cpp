@@ -49,8 +49,8 @@ void AddHint(engine::Scene& scene, HintSearchFactory search) {
     arrow.gameObject().SetActive(false);
 
     // Below the level's number, over the top of the board's view.
-    engine::Text& noWin =
-        Write(Element(*inGame, "HintNoWin", {0.5f, 1}, {0, -230}, {960, 90}), hint.noWinText, 56, palette::kOrange);
+    engine::Text& noWin = Write(Element(*inGame, "HintNoWin", {0.5f, 1}, {0, -230}, {960, 90}), hint.noWinRestartText,
+                                56, palette::kOrange);
     noWin.autoSize = true;
     noWin.outlineWidth = 4;
     noWin.outlineColor = palette::kOutline;

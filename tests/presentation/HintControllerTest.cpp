@@ -107,6 +107,12 @@ TEST_F(HintControllerTest, WhereNoMoveWinsItSaysSoUntilTheNextSwipe) {
     Swipe('D');
     EXPECT_FALSE(hint().ShowsNoWin());
     EXPECT_FALSE(label.gameObject().activeSelf());
+    // With a swipe made, taking it back is the way out.
+    Settle();
+    Press();
+    Step(5);
+    EXPECT_TRUE(label.gameObject().activeSelf());
+    EXPECT_EQ(label.text, "No win from here: undo");
 }
 
 TEST_F(HintControllerTest, WithoutASearchThereIsNoBulb) {
