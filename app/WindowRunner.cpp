@@ -11,7 +11,10 @@
 #include "content/Game.h"
 #include "content/looks/AppIcon.h"
 #include "content/looks/GameSounds.h"
+#include "core/BusLink.h"
+#include "core/EventManager.h"
 #include "engine/Engine.h"
+#include "engine/platform/AdaptivePixelRatio.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/Page.h"
 #include "engine/services/Random.h"
@@ -23,6 +26,7 @@
 #if QM_HAS_RENDER
 #include <SDL2/SDL.h>
 
+#include "engine/graphics/Camera.h"
 #include "engine/render/ScreenRenderer.h"
 #include "engine/render/SdlAudio.h"
 #include "engine/render/SdlInput.h"
@@ -65,7 +69,11 @@ void MatchScreen(engine::Screen& screen, const engine::Window& window) {
     screen.height = std::max(window.pixelHeight(), 1);
     screen.orientation =
         screen.width > screen.height ? engine::ScreenOrientation::Landscape : engine::ScreenOrientation::Portrait;
+    // Window points are the platform's density-independent unit: CSS pixels in a browser.
+    screen.pixelsPerDp = window.pixelsPerPoint().x;
 }
+
+bool PlayingALevel(GameState state) { return state == GameState::Playing || state == GameState::Moving; }
 
 // The hint searches in games of its own, from the same catalogue: from the board as it stands
 // when it is settled, else by replaying the player's seed and swipes.
@@ -95,6 +103,11 @@ struct WindowGame {
     std::unique_ptr<engine::SdlAudio> audio;
     engine::SdlInput input{context.input};
     bool shown = false;
+    // In a browser: the canvas's pixel ratio, lowered while frames run long.
+    std::optional<engine::platform::AdaptivePixelRatio> drawingRatio;
+    // What the page was last told, so that it hears only of changes.
+    std::optional<std::pair<engine::Color, engine::Color>> shownColours;
+    GameState shownState = GameState::None;
     // Set: ends after the first frame, saying how long it took since then.
     std::optional<std::chrono::steady_clock::time_point> firstFrameTime;
     std::ostream* out = nullptr;
@@ -104,12 +117,18 @@ struct WindowGame {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) running = false;
+            if (event.type == SDL_WINDOWEVENT &&
+                (event.window.event == SDL_WINDOWEVENT_HIDDEN || event.window.event == SDL_WINDOWEVENT_MINIMIZED)) {
+                ++context.screen.hides;
+            }
             input.Feed(event, window->pixelsPerPoint(), window->pixelWidth(), window->pixelHeight());
         }
         MatchScreen(context.screen, *window);
         engine.Frame(seconds);
         if (audio) audio->Pump(context.audio);
         window->Present();
+        if (drawingRatio && drawingRatio->AddFrame(seconds)) engine::platform::SetDrawingRatio(drawingRatio->ratio());
+        TellPage();
         if (!shown && renderer->framesDrawn() > 0) {
             engine::platform::NoteFirstFrameDrawn();
             shown = true;
@@ -123,6 +142,29 @@ struct WindowGame {
             }
         }
         return running;
+    }
+
+    // The page's colours follow the picture's sky; it keeps the screen awake while a level is
+    // played and asks to keep its storage after a win.
+    void TellPage() {
+        if (const engine::Scene* scene = engine.scene()) {
+            if (const engine::Camera* camera = engine::Camera::Main(*scene)) {
+                const std::pair colours{camera->backgroundColor, camera->backgroundBottomColor};
+                const auto same = [](engine::Color a, engine::Color b) {
+                    return engine::platform::CssColour(a) == engine::platform::CssColour(b);
+                };
+                if (!shownColours || !same(shownColours->first, colours.first) ||
+                    !same(shownColours->second, colours.second)) {
+                    engine::platform::ShowScreenColours(colours.first, colours.second);
+                    shownColours = colours;
+                }
+            }
+        }
+        const GameState state = BusLink(EventManager::Instance(context)).Ask(&EventManager::OnGetGameState);
+        if (state == shownState) return;
+        if (PlayingALevel(state) != PlayingALevel(shownState)) engine::platform::NotePlaying(PlayingALevel(state));
+        if (state == GameState::GameEndedVictory) engine::platform::NoteLevelWon();
+        shownState = state;
     }
 
     // Once the first frame is shown: finding a sound device can take a good part of a second,
@@ -168,6 +210,11 @@ int RunWindow(const HeadlessOptions& given, std::ostream& out, std::ostream& err
         return 1;
     }
 
+    // In a browser the canvas is drawn at a pixel ratio of the game's choosing.
+    if (const float device = engine::platform::DevicePixelRatio(); device > 0) {
+        game->drawingRatio.emplace(device, static_cast<float>(SettingsController::MaxPixelRatio(context)));
+        engine::platform::SetDrawingRatio(game->drawingRatio->ratio());
+    }
     std::string error;
     game->window = engine::Window::Open({}, error);
     if (!game->window) return Headless(options, out, err, error);

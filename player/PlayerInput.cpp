@@ -10,6 +10,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/JsonFile.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LongPressTrigger.h"
 #include "engine/ui/UiEventSystem.h"
 #include "tilemap/Tiles.h"
 
@@ -47,6 +49,42 @@ void PlayerInput::Awake() {
 
 void PlayerInput::Start() {
     if (!currentCamera) currentCamera = engine::Camera::Main(scene());
+    // Keys are the way to play for those who cannot swipe.
+    if (engine::UiEventSystem* ui = engine::UiEventSystem::Find(scene())) {
+        ui->onKeyPressed.AddListener([self = engine::Handle<PlayerInput>(this)](engine::Key key) {
+            if (self && self->enabled()) self->OnMoveKeyPressed(key);
+        });
+    }
+}
+
+std::optional<engine::Vec2> PlayerInput::KeyDirection(engine::Key key) {
+    switch (key) {
+        case engine::Key::UpArrow:
+        case engine::Key::W:
+            return engine::Vec2{0, 1};
+        case engine::Key::DownArrow:
+        case engine::Key::S:
+            return engine::Vec2{0, -1};
+        case engine::Key::LeftArrow:
+        case engine::Key::A:
+            return engine::Vec2{-1, 0};
+        case engine::Key::RightArrow:
+        case engine::Key::D:
+            return engine::Vec2{1, 0};
+        default:
+            return std::nullopt;
+    }
+}
+
+void PlayerInput::OnMoveKeyPressed(engine::Key key) {
+    if (const std::optional<engine::Vec2> dir = KeyDirection(key); dir && CanMove()) {
+        eventManager.Raise(&EventManager::OnMoveAllInDirection, *dir);
+    }
+}
+
+bool PlayerInput::CanMove() const {
+    // While game time stands still a move would wait and play out on resume.
+    return eventManager.Ask(&EventManager::OnGetGameState) == GameState::Playing && context().clock.timeScale() != 0;
 }
 
 void PlayerInput::OnEnable() {
@@ -72,8 +110,10 @@ engine::Vec2 PlayerInput::PointerPosition() const {
 
 void PlayerInput::OnDragStart(const PlayerControls::CallbackContext&) {
     // A press on the screens (a button, an advert card, the pause overlay) belongs to them alone.
+    // The level label listens only for a long press: a swipe may start on it.
     const engine::UiEventSystem* ui = engine::UiEventSystem::Find(scene());
-    if (ui && ui->RaycastGraphic(PointerPosition())) return;
+    const engine::Graphic* hit = ui ? ui->RaycastGraphic(PointerPosition()) : nullptr;
+    if (hit && !hit->gameObject().GetComponent<engine::LongPressTrigger>()) return;
     _isDragging = true;
     _startDragPosition = PointerPosition();
 }
@@ -103,9 +143,7 @@ void PlayerInput::Update() {
 }
 
 void PlayerInput::ProcessDragInput(engine::Vec2 rawDelta) {
-    if (eventManager.Ask(&EventManager::OnGetGameState) != GameState::Playing) return;
-    // While game time stands still a swipe would wait and play out on resume.
-    if (context().clock.timeScale() == 0) return;
+    if (!CanMove()) return;
     const float width = static_cast<float>(std::max(context().screen.width, 1));
     const float sx = std::clamp(rawDelta.x / width, -1.0f, 1.0f);
     const float sy = std::clamp(rawDelta.y / width, -1.0f, 1.0f);

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "core/BusLink.h"
+#include "engine/input/InputControl.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -21,7 +23,8 @@ class TileObjectBase;
 // Reads the player's finger: a press and drag across the screen is a swipe in one of four
 // directions, announced with OnMoveAllInDirection. After each swipe the drag is measured
 // afresh from where the pointer is, so one long drag can give several moves. While the pointer
-// is down the camera leans toward the drag and a trail follows the pointer.
+// is down the camera leans toward the drag and a trail follows the pointer. The arrow keys and
+// W, A, S, D move the armies as a swipe would.
 class PlayerInput final : public engine::Component {
 public:
     BusLink eventManager;
@@ -47,6 +50,9 @@ public:
     // The swipe rule: a drag of more than minDragPercentage of the screen width on either axis,
     // judged while the game is Playing, moves the armies along its larger axis.
     void ProcessDragInput(engine::Vec2 rawDelta);
+    // A key of the four directions moves the armies, under the swipe's rule.
+    void OnMoveKeyPressed(engine::Key key);
+    static std::optional<engine::Vec2> KeyDirection(engine::Key key);
     // An army landing on a sticky tile ends the drag.
     void MovedToStickyTile(TileObjectBase* obj, TileBase* nextTile);
 
@@ -65,6 +71,8 @@ protected:
 
 private:
     engine::Vec2 PointerPosition() const;
+    // Whether a swipe or key moves the armies now: while Playing and game time runs.
+    bool CanMove() const;
     void TiltToward(engine::Vec2 direction);
     void PlaceTrail(engine::Vec2 screenPoint);
 

@@ -22,6 +22,12 @@ void CameraController::Awake() {
 
 void CameraController::OnDestroy() { eventManager.EndSubscriptions(); }
 
+void CameraController::Update() {
+    const engine::GameObject* object = cameraTransform.Get();
+    const engine::Camera* camera = object ? object->GetComponent<engine::Camera>() : nullptr;
+    if (camera && _levelWidth > 0 && (camera->aspect() > 1) != _fittedLandscape) FitFieldOfView();
+}
+
 void CameraController::SubscribeToEvents() {
     eventManager.On(&EventManager::OnUpdateCameraDistance, this, &CameraController::UpdateCameraDistance);
     eventManager.On(&EventManager::OnShakeCamera, this, &CameraController::ShakeCamera);
@@ -78,12 +84,23 @@ void CameraController::FitFieldOfView() {
     if (distance <= 0) return;
     const float seen = static_cast<float>(std::max(_levelWidth, minFittedWidth)) + fittedMargin;
     const float halfTanAcross = seen * 0.5f / distance;
-    float halfTanUp = halfTanAcross / camera->referenceAspect;
     // A deep level seen from the camera's height: its rows foreshortened, its walls standing up.
     const engine::Vec3 toCamera = (object->transform().position() - pivot->transform().position()) / distance;
     const float rise = std::clamp(toCamera.y, 0.0f, 1.0f);
     const float deep = static_cast<float>(LevelRows()) * rise + 0.6f;
-    if (boardHeightShare > 0) halfTanUp = std::max(halfTanUp, deep * 0.5f / distance / boardHeightShare);
+    const float aspect = camera->aspect();
+    _fittedLandscape = aspect > 1;
+    float halfTanUp = 0;
+    if (_fittedLandscape) {
+        // Framed for the screen's own width, the board would keep a portrait screen's share of
+        // the height: a quarter of the screen. It takes most of the height instead.
+        halfTanUp = halfTanAcross / (aspect * std::max(landscapeBoardWidthShare, 0.1f));
+        if (landscapeBoardHeightShare > 0)
+            halfTanUp = std::max(halfTanUp, deep * 0.5f / distance / landscapeBoardHeightShare);
+    } else {
+        halfTanUp = halfTanAcross / camera->referenceAspect;
+        if (boardHeightShare > 0) halfTanUp = std::max(halfTanUp, deep * 0.5f / distance / boardHeightShare);
+    }
     constexpr float kRadToDeg = 57.29578f;
     camera->fieldOfView = 2.0f * std::atan(halfTanUp) * kRadToDeg;
 }

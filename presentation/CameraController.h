@@ -16,7 +16,8 @@ class GameObject;
 
 namespace Quillmarch {
 
-// The view of the playing grid: the camera's distance by the level's width, the shake when
+// The view of the playing grid: the camera's distance by the level's width, its field of view
+// by the level and the screen's shape, the shake when
 // something explodes, and two development keys, pausing game time and saving a screenshot.
 // Being in the game scene from the start, it also starts the vibration facility.
 class CameraController final : public engine::Component {
@@ -36,6 +37,11 @@ public:
     // At most this share of the screen's height goes to the board, leaving room above and below
     // for the end screens.
     float boardHeightShare = 0.46f;
+    // On a screen wider than tall (a phone on its side, a tablet, a desktop window) the board
+    // fills this share of the height instead, the buttons and end screens beside it.
+    float landscapeBoardHeightShare = 0.72f;
+    // ... and never more than this share of the width, which the buttons share.
+    float landscapeBoardWidthShare = 0.6f;
 
     static constexpr const char* SCREENSHOT_COUNTER_KEY = "ScreenShToLast";
     static constexpr const char* SCREENSHOT_FOLDER = "Assets/Textures/Screenshots";
@@ -52,6 +58,8 @@ public:
 
 protected:
     void Awake() override;
+    // Frames the level again when the screen turns between portrait and landscape.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -62,6 +70,8 @@ private:
     int LevelRows() const;
 
     int _levelWidth = 0;
+    // Whether the view was last fitted to a landscape screen.
+    bool _fittedLandscape = false;
     // Where the camera rests; every shake ends there, also one that cuts another short.
     engine::Vec3 _shakeHome;
     engine::TweenHandle _shake;

@@ -8,6 +8,17 @@ namespace Quillmarch {
 
 void PauseOverlay::Awake() {
     _bus.Take(*this);
+    _seenHides = context().screen.hides;
+    Refresh();
+}
+
+void PauseOverlay::Update() {
+    const int hides = context().screen.hides;
+    if (hides != _seenHides) {
+        _seenHides = hides;
+        if (!Paused() && _bus.Ask(&EventManager::OnGetGameState) == GameState::Playing)
+            _bus.Raise(&EventManager::OnSetTimescale);
+    }
     Refresh();
 }
 

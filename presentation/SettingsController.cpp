@@ -1,5 +1,7 @@
 #include "presentation/SettingsController.h"
 
+#include <algorithm>
+
 #include "engine/Context.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -15,6 +17,12 @@ bool SettingsController::SoundOn(const engine::Context& context) { return contex
 
 bool SettingsController::VibrationOn(const engine::Context& context) {
     return context.prefs.GetInt(VIBRATION_KEY, 1) != 0;
+}
+
+int SettingsController::MaxPixelRatio(const engine::Context& context) {
+    constexpr int kDefault = 2;
+    constexpr int kHighest = 4;
+    return std::clamp(context.prefs.GetInt(PIXEL_RATIO_KEY, kDefault), 1, kHighest);
 }
 
 void SettingsController::Apply(engine::Context& context) {

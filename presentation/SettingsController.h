@@ -18,6 +18,9 @@ class SettingsController final : public engine::Component {
 public:
     static constexpr const char* SOUND_KEY = "SoundOn";
     static constexpr const char* VIBRATION_KEY = "VibrationOn";
+    // The highest pixel ratio a browser draws the game at (1 to 4; 2 unless set): a sharper
+    // picture on a fast phone, at the cost of frames on a slow one.
+    static constexpr const char* PIXEL_RATIO_KEY = "MaxPixelRatio";
 
     engine::Handle<engine::GameObject> panel;
     engine::Handle<engine::Text> soundLabel;
@@ -33,6 +36,7 @@ public:
 
     static bool SoundOn(const engine::Context& context);
     static bool VibrationOn(const engine::Context& context);
+    static int MaxPixelRatio(const engine::Context& context);
     // Mutes the sound and stops the vibration as the stored settings say.
     static void Apply(engine::Context& context);
 

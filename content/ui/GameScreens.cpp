@@ -67,7 +67,8 @@ void BuildTitleScreen(engine::GameObject& canvas, UIController& ui) {
 
 void BuildInGameScreen(engine::GameObject& canvas, UIController& ui) {
     engine::RectTransform& screen = Fill(canvas, "InGameScreen");
-    engine::RectTransform& label = Element(screen.gameObject(), "CurrentLevelLabel", {0.5f, 1}, {0, -110}, {600, 110});
+    engine::RectTransform& label =
+        Element(screen.gameObject(), "CurrentLevelLabel", {0.5f, 1}, {0, -110}, {600, kMinTouchSize});
     engine::Text& text = Write(label, "Level 1", 76);
     Outline(text, 5);
     // The hidden way into the debug screen on a touch screen.
@@ -128,7 +129,7 @@ void BuildEndScreens(engine::GameObject& canvas, UIController& ui) {
 void BuildDebugScreen(engine::GameObject& canvas, UIController& ui) {
     engine::RectTransform& screen = Fill(canvas, "DebugModeScreen");
     Paint(screen, palette::kShade);
-    engine::RectTransform& panel = Element(screen.gameObject(), "Panel", {0.5f, 0.5f}, {0, 0}, {880, 1440});
+    engine::RectTransform& panel = Element(screen.gameObject(), "Panel", {0.5f, 0.5f}, {0, 0}, {880, 1520});
     Paint(panel, palette::kPanel, engine::ImageShape::RoundedRectangle, 40);
     engine::GameObject& p = panel.gameObject();
     Write(Element(p, "Title", {0.5f, 1}, {0, -90}, {800, 100}), "DEBUG", 80, palette::kOrange);
@@ -141,14 +142,14 @@ void BuildDebugScreen(engine::GameObject& canvas, UIController& ui) {
     field.textComponent = &Write(Fill(box.gameObject(), "Text", 16), "", 70);
     field.placeholder = &Write(Fill(box.gameObject(), "Placeholder", 16), "Level number", 56, {1, 1, 1, 0.4f});
 
-    // A keypad, for devices without a keyboard.
+    // A keypad, for devices without a keyboard; keys a thumb's width apart (8 dp and more).
     const char* keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "<", "0", "C"};
     for (int i = 0; i < 12; ++i) {
         const float x = static_cast<float>(i % 3 - 1) * 200;
         const int row = i / 3;
-        const float y = -400 - static_cast<float>(row) * 130;
+        const float y = -400 - static_cast<float>(row) * 150;
         const std::string key = keys[i];
-        MakeButton(p, "Key" + key, {0.5f, 1}, {x, y}, {180, kMinTouchSize}, {1, 1, 1, 0.14f}, key,
+        MakeButton(p, "Key" + key, {0.5f, 1}, {x, y}, {176, kMinTouchSize}, {1, 1, 1, 0.14f}, key,
                    [f = engine::Handle<engine::InputField>(&field), key] {
                        if (!f) return;
                        if (key == "<") {
@@ -160,9 +161,9 @@ void BuildDebugScreen(engine::GameObject& canvas, UIController& ui) {
                        }
                    });
     }
-    MakeButton(p, "LoadButton", {0.5f, 0}, {0, 470}, {640, 130}, palette::kGreen, "LOAD LEVEL",
+    MakeButton(p, "LoadButton", {0.5f, 0}, {0, 490}, {640, 130}, palette::kGreen, "LOAD LEVEL",
                Call(ui, &UIController::OnDebugLoadLevel));
-    MakeButton(p, "ResetButton", {0.5f, 0}, {0, 320}, {640, 130}, palette::kRed, "RESET PROGRESS",
+    MakeButton(p, "ResetButton", {0.5f, 0}, {0, 330}, {640, 130}, palette::kRed, "RESET PROGRESS",
                Call(ui, &UIController::OnDebugResetData));
     MakeButton(p, "CloseButton", {0.5f, 0}, {0, 170}, {640, 130}, palette::kNavy, "CLOSE",
                Call(ui, &UIController::OnDebugButtonPressed));

@@ -25,6 +25,7 @@ engine::Canvas& MakeCanvas(engine::Scene& scene, const std::string& name, int so
     root.AddComponent<engine::RectTransform>();
     auto& canvas = root.AddComponent<engine::Canvas>();
     canvas.sortingOrder = sortingOrder;
+    canvas.minTouchUnits = kMinTouchSize;
     return canvas;
 }
 

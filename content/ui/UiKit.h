@@ -40,7 +40,7 @@ inline constexpr engine::Color kRim{0.05f, 0.06f, 0.14f, 1};
 
 // Width of the rim round every button, in canvas units.
 inline constexpr float kRimWidth = 8;
-// The smallest side of anything pressable: 48 dp on a phone of about 400 dpi, 1080 pixels wide.
+// The smallest side of anything pressable; every canvas keeps it at 48 dp or more on the screen.
 inline constexpr float kMinTouchSize = 126;
 
 // A root canvas, with the scene's event system made alongside if it has none yet.

@@ -1,5 +1,9 @@
 #include "engine/platform/Page.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -21,6 +25,25 @@ EM_JS(int, JsTouchScreen, (), {
 EM_JS(void, JsVibrate, (int milliseconds), {
     if (typeof navigator != 'undefined' && typeof navigator.vibrate == 'function') navigator.vibrate(milliseconds);
 });
+EM_JS(double, JsDevicePixelRatio, (), {
+    return (typeof devicePixelRatio == 'number' && devicePixelRatio) || 1;
+});
+// SDL sizes the canvas when the window is resized; the page's pixel ratio for it is the game's.
+EM_JS(void, JsSetDrawingRatio, (double ratio), {
+    Module.quillmarch = Module.quillmarch || {};
+    if (Module.quillmarch.drawingRatio === ratio) return;
+    Module.quillmarch.drawingRatio = ratio;
+    window.dispatchEvent(new Event('resize'));
+});
+EM_JS(void, JsShowScreenColours, (const char* top, const char* bottom), {
+    if (Module.quillmarch && Module.quillmarch.screenColours) Module.quillmarch.screenColours(UTF8ToString(top), UTF8ToString(bottom));
+});
+EM_JS(void, JsNotePlaying, (int playing), {
+    if (Module.quillmarch && Module.quillmarch.playing) Module.quillmarch.playing(playing != 0);
+});
+EM_JS(void, JsNoteLevelWon, (), {
+    if (Module.quillmarch && Module.quillmarch.levelWon) Module.quillmarch.levelWon();
+});
 using QmFindElementFunction = int (*)(void*, const char*, float*);
 EM_JS(void, JsExposeElementFinder, (void* finder, QmFindElementFunction find), {
     Module.quillmarch = Module.quillmarch || {};
@@ -41,6 +64,13 @@ EM_JS(void, JsExposeElementFinder, (void* finder, QmFindElementFunction find), {
 
 namespace engine::platform {
 
+std::string CssColour(Color colour) {
+    const auto channel = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "#%02x%02x%02x", channel(colour.r), channel(colour.g), channel(colour.b));
+    return text.data();
+}
+
 #ifdef __EMSCRIPTEN__
 
 void NoteFirstFrameDrawn() { JsFirstFrameDrawn(); }
@@ -50,6 +80,13 @@ bool ShowProblemOnPage(const std::string& message) {
 }
 bool TouchScreenDevice() { return JsTouchScreen() != 0; }
 void Vibrate(int milliseconds) { JsVibrate(milliseconds); }
+float DevicePixelRatio() { return static_cast<float>(JsDevicePixelRatio()); }
+void SetDrawingRatio(float ratio) { JsSetDrawingRatio(ratio); }
+void ShowScreenColours(Color top, Color bottom) {
+    JsShowScreenColours(CssColour(top).c_str(), CssColour(bottom).c_str());
+}
+void NotePlaying(bool playing) { JsNotePlaying(playing ? 1 : 0); }
+void NoteLevelWon() { JsNoteLevelWon(); }
 
 namespace {
 int FindElement(void* finder, const char* name, float* out) {
@@ -75,6 +112,11 @@ void NoteFirstFrameDrawn() {}
 bool ShowProblemOnPage(const std::string&) { return false; }
 bool TouchScreenDevice() { return false; }
 void Vibrate(int) {}
+float DevicePixelRatio() { return 0; }
+void SetDrawingRatio(float) {}
+void ShowScreenColours(Color, Color) {}
+void NotePlaying(bool) {}
+void NoteLevelWon() {}
 void ExposeElementFinder(ElementFinder) {}  // NOLINT(performance-unnecessary-value-param): the page keeps it
 
 #endif

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/math/Color.h"
 #include "engine/ui/Rect.h"
 
 namespace engine::platform {
@@ -19,6 +20,21 @@ bool ShowProblemOnPage(const std::string& message);
 bool TouchScreenDevice();
 // A pulse of the device's vibration motor where the browser has one.
 void Vibrate(int milliseconds);
+
+// "#rrggbb" for a colour, as a page's styles take it.
+std::string CssColour(Color colour);
+// The browser's own pixels per CSS pixel, or 0 where there is no page.
+float DevicePixelRatio();
+// Draws the canvas at `ratio` pixels per CSS pixel from the next frame on (a browser's drawing
+// buffer is sized by the page, not by the device).
+void SetDrawingRatio(float ratio);
+// The colours at the top and the bottom of the game's picture, for the browser's bars and the
+// strips round a notch.
+void ShowScreenColours(Color top, Color bottom);
+// A level is being played (the page keeps the screen awake) or not.
+void NotePlaying(bool playing);
+// A level was won: the page asks the browser to keep its storage for good.
+void NoteLevelWon();
 
 // Answers where a named element of the game's screen is, in drawing pixels from the bottom left,
 // or none when it is not shown.

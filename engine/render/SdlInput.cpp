@@ -60,7 +60,9 @@ void SdlInput::Feed(const SDL_Event& event, Vec2 pixelsPerPoint, int pixelWidth,
             pointer.SetPressed(event.type == SDL_MOUSEBUTTONDOWN);
             return;
         case SDL_FINGERDOWN:
-            if (_finger) return;
+            // The newest finger is the pointer: a thumb resting on the screen must not keep the
+            // finger that swipes from playing. The resting one is let go where it lies.
+            if (_finger) pointer.SetPressed(false);
             _finger = event.tfinger.fingerId;
             pointer.SetPosition(event.tfinger.x * w, (1.0f - event.tfinger.y) * h);
             pointer.SetPressed(true);

@@ -13,8 +13,9 @@ namespace engine {
 class InputSystem;
 
 // Turns SDL's mouse, touch and keyboard events into changes of the engine's pointer and
-// keyboard. The first finger down is the pointer until it lifts; mouse events that SDL makes
-// up from touches are ignored so that a tap counts once.
+// keyboard. The latest finger down is the pointer until it lifts (fingers already down then
+// count no more); mouse events that SDL makes up from touches are ignored so that a tap counts
+// once.
 class SdlInput {
 public:
     explicit SdlInput(InputSystem& input) : _input(input) {}

@@ -10,8 +10,13 @@ namespace engine {
 float Canvas::scaleFactor() const {
     const Screen& screen = context().screen;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.width <= 0 || screen.height <= 0) return 1;
-    return std::min(static_cast<float>(screen.width) / referenceResolution.x,
-                    static_cast<float>(screen.height) / referenceResolution.y);
+    const float fitted = std::min(static_cast<float>(screen.width) / referenceResolution.x,
+                                  static_cast<float>(screen.height) / referenceResolution.y);
+    // A small phone held sideways would shrink every button below a thumb's reach: the reference
+    // area then runs past the screen's edges rather than the buttons shrinking.
+    constexpr float kTouchDp = 48;
+    if (minTouchUnits <= 0 || screen.pixelsPerDp <= 0) return fitted;
+    return std::max(fitted, kTouchDp * screen.pixelsPerDp / minTouchUnits);
 }
 
 Vec2 Canvas::size() const {

@@ -12,14 +12,17 @@ class GameObject;
 
 // The root of a UI tree, drawn over the 3D view. Elements are laid out in canvas units: the
 // reference resolution scaled to the screen so that the whole reference area stays visible at
-// any window shape (the shorter side decides). Canvases with a higher `sortingOrder` are drawn
-// later and hit first.
+// any window shape (the shorter side decides), but never so small that `minTouchUnits` spans
+// less than 48 dp where the screen's density is known. Canvases with a higher `sortingOrder` are
+// drawn later and hit first.
 class Canvas final : public Drawable {
 public:
     Canvas() : Drawable(DrawKind::Canvas) {}
 
     Vec2 referenceResolution{1080, 1920};
     int sortingOrder = 0;
+    // The smallest pressable side, in canvas units, kept at 48 dp or more on the screen; 0: no floor.
+    float minTouchUnits = 0;
 
     // Screen pixels per canvas unit.
     float scaleFactor() const;

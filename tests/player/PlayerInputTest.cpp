@@ -8,6 +8,12 @@
 #include "content/Game.h"
 #include "core/GameController.h"
 #include "engine/math/Quat.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LongPressTrigger.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
 #include "support/BusScene.h"
 #include "tilemap/Tiles.h"
 
@@ -36,6 +42,7 @@ protected:
         bus->OnMoveAllInDirection.Subscribe(listener, &Listener::Move);
         bus->OnSetTimescale.Subscribe(listener, &Listener::Timescale);
         bus->OnTakeScreenshot.Subscribe(listener, &Listener::Screenshot);
+        Add<engine::UiEventSystem>("EventSystem");
         cameraParent = &scene().CreateObject("CameraParent");
         trail = &scene().CreateObject("Trail");
         {
@@ -142,6 +149,64 @@ TEST_F(PlayerInputTest, TheCameraLeansTowardTheDragAndEasesBackAfterRelease) {
     Step(30);
     EXPECT_FALSE(trail->activeSelf());
     EXPECT_LT(engine::Quat::Angle(engine::Quat::Identity(), cameraParent->transform().rotation()), leaned / 2);
+}
+
+TEST_F(PlayerInputTest, ArrowKeysAndWasdMoveLikeSwipesUnderTheSameRule) {
+    struct Case {
+        engine::Key key;
+        std::vector<Vec2> moves;
+    };
+    const Case cases[] = {
+        {engine::Key::UpArrow, {{0, 1}}},    {engine::Key::W, {{0, 1}}},          {engine::Key::DownArrow, {{0, -1}}},
+        {engine::Key::S, {{0, -1}}},         {engine::Key::LeftArrow, {{-1, 0}}}, {engine::Key::A, {{-1, 0}}},
+        {engine::Key::RightArrow, {{1, 0}}}, {engine::Key::D, {{1, 0}}},          {engine::Key::Q, {}}};
+    auto press = [this](engine::Key key) {
+        context.input.keyboard.SetKey(key, true);
+        Step();
+        context.input.keyboard.SetKey(key, false);
+        Step();
+    };
+    for (const Case& c : cases) {
+        listener->moves.clear();
+        press(c.key);
+        EXPECT_EQ(listener->moves, c.moves) << static_cast<int>(c.key);
+    }
+    // Not while the armies slide, nor while the game is paused.
+    listener->moves.clear();
+    bus->SetGameStateEvent(GameState::Moving);
+    press(engine::Key::RightArrow);
+    bus->SetGameStateEvent(GameState::Playing);
+    context.clock.setTimeScale(0);
+    press(engine::Key::RightArrow);
+    EXPECT_TRUE(listener->moves.empty());
+}
+
+TEST_F(PlayerInputTest, ASwipeMayStartOnTheLevelLabelButNotOnAButton) {
+    context.screen.height = 1920;  // canvas units are pixels
+    engine::GameObject& root = scene().CreateObject("Canvas");
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::Canvas>();
+    auto element = [&](const char* name, Vec2 at) -> engine::GameObject& {
+        engine::GameObject& o = scene().CreateObject(name, &root);
+        auto& rect = o.AddComponent<engine::RectTransform>();
+        rect.SetAnchor({0, 0});
+        rect.anchoredPosition = at;
+        rect.sizeDelta = {200, 100};
+        o.AddComponent<engine::Image>();
+        return o;
+    };
+    element("Label", {300, 800}).AddComponent<engine::LongPressTrigger>();
+    element("Button", {800, 800}).AddComponent<engine::Button>();
+    Step();
+    for (const auto& [from, moves] :
+         {std::pair{Vec2{300, 800}, std::vector<Vec2>{{0, -1}}}, std::pair{Vec2{800, 800}, std::vector<Vec2>{}}}) {
+        listener->moves.clear();
+        Press(from);
+        MoveTo(from + Vec2{0, -200});
+        EXPECT_EQ(listener->moves, moves) << from.x;
+        pointer().SetPressed(false);
+        Step();
+    }
 }
 
 TEST_F(PlayerInputTest, EscapeAndSpaceAskForThePauseAndAScreenshot) {

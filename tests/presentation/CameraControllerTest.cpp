@@ -119,6 +119,31 @@ TEST(CameraController, TheViewNarrowsSoTheLevelFillsAPortraitScreensWidth) {
     }
 }
 
+TEST(CameraController, OnItsSideTheScreenGivesMostOfItsHeightToTheBoard) {
+    CameraScene s;
+    auto& camera = s.camera->AddComponent<engine::Camera>();
+    const auto heightSeen = [&] {
+        return 2 * std::tan(camera.EffectiveFieldOfView() * 0.5f * 0.0174533f) * s.Distance();
+    };
+    s.context.screen.width = 1170;
+    s.context.screen.height = 2532;
+    s.bus->UpdateCameraDistanceEvent(7);
+    const float upright = heightSeen();
+    // Turned: the view is framed again without a new level, and sees far less above and below.
+    s.context.screen.width = 2532;
+    s.context.screen.height = 1170;
+    s.Step();
+    const float turned = heightSeen();
+    EXPECT_LT(turned, upright * 0.7f);
+    // The level's width still fits across, with room beside it for the buttons.
+    const float across = turned * camera.aspect();
+    EXPECT_LT(7.0f / across, 0.6f);
+    s.context.screen.width = 1170;
+    s.context.screen.height = 2532;
+    s.Step();
+    EXPECT_FLOAT_EQ(heightSeen(), upright);
+}
+
 TEST(CameraController, WakingStartsTheVibrationFacility) {
     CameraScene s;
     EXPECT_TRUE(s.context.vibration.initialised());

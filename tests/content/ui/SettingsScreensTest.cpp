@@ -73,6 +73,25 @@ TEST(PauseScreen, EscapeShowsItSwipesWaitNowhereAndResumeGoesOn) {
     EXPECT_EQ(phone.state(), GameState::Playing);
 }
 
+TEST(PauseScreen, AScreenGoneOutOfViewPausesALevelBeingPlayedOnlyOnce) {
+    Phone phone;
+    // Hidden and shown again between two frames: the pause screen is up on the return.
+    ++phone.context.screen.hides;
+    phone.Step();
+    EXPECT_EQ(phone.context.clock.timeScale(), 0.0f);
+    EXPECT_TRUE(phone.Named("PauseOverlay").activeSelf());
+    // Hidden again while paused: it stays paused rather than toggling back.
+    ++phone.context.screen.hides;
+    phone.Step();
+    EXPECT_EQ(phone.context.clock.timeScale(), 0.0f);
+
+    // On the title screen nothing is paused.
+    Phone title(false);
+    ++title.context.screen.hides;
+    title.Step();
+    EXPECT_EQ(title.context.clock.timeScale(), 1.0f);
+}
+
 TEST(PauseScreen, ADragBegunBeforeThePauseMovesNothingWhilePaused) {
     Phone phone;
     const auto before = phone.Armies();

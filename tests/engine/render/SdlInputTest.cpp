@@ -71,22 +71,27 @@ TEST(SdlInput, TheMouseMovesAndPressesThePointerWithYUp) {
     EXPECT_FALSE(f.input.pointer.pressed());
 }
 
-TEST(SdlInput, TheFirstFingerIsThePointerAndItsMadeUpMouseIsIgnored) {
+TEST(SdlInput, TheLatestFingerIsThePointerAndItsMadeUpMouseIsIgnored) {
     Feeder f;
     f.Feed(Finger(SDL_FINGERDOWN, 7, 0.25f, 0.75f));
     EXPECT_TRUE(f.input.pointer.pressed());
     EXPECT_FLOAT_EQ(f.input.pointer.position().x, kWidth * 0.25f);
     EXPECT_FLOAT_EQ(f.input.pointer.position().y, kHeight * 0.25f);
-    // SDL copies touches into mouse events; a second finger does not take over.
+    // SDL copies touches into mouse events: they are no pointer of their own.
     f.Feed(Mouse(SDL_MOUSEMOTION, 500, 500, SDL_TOUCH_MOUSEID));
-    f.Feed(Finger(SDL_FINGERDOWN, 8, 0.9f, 0.1f));
-    f.Feed(Finger(SDL_FINGERMOTION, 8, 0.8f, 0.1f));
     EXPECT_FLOAT_EQ(f.input.pointer.position().x, kWidth * 0.25f);
-    f.Feed(Finger(SDL_FINGERMOTION, 7, 0.5f, 0.75f));
-    EXPECT_FLOAT_EQ(f.input.pointer.position().x, kWidth * 0.5f);
-    f.Feed(Finger(SDL_FINGERUP, 8, 0.8f, 0.1f));
+    // A second finger while the first rests takes the pointer over, pressed afresh where it lands.
+    f.Feed(Finger(SDL_FINGERDOWN, 8, 0.9f, 0.1f));
     EXPECT_TRUE(f.input.pointer.pressed());
-    f.Feed(Finger(SDL_FINGERUP, 7, 0.5f, 0.75f));
+    EXPECT_FLOAT_EQ(f.input.pointer.position().x, kWidth * 0.9f);
+    f.Feed(Finger(SDL_FINGERMOTION, 8, 0.5f, 0.1f));
+    EXPECT_FLOAT_EQ(f.input.pointer.position().x, kWidth * 0.5f);
+    // The resting finger counts no more, whether it moves or lifts.
+    f.Feed(Finger(SDL_FINGERMOTION, 7, 0.1f, 0.75f));
+    f.Feed(Finger(SDL_FINGERUP, 7, 0.1f, 0.75f));
+    EXPECT_TRUE(f.input.pointer.pressed());
+    EXPECT_FLOAT_EQ(f.input.pointer.position().x, kWidth * 0.5f);
+    f.Feed(Finger(SDL_FINGERUP, 8, 0.5f, 0.1f));
     EXPECT_FALSE(f.input.pointer.pressed());
 }
 

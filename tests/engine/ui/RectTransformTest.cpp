@@ -41,6 +41,30 @@ TEST(Canvas, KeepsTheWholeReferenceAreaVisibleAtAnyWindowShape) {
     }
 }
 
+TEST(Canvas, KeepsTheSmallestTargetAtFortyEightDpInEitherOrientation) {
+    // A 390 x 844 dp phone at 3 pixels per dp, upright and on its side, and a desktop window.
+    struct Case {
+        int width, height;
+        float pixelsPerDp;
+        float targetDp;  // 126 canvas units on the screen
+    };
+    const Case cases[] = {
+        {1170, 2532, 3, 48},   // the fitted scale would give 45.5 dp
+        {2532, 1170, 3, 48},   // and 25.6 dp on its side
+        {1080, 1920, 1, 126},  // a roomy screen keeps the fitted scale
+        {540, 960, 0, 63},     // density unknown: fitted
+    };
+    for (const Case& c : cases) {
+        testsupport::UiTestScene ui;
+        ui.canvas->minTouchUnits = 126;
+        ui.context.screen.width = c.width;
+        ui.context.screen.height = c.height;
+        ui.context.screen.pixelsPerDp = c.pixelsPerDp;
+        const float dp = c.pixelsPerDp > 0 ? c.pixelsPerDp : 1;
+        EXPECT_NEAR(126 * ui.canvas->scaleFactor() / dp, c.targetDp, 0.01f) << c.width << "x" << c.height;
+    }
+}
+
 TEST(RectTransform, PlacesElementsByAnchorPivotAndPosition) {
     struct Case {
         const char* what;
