@@ -2,8 +2,10 @@
 # with the build's id: a hash of the game's files, the icons and these sources.
 # Usage: cmake -DSOURCE=<web folder> -DOUT=<site folder> -P StageSite.cmake
 set(built quillmarch.js quillmarch.wasm quillmarch.data
-          icon-192.png icon-512.png icon-maskable-512.png apple-touch-icon.png)
+          icon-192.png icon-512.png icon-maskable-192.png icon-maskable-512.png apple-touch-icon.png)
 set(pages index.html manifest.webmanifest sw.js)
+# Pictures of the game for the richer install dialog, copied as they are.
+set(pictures screenshot-narrow.png screenshot-wide.png)
 set(digest "")
 foreach(file IN LISTS built)
   if(NOT EXISTS "${OUT}/${file}")
@@ -12,7 +14,7 @@ foreach(file IN LISTS built)
   file(SHA256 "${OUT}/${file}" hash)
   string(APPEND digest "${file}:${hash}\n")
 endforeach()
-foreach(file IN LISTS pages)
+foreach(file IN LISTS pages pictures)
   file(SHA256 "${SOURCE}/${file}" hash)
   string(APPEND digest "${file}:${hash}\n")
 endforeach()
@@ -24,6 +26,9 @@ foreach(file IN LISTS built)
   string(APPEND FILES ", '${file}?v=${BUILD_ID}'")
 endforeach()
 string(APPEND FILES ", 'manifest.webmanifest?v=${BUILD_ID}'")
+foreach(file IN LISTS pictures)
+  file(COPY_FILE "${SOURCE}/${file}" "${OUT}/${file}" ONLY_IF_DIFFERENT)
+endforeach()
 
 foreach(file IN LISTS pages)
   configure_file("${SOURCE}/${file}" "${OUT}/${file}" @ONLY)

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     // corners; the maskable one fills its square for the home screen to cut.
     constexpr Icon kIcons[] = {{"icon-192.png", 192, 0.18f},
                                {"icon-512.png", 512, 0.18f},
+                               {"icon-maskable-192.png", 192, 0.0f},
                                {"icon-maskable-512.png", 512, 0.0f},
                                {"apple-touch-icon.png", 180, 0.0f}};
     for (const Icon& icon : kIcons) {

@@ -1,5 +1,7 @@
-// A small static server for the web build: the right types for .wasm and the manifest, and no
-// caching by the browser's HTTP cache (the service worker keeps the files instead).
+// A small static server for the web build: the right types for .wasm and the manifest, the
+// precompressed copy of a file (.br, else .gz) to a browser that accepts it, and caching as a
+// build wants it: a file asked for with its build's id (?v=...) never changes, so the browser
+// keeps it for good; the page, the service worker and anything else are checked every time.
 // Usage: node serve.mjs DIR [--host 127.0.0.1] [--port 8080]
 import { createServer } from 'node:http';
 import { createReadStream, statSync } from 'node:fs';
@@ -10,6 +12,18 @@ const TYPES = {
   '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png',
   '.webmanifest': 'application/manifest+json', '.json': 'application/json', '.txt': 'text/plain; charset=utf-8',
 };
+
+// Brotli first: it is the smaller of the two.
+const ENCODINGS = [{ name: 'br', suffix: '.br' }, { name: 'gzip', suffix: '.gz' }];
+
+function fileInfo(file) {
+  try {
+    const info = statSync(file);
+    return info.isFile() ? info : null;
+  } catch {
+    return null;
+  }
+}
 
 export function serve(dir, { host = '127.0.0.1', port = 8080 } = {}) {
   const root = resolve(dir);
@@ -28,23 +42,26 @@ export function serve(dir, { host = '127.0.0.1', port = 8080 } = {}) {
       res.writeHead(404).end();
       return;
     }
-    let info;
-    try {
-      info = statSync(file);
-    } catch {
-      info = null;
-    }
-    if (!info || !info.isFile()) {
+    const info = fileInfo(file);
+    if (!info) {
       res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
       return;
     }
-    res.writeHead(200, {
+    const accepted = String(req.headers['accept-encoding'] || '');
+    const copy = ENCODINGS.find((e) => new RegExp(`\\b${e.name}\\b`).test(accepted) && fileInfo(file + e.suffix));
+    const sent = copy ? file + copy.suffix : file;
+    const versioned = new URL(req.url, 'http://x').searchParams.has('v');
+    const headers = {
       'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
-      'Content-Length': info.size,
-      'Cache-Control': 'no-cache',
-    });
+      'Content-Length': fileInfo(sent).size,
+      'Cache-Control': versioned ? 'public, max-age=31536000, immutable' : 'no-cache',
+      'X-Content-Type-Options': 'nosniff',
+    };
+    if (copy) headers['Content-Encoding'] = copy.name;
+    if (ENCODINGS.some((e) => fileInfo(file + e.suffix))) headers.Vary = 'Accept-Encoding';
+    res.writeHead(200, headers);
     if (req.method === 'HEAD') res.end();
-    else createReadStream(file).pipe(res);
+    else createReadStream(sent).pipe(res);
   });
   return new Promise((done, fail) => {
     server.once('error', fail);

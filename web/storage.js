@@ -2,17 +2,20 @@
 // Runs inside the game's script before main: the folder is loaded before the game reads its
 // progress, and every change to it is written back as soon as the frame that made it ends.
 //
-// When the stored folder cannot be read (private mode, storage turned off, a broken database),
-// the game still plays from an empty folder, the page says once that progress will not be kept,
-// and nothing is ever written back: a fresh start must not replace progress stored earlier.
+// When the stored folder cannot be read (private mode, storage turned off, a broken database) or
+// does not answer within a second, the game plays from an empty folder, the page says once in
+// plain words that progress will not be kept (the reason goes to the console), and nothing is
+// ever written back: a fresh start must not replace progress stored earlier.
 (function () {
   var DATA_DIR = '/quillmarch-data';
-  // Some browsers never answer when storage is blocked; the game does not wait for ever.
-  var LOAD_TIMEOUT_MS = 8000;
+  // Some browsers never answer when storage is blocked; a player is not kept waiting for it.
+  var LOAD_TIMEOUT_MS = 1000;
+  var NOT_KEPT = 'This browser is not keeping the game\'s progress. You can play, but progress will not be kept.';
+  var NOT_SAVED = 'This browser stopped keeping the game\'s progress. You can play on, but new progress will not be kept.';
 
-  function tellPage(message) {
+  function tellPage(message, why) {
+    console.warn('Quillmarch storage: ' + why);
     if (Module.quillmarch && Module.quillmarch.storageProblem) Module.quillmarch.storageProblem(message);
-    else console.warn(message);
   }
 
   Module.preRun = [].concat(Module.preRun || []);
@@ -21,8 +24,8 @@
     var storage = { loaded: false, failed: false, syncing: false, again: false };
     Module.quillmarchStorage = storage;
 
-    function fail(why) {
-      if (!storage.failed) tellPage(why);
+    function fail(message, why) {
+      if (!storage.failed) tellPage(message, why);
       storage.failed = true;
     }
 
@@ -35,7 +38,7 @@
       storage.syncing = true;
       FS.syncfs(false, function (err) {
         storage.syncing = false;
-        if (err) fail('Progress could not be saved in this browser (' + describe(err) + ').');
+        if (err) fail(NOT_SAVED, 'saving failed: ' + describe(err));
         else if (Module.quillmarch && Module.quillmarch.storageSaved) Module.quillmarch.storageSaved();
         if (storage.again) {
           storage.again = false;
@@ -81,7 +84,7 @@
       if (settled) return;
       settled = true;
       clearTimeout(timer);
-      if (err) fail('Progress will not be kept in this browser (' + describe(err) + ').');
+      if (err) fail(NOT_KEPT, 'loading failed: ' + describe(err));
       else storage.loaded = true;
       removeRunDependency('quillmarch-storage');
     }

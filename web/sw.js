@@ -1,19 +1,34 @@
 // Keeps every file of one build in the browser, so the game starts without a network once it
-// has been opened. Each build has its own id and cache: a new build's worker fetches all of its
-// files before it takes over, then drops the old build's cache. The page itself is asked of the
-// network first, so a reload after a new build plays the new build; offline it comes from here.
+// has been opened. Each build has its own id and cache. A page of a new build, still served by
+// the old build's worker, has its files kept in the new build's cache as they arrive; the new
+// worker then fetches only what is missing, so an update downloads each file once. It waits
+// until the player taps the page's "New version" notice, takes over, and drops the old cache.
+// The page itself is asked of the network first, so a reload plays the newest build; offline it
+// comes from here.
 const BUILD_ID = '@BUILD_ID@';
-const CACHE = 'quillmarch-' + BUILD_ID;
+const PREFIX = 'quillmarch-';
+const CACHE = PREFIX + BUILD_ID;
 const FILES = [@FILES@];
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil((async () => {
+    const cache = await caches.open(CACHE);
+    for (const file of FILES) {
+      if (file === './' || !(await cache.match(file))) await cache.add(file);
+    }
+    // The first worker of a browser has no page to wait for.
+    if (!self.registration.active) await self.skipWaiting();
+  })());
+});
+
+self.addEventListener('message', (event) => {
+  if (event.data === 'take-over') self.skipWaiting();
 });
 
 self.addEventListener('activate', (event) => {
   event.waitUntil(
     caches.keys()
-      .then((keys) => Promise.all(keys.filter((k) => k.startsWith('quillmarch-') && k !== CACHE).map((k) => caches.delete(k))))
+      .then((keys) => Promise.all(keys.filter((k) => k.startsWith(PREFIX) && k !== CACHE).map((k) => caches.delete(k))))
       .then(() => self.clients.claim()));
 });
 
@@ -36,8 +51,10 @@ async function fromCacheFirst(request) {
   const cached = await caches.match(request);
   if (cached) return cached;
   const response = await fetch(request);
-  if (response.ok && new URL(request.url).searchParams.get('v') === BUILD_ID) {
-    const cache = await caches.open(CACHE);
+  // A file of this build or of a newer one: kept in its build's cache for that build's worker.
+  const build = new URL(request.url).searchParams.get('v');
+  if (response.ok && build && /^[0-9a-f]{16}$/.test(build)) {
+    const cache = await caches.open(PREFIX + build);
     await cache.put(request, response.clone());
   }
   return response;
