@@ -1,6 +1,7 @@
 #include "app/LevelGenerate.h"
 
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <random>
 
@@ -8,6 +9,7 @@
 #include "app/ProgressLine.h"
 #include "solver/LevelGenerator.h"
 #include "solver/LevelRating.h"
+#include "solver/LevelTurns.h"
 #include "solver/ParallelMap.h"
 #include "tilemap/LevelFiles.h"
 
@@ -39,6 +41,43 @@ public:
 private:
     fs::path _path;
 };
+
+// The swipe the tutorial hint of a level id asks for first: none past the tutorial.
+std::string TutorialSwipes(int id) {
+    switch (id) {
+        case 1:
+            return "R";
+        case 2:
+            return "L";
+        case 3:
+            return "UD";
+        case 4:
+            return "D";
+        default:
+            return {};
+    }
+}
+
+// Turns a level that takes a tutorial id so that its shortest win starts with the swipe that the
+// hint shows, proven by solving it again. False when no turn does.
+bool FaceTheTutorial(TilemapData& level, const std::function<solver::SolveResult(const TilemapData&)>& solve,
+                     std::ostream& out) {
+    const std::string wanted = TutorialSwipes(level.id);
+    if (wanted.empty() || !level.par) return true;
+    for (int turn = 0; turn < solver::TURNS; ++turn) {
+        auto turned = turn == 0 ? std::optional<TilemapData>(level) : solver::TurnLevel(level, turn);
+        if (!turned) continue;
+        const solver::SolveResult r = solve(*turned);
+        if (!r.solvable || r.fragile || static_cast<int>(r.moves.size()) != *level.par ||
+            wanted.find(r.moves.front()) == std::string::npos)
+            continue;
+        if (turn != 0)
+            out << "level " << level.id << " turned to start with " << r.moves.front() << ": " << r.moves << "\n";
+        level = std::move(*turned);
+        return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -81,7 +120,21 @@ int GenerateLevels(const fs::path& dir, const GenerateCommand& command, std::ost
     solver::SolveOptions solve;
     solve.maxMoves = command.maxMoves;
     solve.seeds = command.seeds;
-    solve.jobs = solver::DefaultJobs();
+    solve.jobs = command.jobs > 0 ? static_cast<std::size_t>(command.jobs) : solver::DefaultJobs();
+    const fs::path candidate = scratch.Path() / "candidate.json";
+    solver::LevelRef ref;
+    ref.levelFile = candidate;
+    solver::ExploreOptions explore;
+    explore.maxPositions = command.maxPositions;
+    const std::function<solver::SolveResult(const TilemapData&)> solveLayout = [&](const TilemapData& level) {
+        std::string error;
+        if (!WriteLevelFile(candidate, level, error)) {
+            solver::SolveResult unwritten;
+            unwritten.problem = error;
+            return unwritten;
+        }
+        return solver::Solve(ref, solver::MoveAlphabet(level), solve);
+    };
     ProgressLine progress(err, command.progress);
     options.progress = [&](int tried, int kept) {
         progress.Show([&] {
@@ -104,30 +157,18 @@ int GenerateLevels(const fs::path& dir, const GenerateCommand& command, std::ost
         }
         out << "\n";
         std::vector<TilemapData> level{found.level};
-        failed = AddLevels(dir, level, out, err);
+        failed = AddLevels(dir, level, out, err, [&](TilemapData& numbered) {
+            if (!FaceTheTutorial(numbered, solveLayout, out))
+                out << "level " << numbered.id << ": no turn of it starts its win as its tutorial hint shows\n";
+        });
         if (failed == 0) ++added;
         return failed == 0;
     };
-    const fs::path candidate = scratch.Path() / "candidate.json";
-    solver::LevelRef ref;
-    ref.levelFile = candidate;
-    solver::ExploreOptions explore;
-    explore.maxPositions = command.maxPositions;
-    solver::Generate(
-        options,
-        [&](const TilemapData& level) {
-            std::string error;
-            if (!WriteLevelFile(candidate, level, error)) {
-                solver::SolveResult unwritten;
-                unwritten.problem = error;
-                return unwritten;
-            }
-            return solver::Solve(ref, solver::MoveAlphabet(level), solve);
-        },
-        // Rates the candidate just solved, still in its file.
-        [&](const TilemapData& level, const solver::SolveResult& solved) {
-            return solver::RateLevel(ref, solver::MoveAlphabet(level), solved, solve, explore);
-        });
+    solver::Generate(options, solveLayout,
+                     // Rates the candidate just solved, still in its file.
+                     [&](const TilemapData& level, const solver::SolveResult& solved) {
+                         return solver::RateLevel(ref, solver::MoveAlphabet(level), solved, solve, explore);
+                     });
     progress.Clear();
     if (failed) return failed;
     if (added < command.count) {

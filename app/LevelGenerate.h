@@ -22,6 +22,8 @@ struct GenerateCommand {
     int seeds = 32;
     // Rewrites a line on `err` with how far the search is (for a terminal).
     bool progress = false;
+    // Games played side by side; 0: one per core.
+    int jobs = 0;
 };
 
 // `levels generate`: searches random layouts with the level solver and adds those whose robust

@@ -200,6 +200,8 @@ CLI::App* AddLevelsCommand(CLI::App& cli, LevelToolOptions& options) {
         ->check(CLI::Range(1, 100000));
     generate->add_option("--max-moves", g.maxMoves, "Longest sequence the solver tries (default 10)")
         ->check(CLI::Range(1, 40));
+    generate->add_option("--jobs", g.jobs, "Games played side by side (default: one per core)")
+        ->check(CLI::Range(1, 256));
     auto* code = levels->add_subcommand("code", "Print a level's share code, the text of its link");
     code->add_option("level", options.target, "A level id, or a record file")->required();
     auto* decode = levels->add_subcommand("decode", "Show the level of a share code, or write its record");
@@ -339,13 +341,15 @@ int ImportLevel(const fs::path& dir, const fs::path& gridFile, std::ostream& out
     return code;
 }
 
-int AddLevels(const fs::path& dir, std::vector<TilemapData>& levels, std::ostream& out, std::ostream& err) {
+int AddLevels(const fs::path& dir, std::vector<TilemapData>& levels, std::ostream& out, std::ostream& err,
+              const std::function<void(TilemapData&)>& numbered) {
     engine::FolderLock lock;
     CatalogueFile catalogue;
     LevelsDatabase database;
     if (!OpenCatalogueForWriting(dir, lock, catalogue, database, err)) return 1;
     for (TilemapData& level : levels) {
         level.id = database.GetNextID();
+        if (numbered) numbered(level);
         if (const int code = AddLevel(dir, level, catalogue, database, out, err)) return code;
         // The next id is taken after this one.
         database.levels.push_back(std::make_shared<TilemapData>(level));

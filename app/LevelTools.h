@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -52,7 +53,9 @@ int ShowLevel(const std::filesystem::path& dir, const std::string& target, std::
 int ImportLevel(const std::filesystem::path& dir, const std::filesystem::path& gridFile, std::ostream& out,
                 std::ostream& err);
 int NewLevel(const std::filesystem::path& dir, std::ostream& out, std::ostream& err);
-// Adds the records under the next free ids (set in them), never over an existing file.
-int AddLevels(const std::filesystem::path& dir, std::vector<TilemapData>& levels, std::ostream& out, std::ostream& err);
+// Adds the records under the next free ids (set in them), never over an existing file;
+// `numbered` may still change each record once it has its id.
+int AddLevels(const std::filesystem::path& dir, std::vector<TilemapData>& levels, std::ostream& out, std::ostream& err,
+              const std::function<void(TilemapData&)>& numbered = {});
 
 }  // namespace Quillmarch::app

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/LevelTools.h"
@@ -41,6 +42,30 @@ TEST(LevelGenerate, AddsLevelsTheSolverProvesWithTheirParAfterTheCatalogue) {
     EXPECT_EQ(SolveLevels(dir.path(), solve, solved, err), 0) << solved.str() << err.str();
 }
 
+TEST(LevelGenerate, ALevelThatTakesATutorialIdIsTurnedToStartAsItsHintShows) {
+    // A fresh catalogue's levels 1 and 2 show "swipe right" and "swipe left" until that swipe.
+    testsupport::TempDir dir;
+    std::ostringstream out, err;
+    GenerateCommand command;
+    command.minPar = 3;
+    command.count = 2;
+    command.seed = 5;
+    command.seeds = 4;
+    ASSERT_EQ(GenerateLevels(dir.path(), command, out, err), 0) << err.str();
+    SolveCommand solve;
+    solve.all = true;
+    solve.json = true;
+    solve.seeds = 4;
+    std::ostringstream solved;
+    ASSERT_EQ(SolveLevels(dir.path(), solve, solved, err), 0) << solved.str() << err.str();
+    std::istringstream lines(solved.str());
+    std::string first, second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_EQ(nlohmann::json::parse(first)["moves"].get<std::string>().front(), 'R') << out.str();
+    EXPECT_EQ(nlohmann::json::parse(second)["moves"].get<std::string>().front(), 'L') << out.str();
+}
+
 TEST(LevelGenerate, RefusesUnknownMechanicsAndSaysWhenItFindsTooFew) {
     testsupport::TempDir dir;
     std::ostringstream out, err;
@@ -62,6 +87,14 @@ TEST(LevelGenerate, RefusesUnknownMechanicsAndSaysWhenItFindsTooFew) {
     EXPECT_EQ(GenerateLevels(dir.path(), command, out, err), 1);
     EXPECT_NE(err.str().find("0 of 1 levels found"), std::string::npos) << err.str();
     EXPECT_FALSE(std::filesystem::exists(dir / "catalogue.json"));
+
+    err.str("");
+    command.tier = "expert";
+    command.maxMoves = 8;
+    EXPECT_EQ(GenerateLevels(dir.path(), command, out, err), 2);
+    EXPECT_NE(err.str().find("beyond --max-moves 8"), std::string::npos) << err.str();
+    command.tier = "heroic";
+    EXPECT_EQ(GenerateLevels(dir.path(), command, out, err), 2);
 }
 
 }  // namespace
