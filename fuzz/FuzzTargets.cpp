@@ -6,6 +6,7 @@
 
 #include "armies/SoldierSettings.h"
 #include "core/VendixApp.h"
+#include "core/save/LevelRecordsFile.h"
 #include "core/save/PlayerDataFile.h"
 #include "engine/Context.h"
 #include "engine/input/InputActionAsset.h"
@@ -110,6 +111,15 @@ void PrefsFile(std::span<const std::uint8_t> bytes, const fs::path& scratch) {
     (void)prefs.GetInt("ScreenShToLast", 0);
 }
 
+// The level records beside the save; what it accepts must read back the same once written.
+void LevelRecordsReader(std::span<const std::uint8_t> bytes, const fs::path&) {
+    std::string error;
+    const std::vector<std::uint8_t> given(bytes.begin(), bytes.end());
+    const auto records = LevelRecordsFile::Decode(given, error);
+    if (!records) return;
+    if (LevelRecordsFile::Decode(LevelRecordsFile::Encode(*records), error) != records) std::abort();
+}
+
 // A level link from a stranger, read and checked as the game does before playing it; what it
 // accepts must come back as the same code.
 void LevelCode(std::span<const std::uint8_t> bytes, const fs::path&) {
@@ -133,6 +143,7 @@ constexpr NamedTarget kTargets[] = {
     {"app_key", AppKeyFile},
     {"prefs", PrefsFile},
     {"level_code", LevelCode},
+    {"level_records", LevelRecordsReader},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@ declare -A seeds=(
   [app_key]="content/settings/VendixSettings.json"
   [prefs]=""
   [level_code]=""
+  [level_records]=""
 )
 mkdir -p "$build/fuzz-artifacts"
 failed=()

@@ -15,6 +15,7 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GameController.h"
+#include "core/LevelRecords.h"
 #include "engine/scene/Scene.h"
 #include "hazards/MovingObstacleManager.h"
 #include "player/PlayerController.h"
@@ -32,6 +33,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameAssets& assets) {
     scene.CreateObject("EventManager").AddComponent<EventManager>();
     // [core] DataManager, GameController
     scene.CreateObject("DataManager").AddComponent<DataManager>();
+    scene.CreateObject("LevelRecords").AddComponent<LevelRecords>();
     scene.CreateObject("GameController").AddComponent<GameController>();
     // [tilemap] LevelManager, TilemapManager
     scene.CreateObject("LevelManager").AddComponent<LevelManager>().levelsDatabase = assets.levelsDatabase;

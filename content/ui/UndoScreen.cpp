@@ -1,7 +1,10 @@
 #include "content/ui/UndoScreen.h"
 
+#include <string>
+
 #include "content/ui/UiKit.h"
 #include "content/undo/UndoController.h"
+#include "core/LevelRecords.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -32,6 +35,7 @@ void AddUndoControls(engine::Scene& scene) {
     if (!undo || !inGame) return;
     undo->screens = screens;
     undo->hint = scene.FindComponent<HintController>(true);
+    undo->records = scene.FindComponent<LevelRecords>(true);
 
     // Left of the small restart button, as large; the restart arrow turned the other way.
     const engine::Vec2 restart = screens->restartSmallPosition;
@@ -61,6 +65,22 @@ void AddUndoControls(engine::Scene& scene) {
         rect.anchorMax = {0.8f, -0.2f};
         end.gameObject().SetActive(false);
         undo->undoEndButton = &end.gameObject();
+    }
+
+    // Under the won screen's "Continue": the stars, then the moves against par.
+    if (engine::RectTransform* next = screens->continueButton.Get()) {
+        for (int i = 0; i < 3; ++i) {
+            engine::RectTransform& star = Element(next->gameObject(), "Star" + std::to_string(i + 1), {0.5f, 0},
+                                                  {static_cast<float>(i - 1) * 130, -90}, {110, 110});
+            engine::Image& image = Paint(star, palette::kWhite, engine::ImageShape::StarIcon);
+            image.raycastTarget = false;
+            undo->wonStars[static_cast<std::size_t>(i)] = &image;
+        }
+        engine::Text& line =
+            Write(Element(next->gameObject(), "WonMovesLabel", {0.5f, 0}, {0, -190}, {700, 70}), "", 52);
+        line.outlineWidth = 4;
+        line.outlineColor = palette::kOutline;
+        undo->wonMovesLabel = &line;
     }
 
     EnsureEventSystem(scene).onKeyPressed.AddListener(

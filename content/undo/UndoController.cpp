@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "core/LevelRecords.h"
+#include "engine/Context.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "presentation/HintController.h"
 #include "presentation/UIController.h"
@@ -44,7 +47,45 @@ void UndoController::Swiped(engine::Vec2 /*dir*/) {
 void UndoController::LevelFinished() {
     _won = true;
     _pending = false;
+    const std::optional<int> par = Par();
+    const int stars = LevelRecords::Stars(Moves(), par);
+    if (const auto id = LevelId()) {
+        if (LevelRecords* r = records.Get()) r->RecordWin(*id, Moves(), par);
+        // Fewer moves than the par is a shorter win than any known: worth a designer's look.
+        if (par && Moves() < *par) {
+            context().vendix.CustomEvent("below_par", {{"level", *id}, {"moves", Moves()}, {"par", *par}});
+        }
+    }
+    ShowWin(stars);
     Refresh();
+}
+
+void UndoController::ShowWin(int stars) {
+    constexpr engine::Color kLit{1.0f, 0.84f, 0.2f, 1.0f};
+    constexpr engine::Color kDim{1.0f, 1.0f, 1.0f, 0.25f};
+    for (int i = 0; i < static_cast<int>(wonStars.size()); ++i) {
+        engine::Image* star = wonStars[static_cast<std::size_t>(i)].Get();
+        if (!star) continue;
+        star->gameObject().SetActive(stars > 0);
+        star->color = i < stars ? kLit : kDim;
+    }
+    if (engine::Text* label = wonMovesLabel.Get()) {
+        const std::optional<int> par = Par();
+        label->text = std::to_string(Moves()) + (Moves() == 1 ? " move" : " moves") +
+                      (par ? ", par " + std::to_string(*par) : std::string());
+    }
+}
+
+std::optional<int> UndoController::LevelId() const {
+    const auto* levels = scene().FindComponent<LevelManager>();
+    const TilemapBase* level = levels ? levels->currentLevel().get() : nullptr;
+    return level ? std::optional<int>(level->id) : std::nullopt;
+}
+
+std::optional<int> UndoController::Par() const {
+    const auto* levels = scene().FindComponent<LevelManager>();
+    const TilemapBase* level = levels ? levels->currentLevel().get() : nullptr;
+    return level ? level->par : std::nullopt;
 }
 
 void UndoController::LevelFailed() { Refresh(); }
@@ -79,6 +120,9 @@ void UndoController::TakeBack() {
     _before.pop_back();
     ++_undos;
     RestoreSnapshot(scene(), snapshot);
+    if (const auto id = LevelId()) {
+        if (LevelRecords* r = records.Get()) r->RecordUndo(*id);
+    }
     if (state == GameState::GameEndedLost) {
         eventManager.Raise(&EventManager::OnSetGameState, GameState::Playing);
         if (UIController* ui = screens.Get()) ui->ResumePlay();
@@ -94,11 +138,8 @@ void UndoController::Refresh() {
     if (engine::GameObject* button = undoEndButton.Get()) button->SetActive(lost && !_before.empty());
     engine::Text* label = movesLabel.Get();
     if (!label) return;
-    const auto* levels = scene().FindComponent<LevelManager>();
-    const TilemapBase* level = levels ? levels->currentLevel().get() : nullptr;
-    std::string text = std::to_string(Moves());
-    if (level && level->par) text += " / " + std::to_string(*level->par);
-    label->text = text;
+    const std::optional<int> par = Par();
+    label->text = std::to_string(Moves()) + (par ? " / " + std::to_string(*par) : std::string());
 }
 
 }  // namespace Quillmarch

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "content/undo/BoardSnapshot.h"
@@ -10,12 +12,14 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
 namespace Quillmarch {
 
 class HintController;
+class LevelRecords;
 class UIController;
 
 // Takes swipes back. Before each swipe the game takes, the board is kept as it stood; an undo
@@ -37,6 +41,11 @@ public:
     engine::Handle<engine::GameObject> undoEndButton;
     // "moves / par" on the in-game screen.
     engine::Handle<engine::Text> movesLabel;
+    // On the won screen: the moves and the par, and three stars lit for how the win went.
+    engine::Handle<engine::Text> wonMovesLabel;
+    std::array<engine::Handle<engine::Image>, 3> wonStars;
+    // Where wins and undos are recorded; none keeps no records.
+    engine::Handle<LevelRecords> records;
 
     // The button, Z or Backspace: takes the last swipe back; while armies move, once they stop.
     void OnUndoPressed();
@@ -60,6 +69,10 @@ private:
     void LevelFinished();
     void LevelFailed();
     bool CanTakeBack(GameState state) const;
+    // The level played and its par, when known.
+    std::optional<int> LevelId() const;
+    std::optional<int> Par() const;
+    void ShowWin(int stars);
     void TakeBack();
     void Refresh();
 
