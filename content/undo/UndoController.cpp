@@ -51,8 +51,9 @@ void UndoController::LevelFinished() {
     const int stars = LevelRecords::Stars(Moves(), par);
     if (const auto id = LevelId()) {
         if (LevelRecords* r = records.Get()) r->RecordWin(*id, Moves(), par);
-        // Fewer moves than the par is a shorter win than any known: worth a designer's look.
-        if (par && Moves() < *par) {
+        // Fewer moves than the par is a shorter win than any known: worth a designer's look. Where
+        // something moves the par counts the waits for it too, which a player makes without a move.
+        if (par && Moves() < *par && !LevelMoves()) {
             context().vendix.CustomEvent("below_par", {{"level", *id}, {"moves", Moves()}, {"par", *par}});
         }
     }
@@ -80,6 +81,19 @@ std::optional<int> UndoController::LevelId() const {
     const auto* levels = scene().FindComponent<LevelManager>();
     const TilemapBase* level = levels ? levels->currentLevel().get() : nullptr;
     return level ? std::optional<int>(level->id) : std::nullopt;
+}
+
+bool UndoController::LevelMoves() const {
+    const auto* levels = scene().FindComponent<LevelManager>();
+    const TilemapBase* level = levels ? levels->currentLevel().get() : nullptr;
+    if (!level) return false;
+    if (!level->obstacles.empty()) return true;
+    for (int x = 0; x < level->GetWidth(); ++x) {
+        for (int y = 0; y < level->GetHeight(); ++y) {
+            if (level->GetTile(x, y, false).tileTypeData.tileType == TileType::Sawblade) return true;
+        }
+    }
+    return false;
 }
 
 std::optional<int> UndoController::Par() const {

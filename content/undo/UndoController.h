@@ -72,6 +72,8 @@ private:
     // The level played and its par, when known.
     std::optional<int> LevelId() const;
     std::optional<int> Par() const;
+    // Whether blades or obstacles move in the level.
+    bool LevelMoves() const;
     void ShowWin(int stars);
     void TakeBack();
     void Refresh();

@@ -3,12 +3,16 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "content/LevelAssets.h"
 #include "content/undo/UndoController.h"
 #include "core/LevelRecords.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "sim/HeadlessGame.h"
 #include "support/TempDir.h"
+#include "tilemap/LevelFiles.h"
 
 namespace Quillmarch {
 namespace {
@@ -80,6 +84,36 @@ TEST(LevelRecords, WinsInAndOverParAreRecordedBesideTheSave) {
     const auto stored = LevelRecordsFile::Decode({file.begin(), file.end()}, error);
     ASSERT_TRUE(stored) << error;
     EXPECT_EQ(stored->at(5), record);
+}
+
+// A designer's par that a player beats is reported once, with the win; a wait before a blade is
+// no move, so where something moves fewer moves than the par are nothing to report.
+TEST(LevelRecords, AWinBelowParIsReportedWhereNothingMoves) {
+    const auto events = [](const std::string& file, int par, const std::string& swipes) {
+        std::string problem;
+        auto level = ReadLevelFile(content::ShippedLevelsDir() / file, problem);
+        EXPECT_TRUE(level) << problem;
+        level->par = par;
+        sim::HeadlessGame::Settings settings;
+        settings.game.levelRecord = *level;
+        settings.swipes = swipes;
+        settings.quiet = true;
+        auto game = sim::HeadlessGame::Start(settings, problem);
+        EXPECT_TRUE(game) << problem;
+        std::vector<std::string> out;
+        if (!game) return out;
+        game->Play();
+        for (const auto& line : game->Report().analytics) {
+            const auto json = nlohmann::json::parse(line);
+            out.push_back(json.value("event", "") + " " + json.value("name", "") +
+                          (json.contains("moves") ? " " + json["moves"].dump() + "/" + json["par"].dump() : ""));
+        }
+        return out;
+    };
+    EXPECT_EQ(events("Level_5.json", 5, "RD"),
+              (std::vector<std::string>{"level_started ", "level_completed ", "custom_event below_par 2/5"}));
+    EXPECT_EQ(events("Level_5.json", 2, "RD"), (std::vector<std::string>{"level_started ", "level_completed "}));
+    EXPECT_EQ(events("Level_42.json", 2, ".U"), (std::vector<std::string>{"level_started ", "level_completed "}));
 }
 
 TEST(LevelRecords, ADamagedFileIsSetAsideNotOverwritten) {
