@@ -18,8 +18,9 @@ build: deps
 play: build
 	./$(BUILD)/quillmarch
 
+# The tests must leave the checkout as they found it (each writes in a temporary folder of its own).
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	scripts/tree-unchanged.sh --watch $(BUILD)/tests -- sh -c 'cd $(BUILD) && ctest --output-on-failure -j $(JOBS)'
 
 # Rewrites tests/golden/ from the current play. Only when play is meant to change (a level's
 # content, the rules of movement or combat); never to make a failing run of the golden test pass.
@@ -34,7 +35,8 @@ pictures: build
 test-sanitize: deps
 	cmake -S . -B build-asan -DQM_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	scripts/tree-unchanged.sh --watch build-asan/tests -- sh -c 'cd build-asan && ASAN_OPTIONS=detect_leaks=1 \
+		UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)'
 
 # Every shipped level must be winnable with every seed, at the par its record keeps.
 solve-check: build

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 
 #include "engine/services/AtomicFile.h"
@@ -17,6 +19,22 @@ namespace {
 constexpr const char* kPlayerFiles[] = {"player.data", "prefs.json"};
 // Far above any save or preferences the game writes.
 constexpr std::size_t kMaxCopiedBytes = 1 << 20;
+
+// Earlier games tried a folder with a file of this name, which a kill at the wrong moment left.
+constexpr std::string_view kProbePrefix = ".quillmarch-probe-";
+
+// Removes those of the probes that no game can still be trying, a minute after they were made.
+void RemoveOldProbes(const std::filesystem::path& dir) {
+    const auto cutoff = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().rfind(kProbePrefix, 0) != 0) continue;
+        std::error_code statError;
+        if (!it->is_regular_file(statError) || statError) continue;
+        const auto written = std::filesystem::last_write_time(it->path(), statError);
+        if (!statError && written <= cutoff) ::unlink(it->path().c_str());
+    }
+}
 
 }  // namespace
 
@@ -32,14 +50,12 @@ bool PrepareDataFolder(const std::filesystem::path& dir, std::string& problem) {
         problem = dir.string() + " cannot be made: " + (ec ? ec.message() : "it is no folder");
         return false;
     }
-    std::string probe = (dir / ".quillmarch-probe-XXXXXX").string();
-    const int fd = ::mkstemp(probe.data());
-    if (fd < 0) {
+    RemoveOldProbes(dir);
+    // Asked of the system rather than tried with a file, so that a killed run leaves nothing.
+    if (::access(dir.c_str(), W_OK) != 0) {
         problem = dir.string() + " cannot be written: " + std::strerror(errno);
         return false;
     }
-    ::close(fd);
-    ::unlink(probe.c_str());
     return true;
 }
 

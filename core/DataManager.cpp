@@ -87,6 +87,7 @@ void DataManager::Load() {
     }
     // Another game owns the folder and its save: read, never written, nor moved aside.
     if (!context().ownsDataFolder()) _saving = false;
+    context().RemoveLeftoverTemps(filePath);
     std::error_code ec;
     const bool exists = std::filesystem::exists(filePath, ec);
     if (ec) return Recover("its folder cannot be searched: " + ec.message());

@@ -59,9 +59,15 @@ public:
     // False while another game owns the data folder: progress and preferences are then read but
     // never written, so the later of two games cannot undo the other's wins.
     bool ownsDataFolder() const { return _ownsDataFolder; }
+    // Removes the temporary files that a killed game left beside `file` in the data folder: every
+    // one while this game holds the folder's lock, since no other game writes there then; only
+    // those a minute old where the folder could not be locked at all; none while another game
+    // owns it.
+    void RemoveLeftoverTemps(const std::filesystem::path& file) const;
 
 private:
     FolderLock _dataFolderLock;
+    FolderLock::Result _lockResult = FolderLock::Result::Failed;
     bool _ownsDataFolder = true;
 };
 

@@ -162,12 +162,19 @@ std::filesystem::path CameraController::ScreenshotPath(const std::string& tag, i
 
 void CameraController::TakeScreenshot() {
     engine::Context& ctx = context();
-    const int last = ctx.prefs.GetInt(SCREENSHOT_COUNTER_KEY, 0);
+    const std::string tag = DeviceTag(ctx.screen.width, ctx.screen.height);
     // Numbering starts over rather than overflowing.
-    const int n = last < 0 || last == std::numeric_limits<int>::max() ? 1 : last + 1;
-    ctx.prefs.SetInt(SCREENSHOT_COUNTER_KEY, n);
-    const std::filesystem::path file = ScreenshotPath(DeviceTag(ctx.screen.width, ctx.screen.height), n);
+    const auto after = [](int n) { return n < 0 || n == std::numeric_limits<int>::max() ? 1 : n + 1; };
+    int n = after(ctx.prefs.GetInt(SCREENSHOT_COUNTER_KEY, 0));
+    // A picture already there is never replaced: the counter may have been reset with the
+    // preferences, or have started over.
     std::error_code ec;
+    for (int tries = 0; tries < MAX_SCREENSHOT_NUMBERS_SKIPPED && std::filesystem::exists(ScreenshotPath(tag, n), ec);
+         ++tries) {
+        n = after(n);
+    }
+    ctx.prefs.SetInt(SCREENSHOT_COUNTER_KEY, n);
+    const std::filesystem::path file = ScreenshotPath(tag, n);
     std::filesystem::create_directories(file.parent_path(), ec);
     if (ec)
         ctx.log.Warning("Could not create the screenshot folder " + file.parent_path().string() + ": " + ec.message());

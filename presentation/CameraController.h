@@ -44,6 +44,8 @@ public:
     float landscapeBoardWidthShare = 0.6f;
 
     static constexpr const char* SCREENSHOT_COUNTER_KEY = "ScreenShToLast";
+    // Far more pictures than anyone keeps; past that many taken numbers the next one is used.
+    static constexpr int MAX_SCREENSHOT_NUMBERS_SKIPPED = 100000;
     static constexpr const char* SCREENSHOT_FOLDER = "Assets/Textures/Screenshots";
 
     void UpdateCameraDistance(int width);

@@ -48,9 +48,10 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 }
 
 // Removes the temporary files of `target` that a killed run left, once no write can still own them.
-void RemoveStaleTemps(const std::filesystem::path& dir, const std::string& target) {
+void RemoveStaleTemps(const std::filesystem::path& dir, const std::string& target,
+                      std::chrono::seconds olderThan = std::chrono::minutes(1)) {
     const std::string prefix = target + kTempMark;
-    const auto cutoff = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
+    const auto cutoff = std::filesystem::file_time_type::clock::now() - olderThan;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
@@ -132,6 +133,11 @@ bool PutFile(const std::filesystem::path& path, std::span<const std::uint8_t> by
 }
 
 }  // namespace
+
+void RemoveLeftoverTemps(const std::filesystem::path& path, std::chrono::seconds olderThan) {
+    const std::filesystem::path dir = path.has_parent_path() ? path.parent_path() : ".";
+    RemoveStaleTemps(dir, path.filename().string(), olderThan);
+}
 
 bool AppendLine(const std::filesystem::path& path, const std::string& line, std::string& error) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);

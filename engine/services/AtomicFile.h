@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,10 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
 // the names it will answer).
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error,
                          const std::function<std::string()>& suffixes);
+
+// Removes the temporary files WriteFileAtomically left beside `path` when it was killed, those
+// last written at least `olderThan` ago (any, with zero), never a folder or a file of another name.
+void RemoveLeftoverTemps(const std::filesystem::path& path, std::chrono::seconds olderThan);
 
 // As WriteFileAtomically, but only where no file is: when `path` exists (or appears meanwhile,
 // written by another process) it is left as it is and the answer is false, "it already exists".

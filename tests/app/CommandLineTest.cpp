@@ -36,7 +36,7 @@ TEST(CommandLine, BadArgumentsFailWithAMessage) {
 TEST(CommandLine, TimesThatAreNoFiniteSensibleNumberAreRefused) {
     testsupport::TempDir dir;
     const std::string data = " --data-dir '" + dir.path().string() + "'";
-    const std::vector<std::string> bad = {"nan", "inf", "-inf", "1e308", "3e38", "86401", "-1", "2s", ""};
+    const std::vector<std::string> bad = {"nan", "inf", "-inf", "1e308", "3e38", "86401", "-1", "2s", "", "0x10", " 5"};
     const std::pair<std::string, std::vector<std::string>> options[] = {
         {"--max-seconds", {"0", "1e-400"}},  // a run needs some time
         {"--screenshot-at", {}},
@@ -58,6 +58,32 @@ TEST(CommandLine, TimesThatAreNoFiniteSensibleNumberAreRefused) {
     const Result longest = RunQuillmarch("run --headless" + data + " --level 1 --swipes R --max-seconds 86400");
     EXPECT_EQ(longest.exitCode, 0) << longest.output;
     EXPECT_NE(longest.output.find("level 1 won"), std::string::npos) << longest.output;
+}
+
+// Whole numbers are written in decimal and fit their option; what CLI11 alone would take as
+// something else (hexadecimal, nothing, a wrapped negative) is refused before the run starts.
+TEST(CommandLine, WholeNumbersAndSizesOutOfTheirRangeOrNotInDecimalAreRefused) {
+    testsupport::TempDir dir;
+    const std::string data = " --data-dir '" + dir.path().string() + "'";
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"--seed", {"99999999999999999999", "", "-1", "0x10", "1.5", "+3"}},
+        {"--level", {"", "0x1", "99999999999", "1e2", " 2"}},
+        {"--fps", {"0x3c", "", "0", "1001"}},
+        {"--size", {"8192x8192", "4097x100", "100x4097", "+540x960", "540x", "x960", "0x0", "540 x960"}},
+    };
+    for (const auto& [option, values] : cases) {
+        for (const std::string& value : values) {
+            const std::string args =
+                std::string("run --headless") + data + " --max-seconds 0.1 " + option + " '" + value + "'";
+            const Result r = RunQuillmarch(args);
+            EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.output;
+            EXPECT_NE(r.output.find(option), std::string::npos) << args << "\n" << r.output;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "player.data"));
+    const Result largest = RunQuillmarch("run --headless" + data +
+                                         " --max-seconds 0.1 --seed 18446744073709551615 --size 4096x2160 --fps 1000");
+    EXPECT_EQ(largest.exitCode, 0) << largest.output;
 }
 
 TEST(CommandLine, ADataFolderThatCannotHoldTheGamesFilesIsASetUpFault) {

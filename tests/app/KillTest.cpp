@@ -114,6 +114,16 @@ TEST(Kill, ASaveKilledAtAnyMomentIsTheOldRecordOrTheNew) {
             << after->TotalLevelsFinished() << ", seed " << seed;
     }
     std::cout << kills << " kills, " << finished << " runs ended before their kill\n";
+
+    // The next game to own the folder clears what the killed ones left half written.
+    const pid_t last = Start(dir.path().string(), kRuns[0]);
+    ASSERT_GT(last, 0);
+    ::waitpid(last, &status, 0);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+        EXPECT_NE(name.rfind(".quillmarch-probe-", 0), 0u) << name;
+    }
 }
 
 }  // namespace

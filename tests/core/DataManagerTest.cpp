@@ -187,6 +187,32 @@ TEST(DataManagerInMemory, AGameWithoutADataFolderKeepsItsProgressToItself) {
     EXPECT_EQ(second.context.storage.persistentDataPath(), "");
 }
 
+// What a killed game left in the folder goes when the next game that owns the folder starts;
+// nothing of another name, and nothing while another game owns the folder.
+TEST(DataManagerLeftovers, TemporaryFilesOfKilledGamesGoWhenTheNextOwnerStarts) {
+    testsupport::TempDir dir;
+    const std::vector<std::string> leftovers = {"player.data.tmp-0123456789ab", "prefs.json.tmp-zzzzzzzzzzzz"};
+    const std::vector<std::string> others = {"player.data.tmpx", "notes.tmp-1", "player.data.corrupt"};
+    const auto plant = [&] {
+        for (const auto& name : leftovers) WriteBytes(dir / name, {1});
+        for (const auto& name : others) WriteBytes(dir / name, {1});
+    };
+    plant();
+    fs::create_directory(dir / "player.data.tmp-folder");
+    {
+        testsupport::BusScene owner(dir.path());
+        owner.Add<DataManager>("DataManager");
+        for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(dir / name)) << name;
+        for (const auto& name : others) EXPECT_TRUE(fs::exists(dir / name)) << name;
+        EXPECT_TRUE(fs::is_directory(dir / "player.data.tmp-folder"));
+
+        plant();
+        testsupport::BusScene second(dir.path());
+        second.Add<DataManager>("DataManager");
+        for (const auto& name : leftovers) EXPECT_TRUE(fs::exists(dir / name)) << name;
+    }
+}
+
 Bytes Truncated(std::size_t size) {
     Bytes bytes = PlayerDataFile::Encode({7, 6});
     bytes.resize(size);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "engine/Context.h"
@@ -185,6 +186,17 @@ TEST(CameraController, ScreenshotsAreNumberedFromTheStoredCounterIntoAFolderMade
         s.context.prefs.SetInt("ScreenShToLast", std::numeric_limits<int>::max());
         s.bus->TakeScreenshotEvent();
         EXPECT_EQ(s.context.capture.requests().back().filename(), "SS_X_MAX_1.png");
+
+        // Pictures already there keep their numbers when the counter has been reset.
+        for (const char* taken : {"SS_X_MAX_1.png", "SS_X_MAX_2.png", "SS_X_MAX_4.png"}) {
+            std::ofstream(work / "Assets/Textures/Screenshots" / taken) << "kept";
+        }
+        s.context.prefs.DeleteKey("ScreenShToLast");
+        s.bus->TakeScreenshotEvent();
+        EXPECT_EQ(s.context.capture.requests().back().filename(), "SS_X_MAX_3.png");
+        s.bus->TakeScreenshotEvent();
+        EXPECT_EQ(s.context.capture.requests().back().filename(), "SS_X_MAX_5.png");
+        EXPECT_EQ(s.context.prefs.GetInt("ScreenShToLast"), 5);
     }
     std::filesystem::current_path(previous);
 }
