@@ -32,6 +32,7 @@ void LevelRecords::Awake() {
 
 void LevelRecords::Load() {
     if (_filePath.empty()) return;
+    context().RemoveLeftoverTemps(_filePath);
     std::error_code ec;
     if (!std::filesystem::exists(_filePath, ec)) {
         if (ec) Recover("its folder cannot be searched: " + ec.message());

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "core/LevelRecords.h"
 #include "core/save/NrbfBytes.h"
 #include "core/save/PlayerDataFile.h"
 #include "engine/services/SetAside.h"
@@ -191,7 +192,8 @@ TEST(DataManagerInMemory, AGameWithoutADataFolderKeepsItsProgressToItself) {
 // nothing of another name, and nothing while another game owns the folder.
 TEST(DataManagerLeftovers, TemporaryFilesOfKilledGamesGoWhenTheNextOwnerStarts) {
     testsupport::TempDir dir;
-    const std::vector<std::string> leftovers = {"player.data.tmp-0123456789ab", "prefs.json.tmp-zzzzzzzzzzzz"};
+    const std::vector<std::string> leftovers = {"player.data.tmp-0123456789ab", "prefs.json.tmp-zzzzzzzzzzzz",
+                                                "records.json.tmp-000000000000"};
     const std::vector<std::string> others = {"player.data.tmpx", "notes.tmp-1", "player.data.corrupt"};
     const auto plant = [&] {
         for (const auto& name : leftovers) WriteBytes(dir / name, {1});
@@ -202,6 +204,7 @@ TEST(DataManagerLeftovers, TemporaryFilesOfKilledGamesGoWhenTheNextOwnerStarts) 
     {
         testsupport::BusScene owner(dir.path());
         owner.Add<DataManager>("DataManager");
+        owner.Add<LevelRecords>("LevelRecords");
         for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(dir / name)) << name;
         for (const auto& name : others) EXPECT_TRUE(fs::exists(dir / name)) << name;
         EXPECT_TRUE(fs::is_directory(dir / "player.data.tmp-folder"));
@@ -209,6 +212,7 @@ TEST(DataManagerLeftovers, TemporaryFilesOfKilledGamesGoWhenTheNextOwnerStarts) 
         plant();
         testsupport::BusScene second(dir.path());
         second.Add<DataManager>("DataManager");
+        second.Add<LevelRecords>("LevelRecords");
         for (const auto& name : leftovers) EXPECT_TRUE(fs::exists(dir / name)) << name;
     }
 }
