@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "armies/EnemyObject.h"
 #include "armies/PlayerObject.h"
@@ -11,7 +12,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "tilemap/Tiles.h"
+#include "rules/SlideRule.h"
+#include "tilemap/TileBase.h"
 
 namespace Quillmarch {
 
@@ -19,9 +21,7 @@ namespace {
 
 constexpr int kArrivalVibrationMs = 50;
 
-bool StopsOnIt(const TileBase* tile) {
-    return engine::IsExactly<BoosterTile>(tile) || engine::IsExactly<StickyTile>(tile);
-}
+bool StopsOnIt(const TileBase* tile) { return tile && rules::KindOf(tile->Kind()).stop == rules::SlideStop::StopOn; }
 
 }  // namespace
 
@@ -66,14 +66,13 @@ void PlayerMovement::MovePlayer(engine::Vec2 dir, PlayerObject* playerObject) {
 TileBase* PlayerMovement::GetFurthestTile(TileBase* currentTile, engine::Vec2 dir) {
     if (!currentTile || dir.SqrMagnitude() == 0.0f) return currentTile;
     const engine::Vec3 step{dir.x, 0.0f, dir.y};
-    for (;;) {
-        TileBase* next =
-            eventManager.Ask(&EventManager::OnGetTileFromWorldPosition, currentTile->WorldPosition() + step);
-        if (!next) return currentTile;
-        if (StopsOnIt(next)) return next;
-        if (engine::IsExactly<WallTile>(next)) return currentTile;
-        currentTile = next;
-    }
+    // The grid is walked by world position: neighbouring tiles stand exactly one step apart.
+    const auto next = [&](TileBase* at) -> std::optional<TileBase*> {
+        TileBase* ahead = eventManager.Ask(&EventManager::OnGetTileFromWorldPosition, at->WorldPosition() + step);
+        if (!ahead) return std::nullopt;
+        return ahead;
+    };
+    return rules::FurthestPlace(currentTile, next, [](const TileBase* tile) { return tile->Kind(); });
 }
 
 engine::Transform* PlayerMovement::CastRay(PlayerObject* playerObj, engine::Vec2 dir, TileBase* nextTile,

@@ -18,7 +18,6 @@
 #include "tilemap/LevelManager.h"
 #include "tilemap/TileBase.h"
 #include "tilemap/TilemapManager.h"
-#include "tilemap/Tiles.h"
 
 namespace Quillmarch::sim {
 
@@ -42,20 +41,6 @@ void Collect(Army& army, std::vector<HeadlessReport::Army>& entries, std::vector
     for (const auto& soldier : army.GetSoldiers()) {
         if (soldier) soldiers.push_back(soldier->GetPosition());
     }
-}
-
-// The kind of a built tile, told by its class, and its kind's number.
-std::pair<TileType, int> KindOf(const TileBase* tile) {
-    if (engine::IsExactly<WallTile>(tile)) return {TileType::Wall, 0};
-    if (engine::IsExactly<StickyTile>(tile)) return {TileType::Sticky, 0};
-    if (engine::IsExactly<BoosterTile>(tile))
-        return {TileType::Booster, static_cast<const BoosterTile*>(tile)->DirectionIndex()};
-    if (engine::IsExactly<MinefieldTile>(tile))
-        return {TileType::Minefield, static_cast<const MinefieldTile*>(tile)->Damage()};
-    if (engine::IsExactly<SawbladeTile>(tile))
-        return {TileType::Sawblade, static_cast<const SawbladeTile*>(tile)->BladeID()};
-    if (engine::IsExactly<DefaultTile>(tile)) return {TileType::Tile, 0};
-    return {TileType::None, 0};
 }
 
 engine::StoragePaths Storage(const std::optional<std::string>& dataDir) {
@@ -290,8 +275,7 @@ GameView HeadlessGame::State() {
     const auto* tiles = map ? map->Tiles() : nullptr;
     if (!tiles) return view;
     for (const auto& tile : *tiles) {
-        const auto [type, param] = KindOf(tile.get());
-        CellView cell{tile->X(), tile->Y(), type, param};
+        CellView cell{tile->X(), tile->Y(), tile->Kind(), tile->KindValue()};
         const TileObjectBase* on = tile->TileObject();
         if (const auto* army = dynamic_cast<const PlayerObject*>(on)) {
             cell.occupant = Occupant::Army;

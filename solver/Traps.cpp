@@ -7,6 +7,8 @@
 #include <optional>
 #include <set>
 
+#include "rules/SlideRule.h"
+
 namespace Quillmarch::solver {
 
 namespace {
@@ -34,13 +36,17 @@ public:
     // Where a slide from `from` along `step` stops, as the movement resolves it: in front of a
     // wall or the field's edge, or on a booster or sticky tile. `path` gets every cell passed.
     Cell Slide(Cell from, Cell step, std::vector<Cell>& path) const {
-        for (Cell at = from;;) {
-            const Cell next{at.first + step.first, at.second + step.second};
-            if (!Inside(next) || Kind(next) == TileType::Wall) return at;
-            path.push_back(next);
-            if (Kind(next) == TileType::Booster || Kind(next) == TileType::Sticky) return next;
-            at = next;
-        }
+        const auto next = [&](Cell at) -> std::optional<Cell> {
+            const Cell ahead{at.first + step.first, at.second + step.second};
+            if (!Inside(ahead)) return std::nullopt;
+            return ahead;
+        };
+        // The game's own slide rule; every cell it enters is passed, a wall is not entered.
+        const auto kind = [&](Cell c) {
+            if (rules::KindOf(Kind(c)).stop != rules::SlideStop::StopBefore) path.push_back(c);
+            return Kind(c);
+        };
+        return rules::FurthestPlace(from, next, kind);
     }
 
     // The whole move from `from` along `step`, boosters relaunching: the cell where it ends, or
@@ -48,7 +54,7 @@ public:
     std::optional<Cell> Move(Cell from, Cell step, std::vector<Cell>& path, std::vector<Cell>* loop = nullptr) const {
         std::vector<Cell> boosters;
         Cell at = Slide(from, step, path);
-        while (at != from && Kind(at) == TileType::Booster) {
+        while (at != from && rules::KindOf(Kind(at)).relaunches) {
             for (std::size_t i = 0; i < boosters.size(); ++i) {
                 if (boosters[i] != at) continue;
                 if (loop) loop->assign(boosters.begin() + static_cast<long>(i), boosters.end());

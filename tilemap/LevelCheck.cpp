@@ -4,6 +4,8 @@
 #include <span>
 #include <tuple>
 
+#include "rules/TileKinds.h"
+
 namespace Quillmarch {
 
 namespace {
@@ -37,19 +39,21 @@ const char* ArmyName(TileObjectType type) {
 
 // The problems of one cell that need no other cell.
 void CheckCellContents(const TileData& cell, const std::string& path, Problems& out) {
-    const auto tileType = static_cast<std::int32_t>(cell.tileTypeData.tileType);
-    if (tileType < 0 || tileType > static_cast<std::int32_t>(TileType::Sticky)) {
-        out.push_back(path + ".tileTypeData.tileType: " + Num(tileType) + " is not a tile kind (0..6)");
+    const TileType tileType = cell.tileTypeData.tileType;
+    if (!rules::IsTileKind(tileType)) {
+        out.push_back(path + ".tileTypeData.tileType: " + Num(static_cast<std::int32_t>(tileType)) +
+                      " is not a tile kind (0.." + Num(static_cast<std::int32_t>(rules::AllTileKinds().size()) - 1) +
+                      ")");
     }
-    const std::int32_t value = cell.tileTypeData.tileValue;
-    if (cell.tileTypeData.tileType == TileType::Booster && (value < 0 || value > 3)) {
-        out.push_back(path + ".tileTypeData.tileValue: booster direction " + Num(value) + " is outside 0..3");
+    if (const auto wrong = rules::NumberProblem(tileType, cell.tileTypeData.tileValue)) {
+        out.push_back(path + ".tileTypeData.tileValue: " + *wrong);
     }
     const auto objectType = static_cast<std::int32_t>(cell.tileObjectData.objectType);
     if (objectType < 0 || objectType > static_cast<std::int32_t>(TileObjectType::Double)) {
         out.push_back(path + ".tileObjectData.objectType: " + Num(objectType) + " is not an object kind (0..4)");
     }
-    if (cell.tileObjectData.objectType == TileObjectType::Player && cell.tileTypeData.tileType == TileType::None) {
+    if (cell.tileObjectData.objectType == TileObjectType::Player && rules::IsTileKind(tileType) &&
+        !rules::KindOf(tileType).holdsArmy) {
         out.push_back(path + ".tileObjectData.objectType: a player army stands on the empty cell " + CellName(cell));
     }
     const std::int32_t soldiers = cell.tileObjectData.objectValue;

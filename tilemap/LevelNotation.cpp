@@ -1,16 +1,18 @@
 #include "tilemap/LevelNotation.h"
 
+#include <optional>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <sstream>
 #include <vector>
 
+#include "rules/TileKinds.h"
+
 namespace Quillmarch {
 
 namespace {
-
-constexpr std::array<char, 4> kBoosterArrows{'^', '>', 'v', '<'};
 
 // An optionally signed decimal number at the front of `text`; false when there is none.
 bool TakeNumber(std::string_view& text, std::int32_t& value) {
@@ -57,31 +59,7 @@ bool ParseObstacle(const std::vector<std::string_view>& tokens, ObstacleData& ob
 }  // namespace
 
 std::string CellToken(const TileTypeData& tile, const TileObjectData& object) {
-    std::string token;
-    const std::int32_t value = tile.tileValue;
-    switch (tile.tileType) {
-        case TileType::Tile:
-            token = "-";
-            break;
-        case TileType::Wall:
-            token = "#";
-            break;
-        case TileType::Booster:
-            token = (value >= 0 && value < 4) ? std::string(1, kBoosterArrows[static_cast<std::size_t>(value)]) : "?";
-            break;
-        case TileType::Minefield:
-            token = "M" + std::to_string(value);
-            break;
-        case TileType::Sawblade:
-            token = "S" + std::to_string(value);
-            break;
-        case TileType::Sticky:
-            token = "*";
-            break;
-        default:
-            token = ".";
-            break;
-    }
+    const std::string token = rules::TileGlyph(tile.tileType, tile.tileValue);
     char letter = 0;
     switch (object.objectType) {
         case TileObjectType::Player:
@@ -118,21 +96,19 @@ bool ParseCellToken(std::string_view token, TileTypeData& tile, TileObjectData& 
         tile.tileType = TileType::Tile;
     } else {
         token.remove_prefix(1);
-        const auto arrow = std::find(kBoosterArrows.begin(), kBoosterArrows.end(), first);
-        if (arrow != kBoosterArrows.end()) {
-            tile.tileType = TileType::Booster;
-            tile.tileValue = static_cast<std::int32_t>(arrow - kBoosterArrows.begin());
-        } else if (first == '.' || first == '-' || first == '#' || first == '*') {
-            tile.tileType = first == '.'   ? TileType::None
-                            : first == '-' ? TileType::Tile
-                            : first == '#' ? TileType::Wall
-                                           : TileType::Sticky;
-        } else if (first == 'M' || first == 'S') {
-            tile.tileType = first == 'M' ? TileType::Minefield : TileType::Sawblade;
-            tile.tileValue = 1;
-            TakeNumber(token, tile.tileValue);
-        } else {
-            return fail(std::string("unknown tile '") + first + "'");
+        const std::optional<rules::GlyphKind> kind = rules::KindOfGlyph(first);
+        if (!kind) return fail(std::string("unknown tile '") + first + "'");
+        tile.tileType = kind->type;
+        switch (rules::KindOf(kind->type).number) {
+            case rules::TileNumber::Direction:
+                tile.tileValue = kind->direction;
+                break;
+            case rules::TileNumber::AtLeastOne:
+                tile.tileValue = 1;
+                TakeNumber(token, tile.tileValue);
+                break;
+            case rules::TileNumber::Unused:
+                break;
         }
     }
     if (token.empty()) return true;

@@ -11,8 +11,8 @@
 
 namespace Quillmarch {
 
-// One cell of the built playing field. Its kind is its class (Tiles.h), tested by exact class
-// with engine::IsExactly; `Type` is only informational. The tile map owns every tile for the life of
+// One cell of the built playing field. Its kind is its class (Tiles.h), which also answers it as
+// `Kind` for the rules (rules/TileKinds.h); `Type` is only informational. The tile map owns every tile for the life of
 // one built level; tiles are engine objects so that others can hold them by weak handle.
 class TileBase : public engine::Object {
 public:
@@ -28,16 +28,18 @@ public:
     engine::GameObject* GameObject() const { return _gameObject.Get(); }
     void SetGameObject(engine::GameObject* gameObject) { _gameObject = gameObject; }
     TileType Type() const { return _type; }
+    // The kind of tile this is, as the level record names it.
+    TileType Kind() const { return _kind; }
+    // Its kind's number: a booster's direction, a mine's damage, a blade's track; 0 otherwise.
+    virtual std::int32_t KindValue() const { return 0; }
     void SetType(TileType type) { _type = type; }
     // The object standing on the tile, or null. The tile does not own it.
     TileObjectBase* TileObject() const { return _tileObject.Get(); }
     void SetTileObject(TileObjectBase* obj) { _tileObject = obj; }
 
 protected:
-    TileBase(std::int32_t x, std::int32_t y, engine::Vec3 position, TileType type)
-        : _x(x), _y(y), _worldPosition(position), _type(type) {}
-    TileBase(std::int32_t x, std::int32_t y, engine::Vec3 position, TileType type, engine::GameObject* gameObject)
-        : _x(x), _y(y), _worldPosition(position), _gameObject(gameObject), _type(type) {}
+    TileBase(TileType kind, std::int32_t x, std::int32_t y, engine::Vec3 position, TileType type)
+        : _x(x), _y(y), _worldPosition(position), _type(type), _kind(kind) {}
 
 private:
     std::int32_t _x;
@@ -45,6 +47,7 @@ private:
     engine::Vec3 _worldPosition;
     engine::Handle<engine::GameObject> _gameObject;
     TileType _type;
+    TileType _kind;
     engine::Handle<TileObjectBase> _tileObject;
 };
 

@@ -13,35 +13,39 @@ namespace Quillmarch {
 class DefaultTile final : public TileBase {
 public:
     DefaultTile(std::int32_t x, std::int32_t y, engine::Vec3 position, TileType type)
-        : TileBase(x, y, position, type) {}
+        : TileBase(TileType::Tile, x, y, position, type) {}
 };
 
 // A cell where the level holds nothing: no scene object, and movement passes over it.
 class EmptyTile final : public TileBase {
 public:
-    EmptyTile(std::int32_t x, std::int32_t y, engine::Vec3 position, TileType type) : TileBase(x, y, position, type) {}
+    EmptyTile(std::int32_t x, std::int32_t y, engine::Vec3 position, TileType type)
+        : TileBase(TileType::None, x, y, position, type) {}
 };
 
 // Blocks movement: an army stops on the tile before it.
 class WallTile final : public TileBase {
 public:
-    WallTile(std::int32_t x, std::int32_t y, engine::Vec3 position, TileType type) : TileBase(x, y, position, type) {}
+    WallTile(std::int32_t x, std::int32_t y, engine::Vec3 position, TileType type)
+        : TileBase(TileType::Wall, x, y, position, type) {}
 };
 
 // An army that reaches it stops on it.
 class StickyTile final : public TileBase {
 public:
-    StickyTile(std::int32_t x, std::int32_t y, engine::Vec3 position, TileType type) : TileBase(x, y, position, type) {}
+    StickyTile(std::int32_t x, std::int32_t y, engine::Vec3 position, TileType type)
+        : TileBase(TileType::Sticky, x, y, position, type) {}
 };
 
 // An army that reaches it stops on it and is sent on in the booster's direction.
 class BoosterTile final : public TileBase {
 public:
     BoosterTile(std::int32_t x, std::int32_t y, engine::Vec3 position, TileType type, std::int32_t val)
-        : TileBase(x, y, position, type), _val(val) {}
+        : TileBase(TileType::Booster, x, y, position, type), _val(val) {}
 
     // Index into up, right, down, left.
     std::int32_t DirectionIndex() const { return _val; }
+    std::int32_t KindValue() const override { return _val; }
     void SetDirectionIndex(std::int32_t index) { _val = index; }
     // The push direction; (0, 0), no push at all, for an index outside 0..3.
     engine::Vec2 GetDirection() const {
@@ -59,10 +63,11 @@ private:
 class MinefieldTile final : public TileBase {
 public:
     MinefieldTile(std::int32_t x, std::int32_t y, engine::Vec3 position, TileType type, std::int32_t val)
-        : TileBase(x, y, position, type), _val(std::max(val, 1)) {}
+        : TileBase(TileType::Minefield, x, y, position, type), _val(std::max(val, 1)) {}
 
     // Soldiers the mine kills.
     std::int32_t Damage() const { return _val; }
+    std::int32_t KindValue() const override { return _val; }
     void SetDamage(std::int32_t damage) { _val = damage; }
 
 private:
@@ -73,9 +78,10 @@ private:
 class SawbladeTile final : public TileBase {
 public:
     SawbladeTile(std::int32_t x, std::int32_t y, engine::Vec3 position, TileType type, std::int32_t val)
-        : TileBase(x, y, position, type), _val(std::max(val, 1)) {}
+        : TileBase(TileType::Sawblade, x, y, position, type), _val(std::max(val, 1)) {}
 
     std::int32_t BladeID() const { return _val; }
+    std::int32_t KindValue() const override { return _val; }
     void SetBladeID(std::int32_t id) { _val = id; }
 
 private:
