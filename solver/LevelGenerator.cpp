@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "solver/Traps.h"
+
 namespace Quillmarch::solver {
 
 namespace {
@@ -314,6 +316,9 @@ std::vector<Generated> Generate(const GenerateOptions& options,
     for (int i = 0; i < options.tries && static_cast<int>(kept.size()) < options.count; ++i) {
         if (options.progress) options.progress(i, static_cast<int>(kept.size()));
         TilemapData level = RandomLayout(options.mechanics, draws);
+        // A layout that `levels check` would refuse (boosters relaunching an army for ever, say)
+        // is not worth solving.
+        if (!FindTraps(level).empty()) continue;
         SolveResult result = solve(level);
         if (!result.solvable || result.fragile) continue;
         const int par = static_cast<int>(result.moves.size());

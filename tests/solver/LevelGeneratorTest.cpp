@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "solver/Traps.h"
 #include "tilemap/LevelFiles.h"
 
 namespace Quillmarch::solver {
@@ -162,6 +163,26 @@ TEST(LevelGenerator, ATierKeepsOnlyLayoutsWhoseRatingMeetsItsTargets) {
     for (const auto& g : found) EXPECT_GE(g.rating->deadEndShare, 0.5);
     options.tier = Tier::Hard;
     EXPECT_TRUE(Generate(options, solve, rate).empty()) << "par 9 is beyond the hard tier";
+}
+
+TEST(LevelGenerator, LayoutsWithTrapsAreNeverSolvedNorKept) {
+    // Boosters in every layout relaunch armies for ever now and then.
+    int solved = 0;
+    const auto solve = [&](const TilemapData& level) {
+        ++solved;
+        EXPECT_TRUE(FindTraps(level).empty()) << LevelToJson(level);
+        SolveResult r;
+        r.solvable = true;
+        r.moves = "RDLU";
+        return r;
+    };
+    GenerateOptions options;
+    options.mechanics = {Mechanic::Boosters};
+    options.count = 100;
+    options.tries = 100;
+    const auto found = Generate(options, solve);
+    EXPECT_LT(solved, 100);
+    EXPECT_EQ(found.size(), static_cast<std::size_t>(solved));
 }
 
 TEST(LevelGenerator, TheSameSeedGivesTheSameLayouts) {
