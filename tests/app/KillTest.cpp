@@ -27,7 +27,7 @@ struct SavedRun {
     int level;
     const char* swipes;
 };
-constexpr SavedRun kRuns[] = {{1, "R"}, {2, "L"}, {5, "RD"}, {9, "RDLUR"}};
+constexpr SavedRun kRuns[] = {{1, "R"}, {2, "L"}, {5, "RD"}, {9, "RULD"}};
 
 pid_t Start(const std::string& dataDir, const SavedRun& run) {
     const std::string level = std::to_string(run.level);

@@ -58,7 +58,7 @@ TEST(UndoController, TakenBackSwipesLeaveTheSolutionAsItWas) {
     const Case cases[] = {
         {5, "RD", "DzRD"},                 // back to the level's start
         {20, "RURDL", "RURLzDL"},          // power-ups
-        {36, "DRU", "DRDzU"},              // mines
+        {37, "DRDL", "RzDRDL"},            // mines
         {41, "DRU", "DLzRU"},              // blades
         {46, "RD", "RUzD"},                // moving obstacles
         {24, "DRDLUL", "LzDRDLUL", true},  // a loss taken back
