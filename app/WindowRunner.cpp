@@ -19,9 +19,8 @@
 #include "engine/platform/Page.h"
 #include "engine/services/Random.h"
 #include "presentation/SettingsController.h"
-#include "sim/BoardPosition.h"
+#include "sim/ModelBoard.h"
 #include "solver/HintFinder.h"
-#include "solver/Restage.h"
 
 #if QM_HAS_RENDER
 #include <SDL2/SDL.h>
@@ -75,20 +74,18 @@ void MatchScreen(engine::Screen& screen, const engine::Window& window) {
 
 bool PlayingALevel(GameState state) { return state == GameState::Playing || state == GameState::Moving; }
 
-// The hint searches in games of its own, from the same catalogue: from the board as it stands
-// when it is settled, else by replaying the player's seed and swipes.
+// The hint searches on the rules' boards from the board as it stands when it is settled, else
+// from the player's swipes replayed with the game's seed; it plays what the rules leave open in
+// games of its own, from the same catalogue.
 HintSearchFactory HintSearches(const content::GameOptions& game, std::uint64_t seed) {
     solver::LevelRef level;
     if (game.levelsDir) level.levelsDir = *game.levelsDir;
     level.assets = game.preloaded;
     return [level, seed](const HintRequest& request) -> std::unique_ptr<HintSearch> {
-        const TilemapData* played = request.board ? sim::BoardLevel(*request.board) : nullptr;
-        if (auto board = played ? solver::BoardAsLevel(*request.board, *played, level) : std::nullopt) {
-            return std::make_unique<solver::HintFinder>(std::move(*board), seed, "");
-        }
         solver::LevelRef at = level;
         at.level = request.levelId;
-        return std::make_unique<solver::HintFinder>(at, seed, request.moves);
+        std::optional<rules::Board> board = request.board ? sim::ModelBoard(*request.board) : std::nullopt;
+        return std::make_unique<solver::HintFinder>(at, seed, request.moves, std::move(board));
     };
 }
 

@@ -4,63 +4,78 @@ namespace Quillmarch::solver {
 
 namespace {
 
-constexpr const char* kSwipes = "UDLR";
-// Game time a sequence may take beyond its moves before it counts as stuck.
+// Game time the player's moves may take to replay, each, before the game counts as stuck.
 constexpr float kMoveSeconds = 30.0f;
+constexpr float kSliceSeconds = 1.0f / 60.0f;
 
 }  // namespace
 
-HintFinder::HintFinder(LevelRef level, std::uint64_t seed, std::string played, std::chrono::microseconds stepBudget,
-                       int maxMoves)
-    : _level(std::move(level)), _seed(seed), _played(std::move(played)), _maxMoves(maxMoves), _stepBudget(stepBudget) {}
+HintFinder::HintFinder(LevelRef level, std::uint64_t seed, std::string played, std::optional<rules::Board> board,
+                       std::chrono::microseconds stepBudget, int maxMoves)
+    : _level(std::move(level)), _seed(seed), _played(std::move(played)), _stepBudget(stepBudget), _maxMoves(maxMoves) {
+    if (!_level.assets) {
+        std::string problem;
+        if (!LoadLevel(_level, problem)) _over = true;
+    }
+    if (board && !_over) Begin(std::move(*board));
+}
 
-bool HintFinder::Step() {
-    const auto until = std::chrono::steady_clock::now() + _stepBudget;
-    while (!Slice()) {
+void HintFinder::Begin(rules::Board board) {
+    ModelSearch::Settings settings;
+    settings.level = _level;
+    settings.seed = _seed;
+    settings.played = _played;
+    settings.maxMoves = _maxMoves;
+    settings.maxStates = MAX_STATES;
+    settings.moveSeconds = kMoveSeconds;
+    settings.sliceSeconds = kSliceSeconds;
+    _search = std::make_unique<ModelSearch>(std::move(board), std::move(settings));
+}
+
+bool HintFinder::Replay(std::chrono::steady_clock::time_point until) {
+    if (!_replay) {
+        _replay = std::make_unique<SimGame>(_level, _seed, _played);
+        std::string problem;
+        if (!_replay->Start(problem)) return _over = true;
+    }
+    for (;;) {
+        const std::optional<Stop> stop = _replay->Advance(kSliceSeconds);
+        _spent += kSliceSeconds;
+        if (stop == Stop::Ready) {
+            std::optional<rules::Board> board = SettledBoard(*_replay);
+            _replay.reset();
+            if (!board) return _over = true;
+            Begin(std::move(*board));
+            return false;
+        }
+        if (stop || _spent >= kMoveSeconds * static_cast<float>(_played.size() + 1)) {
+            // Won already, there is nothing to show; lost, nothing wins any more.
+            _noWin = stop == Stop::Lost;
+            return _over = true;
+        }
         if (std::chrono::steady_clock::now() >= until) return false;
     }
-    return true;
 }
 
-bool HintFinder::Slice() {
+bool HintFinder::Step() {
     if (_over) return true;
-    if (!_game) {
-        if (_queue.empty() || _states >= MAX_STATES) {
-            _noWin = _queue.empty() && !_cut;
-            _over = true;
-            return true;
-        }
-        _trying = std::move(_queue.front());
-        _queue.pop_front();
-        _game = std::make_unique<SimGame>(_level, _seed, _played + _trying);
-        _spent = 0;
-        std::string problem;
-        if (!_game->Start(problem)) _over = true;
-        return _over;
+    const auto until = std::chrono::steady_clock::now() + _stepBudget;
+    if (!_search && (Replay(until) || !_search)) return _over;
+    switch (_search->Work(until)) {
+        case ModelSearch::State::Searching:
+            return false;
+        case ModelSearch::State::Won:
+            // The position in front of the player may be won already: then there is nothing to show.
+            if (!_search->WinMoves().empty()) _move = _search->WinMoves().front();
+            break;
+        case ModelSearch::State::NoWin:
+            _noWin = true;
+            break;
+        case ModelSearch::State::Cut:
+        case ModelSearch::State::GaveUp:
+            break;
     }
-    const std::optional<Stop> stop = _game->Advance(SLICE_SECONDS);
-    _spent += SLICE_SECONDS;
-    if (!stop && _spent < kMoveSeconds * static_cast<float>(_played.size() + _trying.size() + 1)) return false;
-    const std::string key = stop == Stop::Ready ? _game->Key() : std::string();
-    _game.reset();
-    Done(stop.value_or(Stop::Stuck), key);
-    return _over;
-}
-
-void HintFinder::Done(Stop stop, const std::string& key) {
-    ++_states;
-    if (stop == Stop::Won) {
-        // The position in front of the player may be won already: then there is nothing to show.
-        if (!_trying.empty()) _move = _trying.front();
-        _over = true;
-        return;
-    }
-    if (stop != Stop::Ready || !_seen.insert(key).second) return;
-    if (static_cast<int>(_trying.size()) >= _maxMoves) {
-        _cut = true;
-        return;
-    }
-    for (const char* m = kSwipes; *m; ++m) _queue.push_back(_trying + *m);
+    return _over = true;
 }
 
 }  // namespace Quillmarch::solver

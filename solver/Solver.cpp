@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "solver/ModelSearch.h"
 #include "solver/ParallelMap.h"
 #include "solver/PositionGraph.h"
 #include "solver/Restage.h"
@@ -196,11 +197,91 @@ SolveResult Search(const LevelRef& level, const std::string& alphabet, const Sol
 
 }  // namespace
 
+namespace {
+
+// The search on the rules' boards; none when the rules cannot hold the level or one of their
+// wins is lost by the full game with every seed (the search in the full game then answers).
+std::optional<SolveResult> SearchOnRules(const LevelRef& level, const std::string& alphabet,
+                                         const SolveOptions& options) {
+    SolveResult result;
+    const auto began = std::chrono::steady_clock::now();
+    const auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    };
+    SimGame start(level, options.searchSeed, options.after);
+    if (!start.Start(result.problem)) return result;
+    result.start = start.Play(options.moveSeconds * static_cast<float>(options.after.size() + 1));
+    if (result.start == Stop::Won) result.solvable = true;
+    if (result.start != Stop::Ready) return result;
+    std::optional<rules::Board> board = SettledBoard(start);
+    if (!board || board->layout->HasMovingHazards()) return std::nullopt;
+
+    ModelSearch::Settings settings;
+    settings.level = level;
+    settings.seed = options.searchSeed;
+    settings.played = options.after;
+    settings.alphabet = alphabet;
+    settings.maxMoves = options.maxMoves;
+    settings.maxStates = options.maxStates;
+    settings.moveSeconds = options.moveSeconds;
+    // Nothing waits for the games of this search: each plays on to its end.
+    settings.sliceSeconds = options.moveSeconds;
+    ModelSearch search(std::move(*board), settings);
+    const std::size_t seedCount = options.searchSeedOnly ? 1u : static_cast<std::size_t>(std::max(options.seeds, 0));
+    for (;;) {
+        const ModelSearch::State state = search.Work(std::chrono::steady_clock::now() + std::chrono::milliseconds(250));
+        result.states = search.States();
+        if (options.progress) options.progress(result.states, search.Depth(), seconds());
+        if (state == ModelSearch::State::Won) {
+            std::vector<std::uint64_t> losing = LosingSeeds(level, options.after + search.WinMoves(), options);
+            if (losing.empty()) {
+                result.solvable = true;
+                result.moves = search.WinMoves();
+                break;
+            }
+            if (losing.size() == seedCount) return std::nullopt;
+            if (!result.fragile && !options.searchSeedOnly) {
+                result.fragile = true;
+                result.fragileMoves = search.WinMoves();
+                result.losingSeeds = std::move(losing);
+            }
+            search.Reject();
+            continue;
+        }
+        if (state == ModelSearch::State::GaveUp) {
+            result.gaveUp = "states";
+            return result;
+        }
+        // A position the rules could not hold: the full game's search answers instead.
+        if (state == ModelSearch::State::Cut && search.Unreadable()) return std::nullopt;
+        if (state != ModelSearch::State::Searching) break;
+        if (seconds() >= options.maxSeconds) {
+            result.gaveUp = "time";
+            return result;
+        }
+    }
+    if (result.fragile && result.solvable && result.fragileMoves.size() >= result.moves.size()) {
+        result.fragile = false;
+        result.fragileMoves.clear();
+        result.losingSeeds.clear();
+    }
+    // Sequences the full game lost with the search's seed may win with another.
+    std::vector<Node> lost;
+    for (const std::string& moves : search.LostInGame()) lost.push_back(Node{options.after + moves, nullptr, 0});
+    FindFragileWin(level, lost, options, result);
+    return result;
+}
+
+}  // namespace
+
 SolveResult Solve(const LevelRef& ref, const std::string& alphabet, const SolveOptions& options) {
     LevelRef level = ref;
     if (!level.assets) {
         SolveResult result;
         if (!LoadLevel(level, result.problem)) return result;
+    }
+    if (options.useRules) {
+        if (std::optional<SolveResult> result = SearchOnRules(level, alphabet, options)) return std::move(*result);
     }
     bool modelFailed = false;
     if (options.restage) {

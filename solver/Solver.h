@@ -25,6 +25,10 @@ struct SolveOptions {
     // Plays the moves after a settled position from that position laid out as a level, instead of
     // replaying the level from its start; every win found is still replayed whole.
     bool restage = true;
+    // Plays the moves on the rules' boards where the rules answer them exactly, and only the
+    // others in the full game; on levels where something moves by itself, every move is played in
+    // the full game. A win found either way is replayed whole in the full game before it counts.
+    bool useRules = true;
     // Moves made before the search: it looks for the shortest win from where they lead.
     std::string after;
     // A win counts when it wins with `searchSeed` alone: the hint answers for one player's game.

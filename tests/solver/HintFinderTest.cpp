@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/BoardPosition.h"
+#include "sim/ModelBoard.h"
 #include "solver/Restage.h"
 #include "support/LevelPicture.h"
 #include "support/TempDir.h"
@@ -34,12 +35,12 @@ TEST_F(HintFinderTest, AnswersTheNextMoveOfAShortestWinFromWhereThePlayerStands)
         {"R", std::nullopt},
     };
     for (const auto& [played, expected] : cases) {
-        HintFinder finder(level, 1, played, std::chrono::microseconds{0});
+        HintFinder finder(level, 1, played, std::nullopt, std::chrono::microseconds{0});
         int steps = 1;
         while (!finder.Step()) ++steps;
         EXPECT_EQ(finder.NextMove(), expected) << played;
         EXPECT_EQ(finder.NoWin(), !expected) << played;
-        EXPECT_GT(steps, finder.States()) << played;  // each game is played over several steps
+        EXPECT_GE(steps, finder.States()) << played;  // no more than a move per step
         EXPECT_TRUE(finder.Step());
     }
 }
@@ -56,7 +57,7 @@ TEST_F(HintFinderTest, SaysNoWinOnlyWhenItPlayedEveryPosition) {
     EXPECT_TRUE(everything.NoWin());
 
     // The win takes three moves: one move deep finds nothing, but cannot call it hopeless.
-    HintFinder shallow(level, 1, "", HintFinder::STEP_BUDGET, 1);
+    HintFinder shallow(level, 1, "", std::nullopt, HintFinder::STEP_BUDGET, 1);
     while (!shallow.Step()) {}
     EXPECT_EQ(shallow.NextMove(), std::nullopt);
     EXPECT_FALSE(shallow.NoWin());
@@ -72,9 +73,11 @@ TEST_F(HintFinderTest, FromTheBoardAsItStandsAnswersAsFromTheReplayedSwipes) {
         const engine::Scene& board = *game.Game().Engine().scenes().current();
         ASSERT_TRUE(sim::BoardSettled(board)) << played;
         HintFinder fromBoard(PositionLevel(level, sim::BoardRecord(board, *sim::BoardLevel(board))), 1, "");
+        HintFinder fromRules(level, 5, played, sim::ModelBoard(board));
         HintFinder replayed(level, 1, played);
-        while (!fromBoard.Step() || !replayed.Step()) {}
+        while (!fromBoard.Step() || !fromRules.Step() || !replayed.Step()) {}
         EXPECT_EQ(fromBoard.NextMove(), replayed.NextMove()) << played;
+        EXPECT_EQ(fromRules.NextMove(), replayed.NextMove()) << played;
         EXPECT_TRUE(fromBoard.NextMove().has_value()) << played;
     }
 }
