@@ -49,6 +49,8 @@ public:
     }
 
     int GetSoldierCount() const override { return static_cast<int>(_soldiers.size()); }
+    // The soldiers that stand on the field as bodies, the crowd the army's place is sized for.
+    int BodyCount() const { return static_cast<int>(_soldiers.size()); }
 
     ISoldier* GetSoldierByIndex(int index) override {
         if (index < 0 || index >= GetSoldierCount()) {

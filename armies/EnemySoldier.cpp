@@ -32,12 +32,14 @@ void EnemySoldier::Init(EnemyObject* obj, engine::Transform* center) {
 void EnemySoldier::FixedUpdate() {
     const engine::GameObject* center = enemyCenter.Get();
     if (!center) return;
-    const SoldierPull pull = EnemyPull(transform().position(), center->transform().position(), Settings());
+    const EnemyObject* army = _enemyObject.Get();
+    const float place = CrowdPlace(army ? army->BodyCount() : 1);
+    const SoldierPull pull = EnemyPull(transform().position(), center->transform().position(), Settings(), place);
     engine::Rigidbody* body = rb.Get();
     if (!body) return;
     if (pull.kind == SoldierPull::Kind::Force) {
-        body->AddForce(pull.vector);
-    } else {
+        body->AddForce(pull.vector, pull.wakes);
+    } else if (pull.kind == SoldierPull::Kind::Stop) {
         body->setVelocity({});
     }
 }

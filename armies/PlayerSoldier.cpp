@@ -41,7 +41,8 @@ void PlayerSoldier::Init(PlayerObject* obj, engine::Transform* center) {
     _lastPlayerCenterPos = CenterPosition();
 }
 
-void PlayerSoldier::InitUnassigned(engine::Transform* center) {
+void PlayerSoldier::InitUnassigned(engine::Transform* center, int crowd) {
+    _unassignedCrowd = crowd;
     SetState(SoldierState::Unassigned);
     ApplySoldierModel();
     if (engine::Animator* a = animator.Get()) a->SetBool("Unassigned", true);
@@ -88,7 +89,10 @@ void PlayerSoldier::AnimateWalking() {
 void PlayerSoldier::FixedUpdate() {
     if (!playerCenter || GetState() == SoldierState::Dead) return;
     const engine::Vec3 center = CenterPosition();
-    const SoldierPull pull = PlayerPull(transform().position(), center, _lastPlayerCenterPos, Settings());
+    const PlayerObject* army = _playerObject.Get();
+    const int crowd = army ? army->BodyCount() : _unassignedCrowd;
+    const SoldierPull pull =
+        PlayerPull(transform().position(), center, _lastPlayerCenterPos, Settings(), CrowdPlace(crowd));
     engine::Rigidbody* body = rb.Get();
     switch (pull.kind) {
         case SoldierPull::Kind::Stop:
@@ -102,7 +106,9 @@ void PlayerSoldier::FixedUpdate() {
             }
             break;
         case SoldierPull::Kind::Force:
-            if (body) body->AddForce(pull.vector);
+            if (body) body->AddForce(pull.vector, pull.wakes);
+            break;
+        case SoldierPull::Kind::Rest:
             break;
     }
     _lastPlayerCenterPos = center;

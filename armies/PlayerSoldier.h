@@ -23,8 +23,8 @@ public:
 
     // Adopted by an army: bound to it and its centre; an unassigned soldier turns blue.
     void Init(PlayerObject* obj, engine::Transform* center);
-    // Created at a power-up: grey, gathering around the power-up's `center`.
-    void InitUnassigned(engine::Transform* center);
+    // Created at a power-up: grey, gathering around the power-up's `center` with `crowd` soldiers in all.
+    void InitUnassigned(engine::Transform* center, int crowd = 1);
     // Turns to face `dir` (the army's move) about the vertical axis.
     void RotateTo(engine::Vec3 dir);
     PlayerObject* Army() const;
@@ -45,6 +45,8 @@ private:
 
     engine::Handle<PlayerObject> _playerObject;
     engine::Vec3 _lastPlayerCenterPos{};
+    // Soldiers waiting at the same power-up, this one included; an army counts its own.
+    int _unassignedCrowd = 1;
 };
 
 }  // namespace Quillmarch

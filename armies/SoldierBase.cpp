@@ -98,6 +98,8 @@ void SoldierBase::Fire() {
 void SoldierBase::OnDamage() {
     if (_state == SoldierState::Dead) return;
     SetState(SoldierState::Dead);
+    // Its crowd, resting against it, wakes with it to close the gap.
+    if (engine::Rigidbody* body = rb.Get()) body->WakeUp();
     // The army drops this soldier, and may remove itself, inside this raise.
     RaiseRemoval();
     BeginDeathAnimation();

@@ -19,9 +19,13 @@ namespace Quillmarch {
 inline constexpr int MAX_SPAWNED_SOLDIERS = 10000;
 
 // Creates `amount` soldiers of template `prefab` under `parent`, each at `around` moved by a
-// random offset in [-0.25, 0.25] along x, then one along z, and hands each to `adopt` as soon as
+// random offset in [-spread, spread] along x, then one along z, and hands each to `adopt` as soon as
 // it exists. An unknown template creates nothing (the scene logs it); neither does an amount below 1.
 void SpawnSoldiers(engine::Scene& scene, engine::Random& random, std::string_view prefab, engine::Vec3 around,
-                   engine::GameObject* parent, int amount, const std::function<void(engine::GameObject&)>& adopt);
+                   engine::GameObject* parent, int amount, const std::function<void(engine::GameObject&)>& adopt,
+                   float spread = 0.25f);
+// How far apart new soldiers are spread to join a crowd that will hold `soldiers`: 0.25, or
+// over most of the crowd's place, so that they do not land on top of each other.
+float SpawnSpread(int soldiers);
 
 }  // namespace Quillmarch

@@ -36,6 +36,7 @@ struct Floor {
         b2Body* body;
         b2Vec2 centre;
         bool player;
+        float place;
     };
 
     explicit Floor(int count) {
@@ -63,7 +64,7 @@ struct Floor {
                     fixture.shape = &circle;
                     fixture.density = s.bodyMass / (std::numbers::pi_v<float> * s.bodyRadius * s.bodyRadius);
                     body->CreateFixture(&fixture);
-                    soldiers.push_back({body, centre, side == 0});
+                    soldiers.push_back({body, centre, side == 0, Quillmarch::CrowdPlace(perSide)});
                 }
             }
         }
@@ -74,10 +75,11 @@ struct Floor {
             const b2Vec2 p = soldier.body->GetPosition();
             const engine::Vec3 at{p.x, 0, p.y};
             const engine::Vec3 centre{soldier.centre.x, 0, soldier.centre.y};
-            const Quillmarch::SoldierPull pull = soldier.player ? Quillmarch::PlayerPull(at, centre, centre, settings)
-                                                                : Quillmarch::EnemyPull(at, centre, settings);
+            const Quillmarch::SoldierPull pull =
+                soldier.player ? Quillmarch::PlayerPull(at, centre, centre, settings, soldier.place)
+                               : Quillmarch::EnemyPull(at, centre, settings, soldier.place);
             if (pull.kind == Quillmarch::SoldierPull::Kind::Force) {
-                soldier.body->ApplyForceToCenter(b2Vec2(pull.vector.x, pull.vector.z), true);
+                soldier.body->ApplyForceToCenter(b2Vec2(pull.vector.x, pull.vector.z), pull.wakes);
             } else if (pull.kind == Quillmarch::SoldierPull::Kind::Stop) {
                 soldier.body->SetLinearVelocity(b2Vec2(0, 0));
             }

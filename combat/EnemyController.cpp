@@ -42,8 +42,10 @@ void EnemyController::AddEnemySoldiers(EnemyObject* enemyObj, int amount) {
     if (!enemyObj) return;
     engine::Transform* container = enemyObj->SoldiersParent();
     const engine::Vec3 around = container ? container->position() : enemyObj->transform().position();
-    SpawnSoldiers(scene(), context().random, enemySoldierPrefab, around, container ? &container->gameObject() : nullptr,
-                  amount, [enemyObj](engine::GameObject& soldier) { enemyObj->AddSoldier(&soldier.transform()); });
+    SpawnSoldiers(
+        scene(), context().random, enemySoldierPrefab, around, container ? &container->gameObject() : nullptr, amount,
+        [enemyObj](engine::GameObject& soldier) { enemyObj->AddSoldier(&soldier.transform()); },
+        SpawnSpread(enemyObj->BodyCount() + amount));
     UpdateSoldierCounter(enemyObj);
 }
 

@@ -83,9 +83,10 @@ void PlayerController::AddSoldiersToPlayer(PlayerObject* playerObject, int amoun
     engine::Transform* center = playerObject->PlayerCenter();
     engine::Transform* container = playerObject->SoldiersParent();
     const engine::Vec3 around = center ? center->position() : playerObject->transform().position();
-    SpawnSoldiers(scene(), context().random, soldierPrefab, around, container ? &container->gameObject() : nullptr,
-                  amount,
-                  [playerObject](engine::GameObject& soldier) { playerObject->AddSoldier(&soldier.transform()); });
+    SpawnSoldiers(
+        scene(), context().random, soldierPrefab, around, container ? &container->gameObject() : nullptr, amount,
+        [playerObject](engine::GameObject& soldier) { playerObject->AddSoldier(&soldier.transform()); },
+        SpawnSpread(playerObject->BodyCount() + amount));
     UpdateSoldierCounter(playerObject);
 }
 
@@ -164,10 +165,12 @@ void PlayerController::SpawnPowerUp(TileBase* tile, PowerUpType powerUpType, int
 void PlayerController::AddSoldiersToPowerUp(engine::Transform* trans, int amount) {
     if (!trans) return;
     engine::Transform* center = trans->Find(kObjectCenterChild);
-    SpawnSoldiers(scene(), context().random, soldierPrefab, trans->position(), &trans->gameObject(), amount,
-                  [center](engine::GameObject& soldier) {
-                      if (auto* s = soldier.GetComponent<PlayerSoldier>()) s->InitUnassigned(center);
-                  });
+    SpawnSoldiers(
+        scene(), context().random, soldierPrefab, trans->position(), &trans->gameObject(), amount,
+        [center, amount](engine::GameObject& soldier) {
+            if (auto* s = soldier.GetComponent<PlayerSoldier>()) s->InitUnassigned(center, amount);
+        },
+        SpawnSpread(amount));
     SetUnassignedCounter(trans, amount);
 }
 

@@ -509,9 +509,10 @@ void PhysicsWorld::SyncBodies(bool includeDynamic, bool beforeStep) {
             // The step's forces go in here, while the body is at hand: nothing below reads or clears them.
             if (!beforeStep) continue;
             if (rb->_body && (rb->_force.x != 0.0f || rb->_force.z != 0.0f)) {
-                rb->_body->ApplyForceToCenter(b2Vec2(rb->_force.x, rb->_force.z), true);
+                rb->_body->ApplyForceToCenter(b2Vec2(rb->_force.x, rb->_force.z), rb->_forceWakes);
             }
             rb->_force = {};
+            rb->_forceWakes = false;
         }
         for (Collider* c : _impl->colliders) SyncCollider(*c, true);
     } else {

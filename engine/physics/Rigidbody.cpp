@@ -25,9 +25,10 @@ void Rigidbody::setKinematic(bool kinematic) {
     if (_world) _world->BodyKindChanged();
 }
 
-void Rigidbody::AddForce(Vec3 force) {
+void Rigidbody::AddForce(Vec3 force, bool wake) {
     _force.x += force.x;
     _force.z += force.z;
+    _forceWakes = _forceWakes || wake;
 }
 
 Vec3 Rigidbody::velocity() const {

@@ -28,8 +28,9 @@ public:
     bool freezeRotation = false;
 
     // A continuous force, in newtons, acting over the next physics step. Forces added before a
-    // step add up and are cleared by it.
-    void AddForce(Vec3 force);
+    // step add up and are cleared by it. A force that does not `wake` a sleeping body is dropped
+    // with it; any waking force of the step wakes it.
+    void AddForce(Vec3 force, bool wake = true);
     // The force waiting for the next step.
     Vec3 pendingForce() const { return _force; }
 
@@ -57,6 +58,7 @@ private:
     b2Body* _body = nullptr;
     std::size_t _worldIndex = 0;  // place in the world's list
     Vec3 _force{};
+    bool _forceWakes = false;
     Vec3 _velocity{};  // kept while no Box2D body exists yet
     bool _kinematic = false;
     bool _massDirty = false;  // set through the world, which counts the bodies waiting

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "armies/PlayerSoldier.h"
+#include "armies/SoldierPull.h"
 #include "content/Game.h"
 #include "engine/services/Random.h"
 #include "support/ArmyScene.h"
@@ -82,13 +83,41 @@ TEST_F(SoldierGroupTest, FollowsACentreSlidingAtTenUnitsPerSecondWithoutStraggle
             if (frame >= 12) farthest = std::max(farthest, Farthest());
             closest = std::min(closest, Closest());
         }
-        // Nobody falls far enough behind to need the catch-up jump.
-        EXPECT_LT(farthest, 1.0f);
+        // Nobody falls far behind its place (the catch-up jump waits 1.4 beyond it).
+        EXPECT_LT(farthest, CrowdPlace(20) + 0.6f);
         // Soldiers push each other aside instead of passing through.
         EXPECT_GT(closest, 0.15f);
         Play(0.5f);
         EXPECT_LT(Farthest(), 0.6f);
         EXPECT_GT(Closest(), 0.75f);
+    }
+}
+
+TEST_F(SoldierGroupTest, ASettledGroupSleepsAndWakesWhenItsCentreMoves) {
+    Play(2.0f);
+    const auto sleeping = [this] {
+        return std::count_if(army->GetSoldiers().begin(), army->GetSoldiers().end(),
+                             [](const auto& s) { return static_cast<PlayerSoldier*>(s.Get())->rb->IsSleeping(); });
+    };
+    EXPECT_EQ(sleeping(), 20);
+    center->setPosition(center->position() + engine::Vec3{1, 0, 0});
+    Step();
+    EXPECT_EQ(sleeping(), 0);
+}
+
+// Doubling drops a crowd's new soldiers among its old ones all at once: they spread out over
+// the crowd's place, stand without overlapping and fall asleep.
+TEST_F(SoldierGroupTest, AnyCrowdStandsSideBySideWithinItsPlaceAndSleeps) {
+    for (const auto& [soldiers, seconds] : {std::pair{100, 3.0f}, std::pair{400, 8.0f}}) {
+        SCOPED_TRACE(soldiers);
+        players->AddSoldiersToPlayer(army, soldiers - army->GetSoldierCount());
+        Play(seconds);
+        EXPECT_LT(Farthest(), CrowdPlace(soldiers) + 0.1f);
+        EXPECT_GT(Closest(), 0.75f);
+        const auto asleep = std::count_if(army->GetSoldiers().begin(), army->GetSoldiers().end(), [](const auto& s) {
+            return static_cast<PlayerSoldier*>(s.Get())->rb->IsSleeping();
+        });
+        EXPECT_EQ(asleep, soldiers);
     }
 }
 

@@ -52,6 +52,53 @@ TEST(PlayerPull, PushesOnTheGroundPlaneOnlyAndScalesWithTheSettings) {
     EXPECT_FLOAT_EQ(pull.vector.y, 0);
 }
 
+TEST(CrowdPlace, GivesEverySoldierRoomBesideTheOthers) {
+    EXPECT_FLOAT_EQ(CrowdPlace(0), 0.1f);
+    EXPECT_FLOAT_EQ(CrowdPlace(1), 0.1f);
+    const float body = SoldierSettings{}.bodyRadius;
+    for (const int soldiers : {4, 20, 100, 400, 1600}) {
+        SCOPED_TRACE(soldiers);
+        const float place = CrowdPlace(soldiers);
+        // The disc's area per soldier against a body's: loosely packed, never squeezed.
+        const float room = place * place / (static_cast<float>(soldiers) * body * body);
+        EXPECT_GT(room, 1.3f);
+        EXPECT_LT(room, 2.0f);
+    }
+}
+
+TEST(SoldierPull, MeasuresFromTheEdgeOfTheCrowdsPlaceAndLetsItRest) {
+    const SoldierSettings settings;
+    const float place = 1.0f;
+    const struct {
+        float distance;
+        Kind player;
+        float playerMagnitude;
+        bool wakes;            // with the centre standing still
+        float enemyMagnitude;  // 0: as the player's kind
+    } cases[] = {
+        {0.05f, Kind::Stop, 0, true, 0},
+        {0.5f, Kind::Rest, 0, true, 0},
+        {1.0f, Kind::Rest, 0, true, 0},
+        // Pressed against its resting crowd: pushed, but not woken for it.
+        {1.2f, Kind::Force, 300 * 0.6f, false, 300 * 0.3f},
+        {1.4f, Kind::Force, 300, false, 300 * 0.5f},
+        {2.35f, Kind::Force, 300, true, 300},
+        {2.5f, Kind::Jump, 1.2f, true, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance);
+        const SoldierPull player = PlayerPull({c.distance, 0, 0}, {}, {}, settings, place);
+        EXPECT_EQ(player.kind, c.player);
+        EXPECT_NEAR(player.vector.x, -c.playerMagnitude, 1e-3f);
+        EXPECT_EQ(player.wakes, c.wakes);
+        // Once the centre moves, every pull wakes.
+        EXPECT_TRUE(PlayerPull({c.distance, 0, 0}, {}, {0, 0, 0.1f}, settings, place).wakes);
+        const SoldierPull enemy = EnemyPull({c.distance, 0, 0}, {}, settings, place);
+        EXPECT_EQ(enemy.kind, c.enemyMagnitude > 0 ? Kind::Force : c.player);
+        EXPECT_NEAR(enemy.vector.x, -c.enemyMagnitude, 1e-3f);
+    }
+}
+
 TEST(EnemyPull, ClampsTheForceAtOneUnitAndStopsWithinATenth) {
     const SoldierSettings settings;
     const struct {

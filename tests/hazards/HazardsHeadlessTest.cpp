@@ -32,12 +32,15 @@ TEST(HazardsHeadless, ALevelWonAcrossAMine) {
 }
 
 TEST(HazardsHeadless, ALevelLostToABlade) {
-    // Five soldiers cross the track where the blade starts; the survivors lose to three.
+    // Five soldiers cross the track where the blade starts; the survivors are no match for three:
+    // the enemy keeps fewer than three, or none when the blade took exactly two.
     const json report = Play("BladeCrossing.json", "U");
     EXPECT_EQ(report["outcome"], "lost");
     EXPECT_EQ(report["armies"], json::array());
-    ASSERT_EQ(report["enemies"].size(), 1u);
-    EXPECT_LT(report["enemies"][0]["soldiers"].get<int>(), 3);
+    ASSERT_LE(report["enemies"].size(), 1u);
+    if (!report["enemies"].empty()) {
+        EXPECT_LT(report["enemies"][0]["soldiers"].get<int>(), 3);
+    }
 }
 
 }  // namespace
