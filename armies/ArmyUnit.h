@@ -48,12 +48,24 @@ public:
         if (it != _soldiers.end()) _soldiers.erase(it);
     }
 
-    int GetSoldierCount() const override { return static_cast<int>(_soldiers.size()); }
+    // Every soldier the rules count: the listed bodies and the reserve.
+    int GetSoldierCount() const override { return static_cast<int>(_soldiers.size()) + _reserve; }
     // The soldiers that stand on the field as bodies, the crowd the army's place is sized for.
     int BodyCount() const { return static_cast<int>(_soldiers.size()); }
+    // Soldiers counted in the army but kept off the field once its crowd has as many bodies as a
+    // phone can move; the visible crowd stands for them, and they replace its fallen.
+    int Reserve() const { return _reserve; }
+    void AddToReserve(int soldiers) { _reserve += std::max(soldiers, 0); }
+    // Takes one soldier out of the reserve; false when it is empty.
+    bool TakeFromReserve() {
+        if (_reserve <= 0) return false;
+        --_reserve;
+        return true;
+    }
 
+    // Only bodies have an index.
     ISoldier* GetSoldierByIndex(int index) override {
-        if (index < 0 || index >= GetSoldierCount()) {
+        if (index < 0 || index >= BodyCount()) {
             Warn(std::string("Could not get ") + Army::kSide + " soldier by index. Error: index " +
                  std::to_string(index) + " is out of range for " + std::to_string(GetSoldierCount()) + " soldiers");
             return nullptr;
@@ -107,6 +119,7 @@ private:
     engine::Handle<engine::GameObject> _soldiersParent;
     engine::Handle<engine::GameObject> _center;
     SoldierList _soldiers;
+    int _reserve = 0;
 };
 
 }  // namespace Quillmarch

@@ -18,6 +18,10 @@ namespace Quillmarch {
 // past this, and a larger request is cut to it, with a warning, so no request can exhaust the machine.
 inline constexpr int MAX_SPAWNED_SOLDIERS = 10000;
 
+// The most soldiers of one army that stand on the field as bodies; the rest wait in its reserve.
+// A phone moves this many in one crowd well within a frame.
+inline constexpr int MAX_SOLDIER_BODIES = 400;
+
 // Creates `amount` soldiers of template `prefab` under `parent`, each at `around` moved by a
 // random offset in [-spread, spread] along x, then one along z, and hands each to `adopt` as soon as
 // it exists. An unknown template creates nothing (the scene logs it); neither does an amount below 1.

@@ -80,14 +80,21 @@ void PlayerController::AddSoldiersToPlayer(PlayerObject* playerObject, int amoun
                               std::to_string(room) + " of the " + std::to_string(amount) + " more it was given");
         amount = room;
     }
-    engine::Transform* center = playerObject->PlayerCenter();
-    engine::Transform* container = playerObject->SoldiersParent();
-    const engine::Vec3 around = center ? center->position() : playerObject->transform().position();
+    const int bodies = std::min(amount, std::max(0, maxSoldierBodies - playerObject->BodyCount()));
+    SpawnBodies(*playerObject, bodies);
+    playerObject->AddToReserve(amount - bodies);
+    UpdateSoldierCounter(playerObject);
+}
+
+void PlayerController::SpawnBodies(PlayerObject& playerObject, int amount) {
+    engine::Transform* center = playerObject.PlayerCenter();
+    engine::Transform* container = playerObject.SoldiersParent();
+    const engine::Vec3 around = center ? center->position() : playerObject.transform().position();
+    PlayerObject* army = &playerObject;
     SpawnSoldiers(
         scene(), context().random, soldierPrefab, around, container ? &container->gameObject() : nullptr, amount,
-        [playerObject](engine::GameObject& soldier) { playerObject->AddSoldier(&soldier.transform()); },
-        SpawnSpread(playerObject->BodyCount() + amount));
-    UpdateSoldierCounter(playerObject);
+        [army](engine::GameObject& soldier) { army->AddSoldier(&soldier.transform()); },
+        SpawnSpread(playerObject.BodyCount() + amount));
 }
 
 void PlayerController::UpdateSoldierCounter(PlayerObject* playerObject) {
@@ -106,7 +113,11 @@ void PlayerController::SetUnassignedCounter(engine::Transform* objectTransform, 
 
 void PlayerController::RemoveSoldierFromPlayer(PlayerObject* playerObject, PlayerSoldier* soldier) {
     if (!playerObject) return;
+    const int bodies = playerObject->BodyCount();
     playerObject->RemoveSoldier(soldier);
+    // Losses come out of the reserve first: a soldier from it takes the fallen one's place, so
+    // the crowd fights on at full size while the count falls.
+    if (playerObject->BodyCount() < bodies && playerObject->TakeFromReserve()) SpawnBodies(*playerObject, 1);
     UpdateSoldierCounter(playerObject);
     if (playerObject->GetSoldierCount() == 0) RemovePlayer(playerObject);
 }
@@ -193,6 +204,11 @@ void PlayerController::ReassignSoldiersToPlayer(PlayerObject* playerObj, engine:
     engine::Transform* container = playerObj->SoldiersParent();
     for (PlayerSoldier* soldier : powerUp->gameObject().GetComponentsInChildren<PlayerSoldier>()) {
         if (!soldier->isActiveAndEnabled()) continue;
+        // Beyond the army's bodies a soldier joins its reserve and its body goes with the power-up.
+        if (playerObj->BodyCount() >= maxSoldierBodies) {
+            playerObj->AddToReserve(1);
+            continue;
+        }
         // Out of the power-up's tree, so the soldier outlives the power-up's destruction.
         soldier->transform().SetParent(container, true);
         playerObj->AddSoldier(&soldier->transform());
@@ -205,9 +221,15 @@ void PlayerController::JoinPlayers(PlayerObject* mainPlayer, PlayerObject* secon
     engine::Transform* container = mainPlayer->SoldiersParent();
     for (const auto& soldier : secondPlayer->GetSoldiers()) {
         if (!soldier) continue;
+        // Beyond the main army's bodies a soldier joins its reserve and its body goes with its old army.
+        if (mainPlayer->BodyCount() >= maxSoldierBodies) {
+            mainPlayer->AddToReserve(1);
+            continue;
+        }
         soldier->transform().SetParent(container, true);
         mainPlayer->AddSoldier(&soldier->transform());
     }
+    mainPlayer->AddToReserve(secondPlayer->Reserve());
     UpdateSoldierCounter(mainPlayer);
     RemoveFromTile(*secondPlayer, true);
     Erase(secondPlayer);

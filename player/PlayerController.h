@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "armies/PlayerObject.h"
+#include "armies/SoldierSpawner.h"
 #include "core/BusLink.h"
 #include "core/PowerUpType.h"
 #include "engine/scene/Component.h"
@@ -30,6 +31,8 @@ public:
     engine::Handle<engine::GameObject> tileMapToSpawn;
     // Seconds of the whole counter pulse, and the scale at its peak.
     float counterAnimDuration = 0.3f;
+    // Bodies per army; an army's soldiers beyond them are its reserve.
+    int maxSoldierBodies = MAX_SOLDIER_BODIES;
     float counterSizeIncrease = 1.2f;
 
     void SpawnPlayers();
@@ -66,6 +69,8 @@ private:
     // meanwhile holds another object is left to it.
     void RemoveFromTile(PlayerObject& army, bool forceDestroy);
     void Erase(PlayerObject* playerObject);
+    // Creates `amount` bodies for the army around its centre, whatever its reserve.
+    void SpawnBodies(PlayerObject& playerObject, int amount);
 
     std::vector<engine::Handle<PlayerObject>> _players;
     // Subscribes each handler once; the subscriptions end in OnDestroy.

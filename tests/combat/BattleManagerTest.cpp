@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "player/PlayerController.h"
 #include "support/PlayFixture.h"
 
 namespace Quillmarch {
@@ -31,6 +34,23 @@ TEST(BattleManager, TheLargerArmyKeepsTheDifferenceAndEqualArmiesFallTogether) {
         EXPECT_EQ(game.Armies(), c.armies) << what;
         EXPECT_EQ(game.Enemies(), c.enemies) << what;
         EXPECT_EQ(game.state(), c.end) << what;
+    }
+}
+
+// An army doubled past its bodies fights with its reserve behind it: the reserve falls first, the
+// crowd stays full, and the outcome is the one the counts give.
+TEST(BattleManager, AnArmyWithAReserveFightsToTheOutcomeItsCountGives) {
+    for (const auto& [enemy, armies, enemies] :
+         {std::tuple{7, Strings{"4,0:3"}, Strings{}}, std::tuple{12, Strings{}, Strings{"3,0:2"}}}) {
+        SCOPED_TRACE(enemy);
+        testsupport::PlayFixture game;
+        ASSERT_EQ(game.Play("P5 D - E" + std::to_string(enemy) + " - #"), "");
+        PlayerController& players = game.Find<PlayerController>();
+        players.maxSoldierBodies = 6;
+        game.Swipe('R');
+        ASSERT_TRUE(game.Settle());
+        EXPECT_EQ(game.Armies(), armies);
+        EXPECT_EQ(game.Enemies(), enemies);
     }
 }
 

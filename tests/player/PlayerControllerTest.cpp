@@ -193,6 +193,35 @@ TEST_F(PlayerControllerTest, AddHandsOverTheGreySoldiersStillStandingThere) {
     EXPECT_EQ(world->Tile(5).TileObject(), nullptr);
 }
 
+TEST_F(PlayerControllerTest, SoldiersBeyondTheBodiesWaitInTheReserveAndReplaceTheFallen) {
+    players->maxSoldierBodies = 5;
+    auto& armies = SpawnArmies({4, 3});
+    PlayerObject& army = *armies[0];
+    PlayerObject& other = *armies[1];
+    const auto expect = [&](int count, int bodies) {
+        EXPECT_EQ(army.GetSoldierCount(), count);
+        EXPECT_EQ(army.BodyCount(), bodies);
+        EXPECT_EQ(army.GetSoldiers().size(), static_cast<std::size_t>(bodies));
+        EXPECT_EQ(Label(army).text, std::to_string(count));
+    };
+    bus->PickUpPowerUpEvent(&SpawnPowerUp(5, PowerUpType::Double, 0), &army);
+    expect(8, 5);
+    PowerUpObject& add = SpawnPowerUp(6, PowerUpType::Add, 2);
+    const engine::Handle<engine::GameObject> grey(&Grey(add)[0]->gameObject());
+    bus->PickUpPowerUpEvent(&add, &army);
+    expect(10, 5);
+    // The grey soldiers left over go with their power-up.
+    Step();
+    EXPECT_FALSE(grey);
+    bus->JoinPlayersEvent(&army, &other);
+    expect(13, 5);
+
+    army.GetFirstSoldier()->OnDamage();
+    expect(12, 5);
+    for (int i = 0; i < 8; ++i) army.GetFirstSoldier()->OnDamage();
+    expect(4, 4);
+}
+
 TEST_F(PlayerControllerTest, AnUnknownPowerUpIsReportedAndNothingIsMade) {
     world->Tile(4);
     const std::size_t roots = scene().roots().size();
