@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "presentation/BoardFrame.h"
+#include "tilemap/LevelManager.h"
 
 namespace Quillmarch {
 
@@ -115,7 +116,12 @@ void UIController::FadeLoadingScreen(float toAlpha, float duration, std::functio
 
 void UIController::LevelLoaded(int /*id*/) {
     const int won = eventManager.Ask(&EventManager::OnGetTotalLevelsFinished);
-    if (engine::Text* label = currentLevelLabel.Get()) label->text = "Level " + std::to_string(LevelNumberAfter(won));
+    // A level played again from the level select goes by its own number.
+    const auto* levels = scene().FindComponent<LevelManager>();
+    const std::optional<int> replaying = levels ? levels->Replaying() : std::nullopt;
+    if (engine::Text* label = currentLevelLabel.Get()) {
+        label->text = "Level " + std::to_string(replaying ? *replaying : LevelNumberAfter(won));
+    }
     ResetEndScreens();
     FadeLoadingScreen(0, LOADING_FADE_DURATION, {});
 }

@@ -37,7 +37,7 @@ void LevelManager::LogReadingProblems() {
 }
 
 void LevelManager::LoadNextLevel() {
-    auto level = GetNextLevel();
+    auto level = _replayId && levelsDatabase ? levelsDatabase->GetLevel(*_replayId) : GetNextLevel();
     if (!level) return;
     _currentLevel = level;
     eventManager.Raise(&EventManager::OnGenerateTileMap, level.get());
@@ -45,11 +45,24 @@ void LevelManager::LoadNextLevel() {
 
 void LevelManager::OnLevelFinished() {
     if (!_currentLevel) return;
+    if (_replayId) {
+        _replayId.reset();
+        return;
+    }
     eventManager.Raise(&EventManager::OnSetLastLevelFinished, _currentLevel->id);
+}
+
+bool LevelManager::ReplayLevel(int id) {
+    const auto level = levelsDatabase ? levelsDatabase->GetLevel(id) : nullptr;
+    if (!level || !level->isActive) return false;
+    _replayId = id;
+    eventManager.Raise(&EventManager::OnRestartGame);
+    return true;
 }
 
 void LevelManager::ForceLoadLevel(int id) {
     if (!levelsDatabase || !levelsDatabase->GetLevel(id)) return;
+    _replayId.reset();
     const int last = id == 1 ? levelsDatabase->highestID : id - 1;
     eventManager.Raise(&EventManager::OnSetLastLevelFinished, last);
     eventManager.Raise(&EventManager::OnRestartGame);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/BusLink.h"
@@ -23,6 +24,12 @@ public:
     void OnLevelFinished();
     // Debug jump: records the level before `id` as finished and restarts.
     void ForceLoadLevel(int id);
+    // Plays a level again from the level select: loaded and started at once, and again on every
+    // restart, until it is won; the win leaves the progress as it was, and the next level after
+    // it is the catalogue's own choice once more. False, changing nothing, for a level not there.
+    bool ReplayLevel(int id);
+    // The level being played again, until it is won.
+    std::optional<int> Replaying() const { return _replayId; }
     // The level LoadNextLevel would load; the first catalogue entry when the choice names no level.
     std::shared_ptr<TilemapBase> GetNextLevel();
 
@@ -36,6 +43,7 @@ protected:
 private:
     std::shared_ptr<TilemapBase> _currentLevel;
     std::size_t _problemsLogged = 0;
+    std::optional<int> _replayId;
     void LogReadingProblems();
     // Subscribes each handler once; the subscriptions end in OnDestroy.
     void SubscribeToEvents();

@@ -63,6 +63,20 @@ void ReadTiles(const json& doc, TilemapData& level) {
     for (std::size_t i = 0; i < tiles->size(); ++i) level.tiles.push_back(ReadCell((*tiles)[i], {nullptr, "tiles", i}));
 }
 
+// A short line of text, or empty when the record has none.
+std::string OptionalText(const json& doc, const char* name) {
+    constexpr std::size_t kMostCharacters = 120;
+    const auto it = doc.find(name);
+    if (it == doc.end()) return {};
+    if (!it->is_string()) Fail(Path{nullptr, name}, "must be text, not " + Describe(*it));
+    const std::string text = it->get<std::string>();
+    if (text.size() > kMostCharacters) {
+        Fail(Path{nullptr, name},
+             "is " + std::to_string(text.size()) + " bytes long, more than " + std::to_string(kMostCharacters));
+    }
+    return text;
+}
+
 // The record's fields by type; the record's rules are checked afterwards.
 std::shared_ptr<TilemapData> ParseLevel(const json& doc) {
     if (!doc.is_object()) Fail({}, "must hold a JSON object, not " + Describe(doc));
@@ -78,6 +92,8 @@ std::shared_ptr<TilemapData> ParseLevel(const json& doc) {
         level->par = Int(doc, {}, "par");
         if (*level->par < 1) Fail(Path{nullptr, "par"}, std::to_string(*level->par) + " is below 1");
     }
+    level->chapter = OptionalText(doc, "chapter");
+    level->caption = OptionalText(doc, "caption");
     ReadTiles(doc, *level);
     ReadObstacles(doc, *level);
     level->EnsureInitialized();

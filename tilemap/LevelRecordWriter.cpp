@@ -58,6 +58,8 @@ std::string LevelToJson(const TilemapData& level) {
     head["hasBeenInitialized"] = level.hasBeenInitialized;
     head["isActive"] = level.isActive;
     if (level.par) head["par"] = *level.par;
+    if (!level.chapter.empty()) head["chapter"] = level.chapter;
+    if (!level.caption.empty()) head["caption"] = level.caption;
     if (!level.obstacles.empty()) {
         ojson& obstacles = head["obstacles"] = ojson::array();
         for (const ObstacleData& o : level.obstacles) {

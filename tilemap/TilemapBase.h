@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "tilemap/TileData.h"
@@ -40,6 +41,11 @@ public:
     std::vector<ObstacleData> obstacles;
     // Optional: the number of moves of the shortest winning sequence, as the level solver found it.
     std::optional<std::int32_t> par;
+    // Optional: the chapter the level belongs to, by name, as the level select groups levels.
+    std::string chapter;
+    // Optional: one line naming what the level brings in that is new, shown over its board when
+    // a player first meets it.
+    std::string caption;
 
     std::int32_t ID() const { return id; }
     void SetID(std::int32_t value) { id = value; }

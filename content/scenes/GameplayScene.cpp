@@ -10,6 +10,7 @@
 #include "content/templates/HazardTemplates.h"
 #include "content/templates/TileTemplates.h"
 #include "content/ui/HintScreen.h"
+#include "content/ui/LevelSelectScreen.h"
 #include "content/ui/UndoScreen.h"
 #include "content/undo/UndoController.h"
 #include "core/DataManager.h"
@@ -86,6 +87,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameAssets& assets) {
     AddPresentation(scene);
     AddHint(scene, assets.hints);
     AddUndoControls(scene);
+    AddLevelSelect(scene);
 }
 
 }  // namespace Quillmarch::content
