@@ -9,6 +9,7 @@
 #include "app/HeadlessTimedemo.h"
 #include "app/LevelCodeTools.h"
 #include "app/OffscreenView.h"
+#include "app/PlayButton.h"
 #include "app/RunDataFolder.h"
 #include "app/RunOutputs.h"
 #include "content/LevelAssets.h"
@@ -37,6 +38,10 @@ HeadlessGame::Settings ToSettings(const HeadlessOptions& options, const std::str
     s.maxSeconds = options.maxSeconds;
     s.frameSeconds = options.frameSeconds;
     s.trace = options.trace;
+    // The runner begins a level as a player does, with the title screen's "Play".
+    s.begin = [frame = options.frameSeconds](engine::Engine& engine, std::string& problem) {
+        return PressPlayButton(engine, frame, 5.0f, problem);
+    };
     return s;
 }
 

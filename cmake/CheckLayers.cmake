@@ -12,7 +12,7 @@ set(allowed_combat engine rules core tilemap armies combat)
 set(allowed_hazards engine rules core tilemap armies hazards)
 set(allowed_presentation engine rules core tilemap armies presentation)
 set(allowed_content engine rules core tilemap armies player combat hazards presentation content)
-set(allowed_sim engine rules core tilemap armies player combat hazards presentation content sim)
+set(allowed_sim engine rules core tilemap armies player combat hazards content sim)
 set(allowed_solver engine rules core tilemap armies player combat hazards presentation content sim solver)
 set(allowed_app engine rules core tilemap armies player combat hazards presentation content sim solver app)
 

@@ -13,7 +13,6 @@
 #include "core/EventManager.h"
 #include "player/PlayerMovement.h"
 #include "sim/BoardPosition.h"
-#include "sim/PlayButton.h"
 #include "sim/SwipeScript.h"
 #include "tilemap/LevelManager.h"
 #include "tilemap/TileBase.h"
@@ -104,9 +103,18 @@ bool HeadlessGame::StartLevel(std::string& problem) {
         bus->SetProgressEvent(id - 1, id - 1);
         bus->RestartGameEvent();
     }
-    // The title screen's "Play" button, pressed as a player would; after a jump, whose level has
-    // started already, it only takes the title screen away.
-    if (!PressPlayButton(_engine, _settings.frameSeconds, 5.0f, problem) || !RecordsSound(problem)) return false;
+    if (_settings.begin) {
+        if (!_settings.begin(_engine, problem)) return false;
+    } else {
+        // A player who presses "Play" at once starts the level as long after it was built as the
+        // loading cover takes to fade out and, on the press, in again; the blades and obstacles
+        // have run as long when the first swipe comes. The level built with the scene was built
+        // a frame ago; a jump has just built and started its own.
+        _engine.RunFor(TITLE_SECONDS - (_settings.level ? 0.0f : _settings.frameSeconds), _settings.frameSeconds, {});
+        // The game's own start of the level built behind the title screen.
+        if (CurrentState(_context) == GameState::Menu) bus->StartGameEvent();
+    }
+    if (!RecordsSound(problem)) return false;
     if (CurrentState(_context) != GameState::Playing) {
         problem = "the level did not start";
         return false;

@@ -44,8 +44,15 @@ public:
         PlayTrace* trace = nullptr;
         // Keeps the log to the game instead of echoing it to standard error.
         bool quiet = false;
+        // How the level built behind the title screen is begun: true once it plays, false with
+        // the reason. None: through the game's own start, which the title screen's "Play" also
+        // raises; the runner presses "Play" itself, as a player would.
+        std::function<bool(engine::Engine& engine, std::string& problem)> begin;
     };
 
+    // From a level's building to its start when a player presses "Play" at once: two fades of the
+    // loading cover and the frame of the press.
+    static constexpr float TITLE_SECONDS = 25.0f / 60.0f;
     static constexpr char WAIT_TOKEN = '.';
     static constexpr float WAIT_SECONDS = 0.5f;
     static constexpr char UNDO_TOKEN = 'z';
@@ -67,7 +74,8 @@ public:
     bool SetUp(std::string& problem);
     // Builds the game scene; its first level is built behind the title screen.
     bool LoadScene(std::string& problem);
-    // Starts the level: the one place where a run begins to play. False with the reason.
+    // Starts the level: the one place where a run begins to play (Settings::begin). False with
+    // the reason.
     bool StartLevel(std::string& problem);
     // Runs frames until the run is over.
     void Play();

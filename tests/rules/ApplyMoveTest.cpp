@@ -63,11 +63,8 @@ TEST(ApplyMove, PlaysTheGamesRulesAsTheGameDoes) {
         EXPECT_EQ(testsupport::ModelPosition(result.board, result.outcome).Text(decided), c.after);
         EXPECT_EQ(result.exact, c.exact);
 
-        sim::HeadlessGame::Settings settings;
-        settings.game.levelRecord = level;
-        settings.quiet = true;
         std::string problem;
-        auto game = sim::HeadlessGame::Start(settings, problem);
+        auto game = testsupport::StartRecord(level, problem);
         ASSERT_TRUE(game) << problem;
         for (const char letter : std::string(c.moves)) {
             ASSERT_TRUE(game->Move(letter));

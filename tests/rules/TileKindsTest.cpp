@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/HeadlessGame.h"
+#include "support/ModelPosition.h"
 #include "tilemap/LevelNotation.h"
 
 namespace Quillmarch::rules {
@@ -40,11 +41,8 @@ TEST(TileKinds, TheGameBuildsEveryKindAsItsOwnTile) {
     for (const TileKind& kind : AllTileKinds()) level.UpdateTile(x++, 0, Sample(kind), {});
     level.UpdateTile(0, 1, {TileType::Tile, 0}, {TileObjectType::Player, 1});
     level.UpdateTile(1, 1, {TileType::Tile, 0}, {TileObjectType::Enemy, 1});
-    sim::HeadlessGame::Settings settings;
-    settings.game.levelRecord = level;
-    settings.quiet = true;
     std::string problem;
-    auto game = sim::HeadlessGame::Start(settings, problem);
+    auto game = testsupport::StartRecord(level, problem);
     ASSERT_TRUE(game) << problem;
     const sim::GameView view = game->State();
     for (const sim::CellView& cell : view.cells) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,15 @@ struct PositionText {
         return out;
     }
 };
+
+// A quiet game of a level record held in memory, started; null with the reason in `problem`.
+inline std::unique_ptr<Quillmarch::sim::HeadlessGame> StartRecord(const Quillmarch::TilemapData& level,
+                                                                  std::string& problem) {
+    Quillmarch::sim::HeadlessGame::Settings settings;
+    settings.game.levelRecord = level;
+    settings.quiet = true;
+    return Quillmarch::sim::HeadlessGame::Start(settings, problem);
+}
 
 inline std::string ArmyText(int x, int y, int soldiers) {
     return std::to_string(x) + "," + std::to_string(y) + "x" + std::to_string(soldiers);

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <fstream>
 
+#include "app/PlayButton.h"
 #include "armies/CounterLabel.h"
 #include "armies/EnemySoldier.h"
 #include "armies/PlayerSoldier.h"
 #include "engine/graphics/Camera.h"
 #include "engine/render/ScreenRenderer.h"
-#include "sim/PlayButton.h"
 #include "support/GameFixture.h"
 #include "support/GlSurface.h"
 #include "tilemap/LevelFiles.h"
@@ -72,7 +72,7 @@ TEST(GameLook, ALevelShowsItsGroundItsArmiesAndTheirCounters) {
     ASSERT_EQ(WriteCatalogue(game.dataDir / "levels"), "");
     game.options.levelsDir = game.dataDir / "levels";
     ASSERT_EQ(game.Boot(), "");
-    ASSERT_TRUE(Quillmarch::sim::PressPlayButton(game.engine, testsupport::GameFixture::kFrame, 10, error)) << error;
+    ASSERT_TRUE(Quillmarch::app::PressPlayButton(game.engine, testsupport::GameFixture::kFrame, 10, error)) << error;
     game.Step(60);  // the soldiers gather and the title screen is gone
     renderer->Render(game.scene(), game.context);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/PlayButton.h"
 #include "armies/PlayerObject.h"
 #include "core/EventManager.h"
 #include "engine/graphics/Camera.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/UiDrawList.h"
 #include "presentation/TutorialController.h"
 #include "presentation/UIController.h"
-#include "sim/PlayButton.h"
 #include "support/GameFixture.h"
 #include "tilemap/TileBase.h"
 
@@ -39,7 +39,7 @@ struct Game : testsupport::GameFixture {
             bus->ForceLoadLevelEvent(n);
         }
         std::string problem;
-        ASSERT_TRUE(sim::PressPlayButton(engine, kFrame, 2.0f, problem)) << problem;
+        ASSERT_TRUE(app::PressPlayButton(engine, kFrame, 2.0f, problem)) << problem;
     }
     UIController* ui = nullptr;
 };
@@ -72,7 +72,7 @@ TEST(GameScreens, PlayOnTheTitleScreenStartsTheFirstLevel) {
     EXPECT_EQ(EventManager::Instance(game.context)->GetGameStateEvent(), GameState::Menu);
 
     std::string problem;
-    ASSERT_TRUE(sim::PressPlayButton(game.engine, game.kFrame, 2.0f, problem)) << problem;
+    ASSERT_TRUE(app::PressPlayButton(game.engine, game.kFrame, 2.0f, problem)) << problem;
     EXPECT_FALSE(game.ui->menuTitleScreen->activeSelf());
     EXPECT_EQ(EventManager::Instance(game.context)->GetGameStateEvent(), GameState::Playing);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/PlayButton.h"
 #include "engine/Context.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -11,7 +12,6 @@
 #include "presentation/PauseOverlay.h"
 #include "presentation/SettingsController.h"
 #include "presentation/UIController.h"
-#include "sim/PlayButton.h"
 #include "support/PlayFixture.h"
 
 namespace Quillmarch {
@@ -134,7 +134,7 @@ TEST(TitleScreen, ShowsNothingButTheBoardThroughItAndNothingUnderItReacts) {
     EXPECT_TRUE(target == nullptr || target->name() != "RestartSmallButton");
 
     std::string problem;
-    ASSERT_TRUE(sim::PressPlayButton(phone.engine, phone.kFrame, 2.0f, problem)) << problem;
+    ASSERT_TRUE(app::PressPlayButton(phone.engine, phone.kFrame, 2.0f, problem)) << problem;
     phone.Step(2);
     EXPECT_TRUE(ui.inGameScreen->activeInHierarchy());
     EXPECT_TRUE(phone.Named("TutorialScreen").activeInHierarchy());

@@ -6,7 +6,7 @@ namespace engine {
 class Engine;
 }
 
-namespace Quillmarch::sim {
+namespace Quillmarch::app {
 
 // Presses the title screen's "Play" button the way a player does: waits for the opening fade
 // to end, then taps the button's centre through the scripted pointer, and runs frames until the
@@ -14,4 +14,4 @@ namespace Quillmarch::sim {
 // not start within `maxSeconds` of game time.
 bool PressPlayButton(engine::Engine& engine, float frameSeconds, float maxSeconds, std::string& problem);
 
-}  // namespace Quillmarch::sim
+}  // namespace Quillmarch::app

@@ -1,4 +1,4 @@
-#include "sim/PlayButton.h"
+#include "app/PlayButton.h"
 
 #include "core/BusLink.h"
 #include "engine/Engine.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/UiEventSystem.h"
 #include "presentation/UIController.h"
 
-namespace Quillmarch::sim {
+namespace Quillmarch::app {
 
 bool PressPlayButton(engine::Engine& engine, float frameSeconds, float maxSeconds, std::string& problem) {
     engine::Scene* scene = engine.scene();
@@ -38,4 +38,4 @@ bool PressPlayButton(engine::Engine& engine, float frameSeconds, float maxSecond
     return true;
 }
 
-}  // namespace Quillmarch::sim
+}  // namespace Quillmarch::app
