@@ -120,6 +120,8 @@ int GenerateLevels(const fs::path& dir, const GenerateCommand& command, std::ost
     solver::SolveOptions solve;
     solve.maxMoves = command.maxMoves;
     solve.seeds = command.seeds;
+    // A layout whose shortest win is too short is dropped without the seed check.
+    solve.minMoves = options.minPar;
     solve.jobs = command.jobs > 0 ? static_cast<std::size_t>(command.jobs) : solver::DefaultJobs();
     const fs::path candidate = scratch.Path() / "candidate.json";
     solver::LevelRef ref;

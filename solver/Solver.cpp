@@ -233,6 +233,10 @@ std::optional<SolveResult> SearchOnRules(const LevelRef& level, const std::strin
         result.states = search.States();
         if (options.progress) options.progress(result.states, search.Depth(), seconds());
         if (state == ModelSearch::State::Won) {
+            if (static_cast<int>(search.WinMoves().size()) < options.minMoves) {
+                result.tooShort = true;
+                return result;
+            }
             std::vector<std::uint64_t> losing = LosingSeeds(level, options.after + search.WinMoves(), options);
             if (losing.empty()) {
                 result.solvable = true;
@@ -265,7 +269,9 @@ std::optional<SolveResult> SearchOnRules(const LevelRef& level, const std::strin
         result.fragileMoves.clear();
         result.losingSeeds.clear();
     }
-    // Sequences the full game lost with the search's seed may win with another.
+    // Sequences the full game lost with the search's seed may win with another; a caller that
+    // wants long wins only keeps no level without a robust one, fragile or not.
+    if (options.minMoves > 0 && !result.solvable) return result;
     std::vector<Node> lost;
     for (const std::string& moves : search.LostInGame()) lost.push_back(Node{options.after + moves, nullptr, 0});
     FindFragileWin(level, lost, options, result);

@@ -38,6 +38,10 @@ struct SolveOptions {
     double maxSeconds = DEFAULT_MAX_SECONDS;
     static constexpr long DEFAULT_MAX_STATES = 1000000;
     static constexpr double DEFAULT_MAX_SECONDS = 120.0;
+    // A win shorter than this ends the search at once, without the seed check, as `tooShort`:
+    // for a caller that wants no such level (the generator), whatever the seeds would say. Such a
+    // caller gets no fragile win either for a level without a robust one.
+    int minMoves = 0;
     // Told how far the search is, from the thread that runs it, after each batch of positions.
     std::function<void(long states, int depth, double seconds)> progress;
 };
@@ -56,6 +60,8 @@ struct SolveResult {
     long states = 0;
     // The budget ran out before the search could tell: "states" or "time"; empty otherwise.
     std::string gaveUp;
+    // A win shorter than `minMoves` was found: solvable is false, and nothing was checked.
+    bool tooShort = false;
     // Where `after` left the game: Ready, or Won or Lost already (nothing searched), or Stuck.
     Stop start = Stop::Ready;
 };

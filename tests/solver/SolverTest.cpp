@@ -106,6 +106,20 @@ TEST_F(SolverTest, AWinThatDependsOnTheSeedIsFragileAndALongerSafeOneIsReported)
     EXPECT_TRUE(LosingSeeds(Level(picture), r.moves, eight).empty());
 }
 
+TEST_F(SolverTest, AWinShorterThanWantedEndsTheSearchUnchecked) {
+    const LevelRef ref = Level("# # # # # #\n# P2 - - E3 #\n# - # # # #\n# A2 # # # #\n# # # # # #");
+    SolveOptions options;
+    options.seeds = 4;
+    options.minMoves = 4;
+    const SolveResult shorter = Solve(ref, MoveAlphabet(level), options);
+    EXPECT_TRUE(shorter.tooShort);
+    EXPECT_FALSE(shorter.solvable);
+    options.minMoves = 3;
+    const SolveResult wanted = Solve(ref, MoveAlphabet(level), options);
+    EXPECT_FALSE(wanted.tooShort);
+    EXPECT_EQ(wanted.moves, "DUR");
+}
+
 TEST_F(SolverTest, WaitsAreTriedOnlyWhereSomethingMoves) {
     EXPECT_EQ(MoveAlphabet(TilemapData{}), "UDLR");
     Level("# # # # #\n# P1 S1 S1 #\n# # # # #");
