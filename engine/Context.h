@@ -7,6 +7,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Templates.h"
+#include "engine/services/Comfort.h"
 #include "engine/services/FolderLock.h"
 #include "engine/services/Log.h"
 #include "engine/services/Prefs.h"
@@ -41,6 +42,7 @@ public:
     StoragePaths storage;
     Prefs prefs;
     Screen screen;
+    Comfort comfort;
     Vibration vibration;
     // Sound effects; silent until the game defines its sounds and something plays the mix.
     Mixer audio;

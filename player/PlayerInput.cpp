@@ -77,9 +77,11 @@ std::optional<engine::Vec2> PlayerInput::KeyDirection(engine::Key key) {
 }
 
 void PlayerInput::OnMoveKeyPressed(engine::Key key) {
-    if (const std::optional<engine::Vec2> dir = KeyDirection(key); dir && CanMove()) {
-        eventManager.Raise(&EventManager::OnMoveAllInDirection, *dir);
-    }
+    if (const std::optional<engine::Vec2> dir = KeyDirection(key)) OnArrowPressed(*dir);
+}
+
+void PlayerInput::OnArrowPressed(engine::Vec2 direction) {
+    if (CanMove()) eventManager.Raise(&EventManager::OnMoveAllInDirection, direction);
 }
 
 bool PlayerInput::CanMove() const {

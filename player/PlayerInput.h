@@ -50,8 +50,9 @@ public:
     // The swipe rule: a drag of more than minDragPercentage of the screen width on either axis,
     // judged while the game is Playing, moves the armies along its larger axis.
     void ProcessDragInput(engine::Vec2 rawDelta);
-    // A key of the four directions moves the armies, under the swipe's rule.
+    // A key of the four directions, or an on-screen arrow, moves the armies under the swipe's rule.
     void OnMoveKeyPressed(engine::Key key);
+    void OnArrowPressed(engine::Vec2 direction);
     static std::optional<engine::Vec2> KeyDirection(engine::Key key);
     // An army landing on a sticky tile ends the drag.
     void MovedToStickyTile(TileObjectBase* obj, TileBase* nextTile);

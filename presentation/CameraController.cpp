@@ -121,6 +121,7 @@ int CameraController::LevelRows() const {
 }
 
 void CameraController::ShakeCamera() {
+    if (context().comfort.reduceMotion) return;
     engine::Transform* camera = nullptr;
     if (engine::Camera* main = engine::Camera::Main(scene())) {
         camera = &main->transform();

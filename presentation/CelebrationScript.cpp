@@ -40,6 +40,8 @@ void CelebrationScript::PlayerMovedToTile(TileObjectBase* movedObject, TileBase*
 }
 
 void CelebrationScript::DoCelebration() {
+    // With less motion asked for, the win is told by the end screen alone.
+    if (context().comfort.reduceMotion) return;
     if (engine::ParticleSystem* fireworks = fireworksParticles.Get()) fireworks->Play();
     engine::GameObject* container = playerSoldiers.Get();
     if (!container) return;

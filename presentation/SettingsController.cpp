@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Context.h"
+#include "engine/platform/Page.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -25,9 +26,23 @@ int SettingsController::MaxPixelRatio(const engine::Context& context) {
     return std::clamp(context.prefs.GetInt(PIXEL_RATIO_KEY, kDefault), 1, kHighest);
 }
 
+bool SettingsController::ReduceMotion(const engine::Context& context) {
+    return context.prefs.GetInt(REDUCE_MOTION_KEY, engine::platform::PrefersReducedMotion() ? 1 : 0) != 0;
+}
+
+bool SettingsController::LargerText(const engine::Context& context) {
+    return context.prefs.GetInt(LARGER_TEXT_KEY, 0) != 0;
+}
+
+bool SettingsController::ArrowPad(const engine::Context& context) {
+    return context.prefs.GetInt(ARROW_PAD_KEY, 0) != 0;
+}
+
 void SettingsController::Apply(engine::Context& context) {
     context.audio.setMuted(!SoundOn(context));
     context.vibration.setEnabled(VibrationOn(context));
+    context.comfort.reduceMotion = ReduceMotion(context);
+    context.comfort.textScale = LargerText(context) ? LARGER_TEXT_SCALE : 1.0f;
 }
 
 void SettingsController::Open() {
@@ -56,6 +71,12 @@ void SettingsController::ToggleSound() { Store(SOUND_KEY, !SoundOn(context())); 
 
 void SettingsController::ToggleVibration() { Store(VIBRATION_KEY, !VibrationOn(context())); }
 
+void SettingsController::ToggleReduceMotion() { Store(REDUCE_MOTION_KEY, !ReduceMotion(context())); }
+
+void SettingsController::ToggleLargerText() { Store(LARGER_TEXT_KEY, !LargerText(context())); }
+
+void SettingsController::ToggleArrowPad() { Store(ARROW_PAD_KEY, !ArrowPad(context())); }
+
 void SettingsController::ToggleConsent() {
     engine::VendixService& vendix = context().vendix;
     vendix.SetConsent(!vendix.consent().value_or(false));
@@ -67,6 +88,11 @@ void SettingsController::Refresh() {
     const engine::Context& ctx = context();
     if (engine::Text* t = soundLabel.Get()) t->text = SoundOn(ctx) ? "SOUND: ON" : "SOUND: OFF";
     if (engine::Text* t = vibrationLabel.Get()) t->text = VibrationOn(ctx) ? "VIBRATION: ON" : "VIBRATION: OFF";
+    if (engine::Text* t = motionLabel.Get()) t->text = ReduceMotion(ctx) ? "REDUCE MOTION: ON" : "REDUCE MOTION: OFF";
+    if (engine::Text* t = textSizeLabel.Get()) t->text = LargerText(ctx) ? "LARGER TEXT: ON" : "LARGER TEXT: OFF";
+    if (engine::Text* t = arrowPadLabel.Get()) t->text = ArrowPad(ctx) ? "ARROW BUTTONS: ON" : "ARROW BUTTONS: OFF";
+    if (engine::GameObject* pad = arrowPad.Get(); pad && pad->activeSelf() != ArrowPad(ctx))
+        pad->SetActive(ArrowPad(ctx));
     if (engine::Text* t = consentLabel.Get()) {
         t->text = ctx.vendix.consent().value_or(false) ? "AD DATA: ALLOWED" : "AD DATA: NOT ALLOWED";
     }

@@ -314,6 +314,16 @@ async function main() {
     await shot('6c-paused-after-hidden.png');
     await press(page, cdp, 'ResumeButton', async () => !(await elementCentre(page, 'ResumeButton')));
 
+    // Level 3 is won by the keyboard alone, up and down: an arrow key, then S.
+    await page.keyboard.press('ArrowUp');
+    await page.waitForTimeout(2500);
+    await page.keyboard.press('s');
+    await until('level 3 to be won by keys', async () => {
+      const p = progress(await storedFiles(page));
+      return p && p.last === 3;
+    }, 20000);
+    check(true, 'the arrow keys and W, A, S, D play: level 3 is won without a swipe');
+
     // Storage refused: the game still plays, says so once, and keeps its hands off the stored save.
     const broken = await context.newPage();
     await broken.addInitScript(() => {
@@ -342,7 +352,7 @@ async function main() {
     check(told && silentMs < 4000, `storage that never answers: the game starts after ${silentMs} ms and says progress will not be kept`);
     await silent.close();
     const kept = progress(await storedFiles(page));
-    check(kept && kept.last === 2 && kept.total === 2, 'the stored progress outlives a visit without storage');
+    check(kept && kept.last === 3 && kept.total === 3, 'the stored progress outlives a visit without storage');
 
     // A browser without WebGL 2 gets a message, not a blank canvas.
     const plain = await context.newPage();

@@ -31,13 +31,17 @@ void CounterFlash::Update() {
     engine::TextLabel3D* l = label.Get();
     if (!l) return;
     const int now = Number(l->text);
-    if (now >= 0 && _last >= 0 && now < _last) _left = flashSeconds;
+    // A loss during a flash holds it rather than starting another, and a flash lasts a third of
+    // a second at least: the counter flashes at most three times a second, and never with less
+    // motion asked for.
+    const float length = std::max(flashSeconds, kShortestFlashSeconds);
+    if (now >= 0 && _last >= 0 && now < _last && !context().comfort.reduceMotion) _left = length;
     if (now >= 0) _last = now;
     if (_left <= 0) return;
     _left = std::max(0.0f, _left - context().clock.deltaTime());
     // The alpha is the death fade's.
     const float alpha = l->color.a;
-    l->color = engine::Color::Lerp(_color, lossColor, _left / flashSeconds);
+    l->color = engine::Color::Lerp(_color, lossColor, _left / length);
     l->color.a = alpha;
 }
 

@@ -16,7 +16,8 @@ class CounterFlash final : public engine::Component {
 public:
     engine::Handle<engine::TextLabel3D> label;
     engine::Color lossColor{1.0f, 0.25f, 0.2f, 1};
-    float flashSeconds = 0.3f;
+    float flashSeconds = 0.34f;
+    static constexpr float kShortestFlashSeconds = 1.0f / 3.0f;
 
 protected:
     void Start() override;

@@ -28,7 +28,7 @@ void MineMarks::Update() {
     const MinefieldScript* m = mine.Get();
     if (m && m->HasExploded() && !_exploded) {
         _exploded = true;
-        _flashLeft = flashSeconds;
+        _flashLeft = context().comfort.reduceMotion ? 0 : flashSeconds;
         if (engine::SpriteRenderer* s = scorch.Get()) s->gameObject().SetActive(true);
         PlaySound(context(), GameSound::MineBlast);
     }

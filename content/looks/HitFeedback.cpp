@@ -23,6 +23,8 @@ void HitFeedback::Update() {
     const SoldierBase* s = soldier.Get();
     if (s && s->CompareState(SoldierState::Dead) && !_fallen) {
         _fallen = true;
+        PlaySound(context(), GameSound::Fall);
+        if (context().comfort.reduceMotion) return;
         _flashLeft = flashSeconds;
         for (Lit& part : _parts) {
             if (engine::MeshRenderer* r = part.renderer.Get()) {
@@ -30,7 +32,6 @@ void HitFeedback::Update() {
                 r->material.emission = 0.9f;
             }
         }
-        PlaySound(context(), GameSound::Fall);
         return;
     }
     if (_flashLeft > 0) {

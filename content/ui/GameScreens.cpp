@@ -70,6 +70,7 @@ void BuildInGameScreen(engine::GameObject& canvas, UIController& ui) {
     engine::RectTransform& label =
         Element(screen.gameObject(), "CurrentLevelLabel", {0.5f, 1}, {0, -110}, {600, kMinTouchSize});
     engine::Text& text = Write(label, "Level 1", 76);
+    text.followsTextScale = true;
     Outline(text, 5);
     // The hidden way into the debug screen on a touch screen.
     text.raycastTarget = true;
@@ -103,6 +104,7 @@ engine::RectTransform& Banner(engine::GameObject& parent, const std::string& nam
     line.pivot = {0.5f, 0};
     engine::Text& text = Write(line, caption, 96);
     text.autoSize = true;
+    text.followsTextScale = true;
     Outline(text, 6);
     return banner;
 }
@@ -214,6 +216,7 @@ void BuildTutorialScreen(engine::Scene& scene, TutorialController& tutorial) {
 
     engine::Text& text = Write(Element(s, "TutorialText", {0.5f, 0.5f}, {0, -560}, {1000, 100}), "", 60);
     text.autoSize = true;
+    text.followsTextScale = true;
     Outline(text, 5);
     engine::RectTransform& pointer = Element(s, "TutorialPointer", {0.5f, 0.5f}, {-260, -700}, {200, 200});
     // The hand points along the swipe; mirroring it vertically turns it the other way.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/ui/ArrowPad.h"
+#include "content/ui/SettingsCardLayout.h"
 #include "content/ui/UiKit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "player/PlayerInput.h"
 #include "presentation/PauseOverlay.h"
 #include "presentation/SettingsController.h"
 #include "presentation/UIController.h"
@@ -57,15 +60,28 @@ engine::Text& Toggle(engine::GameObject& card, const char* name, float y, std::f
 void BuildSettingsPanel(engine::GameObject& canvas, SettingsController& settings) {
     engine::RectTransform& shade = Fill(canvas, "SettingsPanel");
     Paint(shade, palette::kShade);
-    engine::RectTransform& card = Element(shade.gameObject(), "Card", {0.5f, 0.5f}, {0, 0}, {860, 1000});
+    engine::RectTransform& card = Element(shade.gameObject(), "Card", {0.5f, 0.5f}, {0, 0}, {860, 1470});
     Paint(card, palette::kPanel, engine::ImageShape::RoundedRectangle, 48);
     engine::GameObject& c = card.gameObject();
     Write(Element(c, "Title", {0.5f, 1}, {0, -110}, {800, 110}), "SETTINGS", 84);
     settings.soundLabel = &Toggle(c, "SoundToggle", -280, Call(settings, &SettingsController::ToggleSound));
     settings.vibrationLabel = &Toggle(c, "VibrationToggle", -450, Call(settings, &SettingsController::ToggleVibration));
     settings.consentLabel = &Toggle(c, "ConsentToggle", -620, Call(settings, &SettingsController::ToggleConsent));
+    settings.motionLabel =
+        &Toggle(c, "ReduceMotionToggle", -790, Call(settings, &SettingsController::ToggleReduceMotion));
+    settings.textSizeLabel =
+        &Toggle(c, "LargerTextToggle", -960, Call(settings, &SettingsController::ToggleLargerText));
+    settings.arrowPadLabel = &Toggle(c, "ArrowPadToggle", -1130, Call(settings, &SettingsController::ToggleArrowPad));
     MakeButton(c, "CloseButton", {0.5f, 0}, {0, 130}, {700, 140}, palette::kGreen, "DONE",
                Call(settings, &SettingsController::Close));
+    auto& layout = shade.gameObject().AddComponent<SettingsCardLayout>();
+    layout.card = &card;
+    for (engine::Text* label :
+         {settings.soundLabel.Get(), settings.vibrationLabel.Get(), settings.consentLabel.Get(),
+          settings.motionLabel.Get(), settings.textSizeLabel.Get(), settings.arrowPadLabel.Get()}) {
+        // Each caption fills its toggle.
+        layout.toggles.emplace_back(engine::RectTransform::Of(*label->gameObject().parent()));
+    }
     shade.gameObject().SetActive(false);
     settings.panel = &shade.gameObject();
 }
@@ -92,6 +108,10 @@ void BuildSettingsScreens(engine::Scene& scene, UIController& ui, SettingsContro
     BuildSettingsPanel(canvas, settings);
     // Top left, away from the in-game restart button's corner.
     if (engine::GameObject* title = ui.menuTitleScreen.Get()) Gear(*title, {0, 1}, {100, -100}, settings);
+    engine::GameObject* inGame = ui.inGameScreen.Get();
+    if (auto* input = scene.FindComponent<PlayerInput>(true); inGame && input) {
+        settings.arrowPad = &BuildArrowPad(*inGame, *input);
+    }
 }
 
 }  // namespace Quillmarch::content

@@ -44,6 +44,9 @@ EM_JS(void, JsNotePlaying, (int playing), {
 EM_JS(void, JsNoteLevelWon, (), {
     if (Module.quillmarch && Module.quillmarch.levelWon) Module.quillmarch.levelWon();
 });
+EM_JS(int, JsPrefersReducedMotion, (), {
+    return typeof matchMedia == 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+});
 using QmFindElementFunction = int (*)(void*, const char*, float*);
 EM_JS(void, JsExposeElementFinder, (void* finder, QmFindElementFunction find), {
     Module.quillmarch = Module.quillmarch || {};
@@ -87,6 +90,7 @@ void ShowScreenColours(Color top, Color bottom) {
 }
 void NotePlaying(bool playing) { JsNotePlaying(playing ? 1 : 0); }
 void NoteLevelWon() { JsNoteLevelWon(); }
+bool PrefersReducedMotion() { return JsPrefersReducedMotion() != 0; }
 
 namespace {
 int FindElement(void* finder, const char* name, float* out) {
@@ -117,6 +121,7 @@ void SetDrawingRatio(float) {}
 void ShowScreenColours(Color, Color) {}
 void NotePlaying(bool) {}
 void NoteLevelWon() {}
+bool PrefersReducedMotion() { return false; }
 void ExposeElementFinder(ElementFinder) {}  // NOLINT(performance-unnecessary-value-param): the page keeps it
 
 #endif

@@ -35,6 +35,8 @@ void ShowScreenColours(Color top, Color bottom);
 void NotePlaying(bool playing);
 // A level was won: the page asks the browser to keep its storage for good.
 void NoteLevelWon();
+// Whether the player asked the system for less motion (the browser's prefers-reduced-motion).
+bool PrefersReducedMotion();
 
 // Answers where a named element of the game's screen is, in drawing pixels from the bottom left,
 // or none when it is not shown.

@@ -23,10 +23,13 @@ public:
     // Shrinks the font (never grows it) so the text fits its rectangle; a label in an element
     // that grows from nothing grows with it.
     bool autoSize = false;
+    // Drawn larger with the player's "Larger text" setting (engine::Comfort::textScale).
+    bool followsTextScale = false;
 
-    // The font size drawn, in canvas units, for a rectangle of `size` canvas units. Glyphs are
+    // The font size drawn, in canvas units, for a rectangle of `size` canvas units, the font grown
+    // by `textScale` when the text follows the player's text size first. Glyphs are
     // taken as 0.6 of the font size wide, the usual advance of a bold game font.
-    float FittedFontSize(Vec2 size) const;
+    float FittedFontSize(Vec2 size, float textScale = 1) const;
 };
 
 }  // namespace engine

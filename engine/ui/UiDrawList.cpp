@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Context.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -75,7 +76,8 @@ std::vector<UiDrawItem> CollectUiDrawList(const Scene& scene) {
                     if (text->text.empty()) continue;
                     item.kind = UiDrawItem::Kind::Text;
                     item.text = text->text;
-                    item.fontSize = text->FittedFontSize(rt->canvasRect().size()) * px;
+                    item.fontSize =
+                        text->FittedFontSize(rt->canvasRect().size(), text->context().comfort.textScale) * px;
                     if (item.fontSize < 1) continue;
                     item.alignment = text->alignment;
                     item.verticalAlignment = text->verticalAlignment;

@@ -85,6 +85,17 @@ TEST(CameraController, TheShakeMovesTheCameraAndBringsItBack) {
     EXPECT_LT(engine::Vec3::Distance(s.camera->transform().localPosition(), rest), 1e-4f);
 }
 
+TEST(CameraController, WithLessMotionAskedForTheCameraDoesNotShake) {
+    CameraScene s;
+    s.context.comfort.reduceMotion = true;
+    const engine::Vec3 rest = s.camera->transform().localPosition();
+    s.bus->ShakeCameraEvent();
+    for (int i = 0; i < 20; ++i) {
+        s.Step();
+        EXPECT_EQ(s.camera->transform().localPosition(), rest);
+    }
+}
+
 TEST(CameraController, OverlappingShakesStillEndWithTheCameraHome) {
     CameraScene s;
     const engine::Vec3 rest = s.camera->transform().localPosition();

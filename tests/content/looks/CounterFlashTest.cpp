@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/graphics/TextLabel3D.h"
 #include "support/EngineScene.h"
 
@@ -30,6 +32,31 @@ TEST(CounterFlash, FlashesOnEachLossOnlyAndKeepsTheDeathFadesAlpha) {
     EXPECT_FLOAT_EQ(label.color.a, 0.5f);
     s.Frames(30);
     EXPECT_NEAR(label.color.g, 1.0f, 1e-4f);
+}
+
+TEST(CounterFlash, FlashesAtMostThreeTimesASecondAndNotAtAllWithLessMotion) {
+    for (const bool lessMotion : {false, true}) {
+        testsupport::EngineScene s;
+        s.context.comfort.reduceMotion = lessMotion;
+        engine::GameObject& counter = s.Object("Counter");
+        auto& label = counter.AddComponent<engine::TextLabel3D>();
+        label.color = engine::Color::White();
+        counter.AddComponent<CounterFlash>().label = &label;
+        // A soldier lost every 18 frames (0.3 s) for four seconds: faster than three flashes a second.
+        int flashes = 0;
+        bool white = true;
+        for (int frame = 0; frame < 240; ++frame) {
+            label.text = std::to_string(1000 - frame / 18);
+            s.Frames(1);
+            const bool nowWhite = label.color.g > 0.99f;
+            if (white && !nowWhite) ++flashes;
+            white = nowWhite;
+        }
+        EXPECT_LE(flashes, lessMotion ? 0 : 12) << lessMotion;
+        if (!lessMotion) {
+            EXPECT_GE(flashes, 1);
+        }
+    }
 }
 
 }  // namespace

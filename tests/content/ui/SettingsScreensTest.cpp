@@ -172,6 +172,56 @@ TEST(SettingsPanel, TheGearsOpenItAndEachChoiceIsStoredAndHonoured) {
     EXPECT_FALSE(later.vibration.enabled());
 }
 
+TEST(SettingsPanel, ComfortChoicesSlowThePictureGrowTheLabelsAndPutArrowsOnTheScreen) {
+    Phone phone;
+    SettingsController& settings = phone.settings();
+    EXPECT_FALSE(phone.Named("ArrowPad").activeSelf());
+    settings.Open();
+    phone.Step();
+    phone.Tap("ReduceMotionToggle");
+    phone.Tap("LargerTextToggle");
+    phone.Tap("ArrowPadToggle");
+    EXPECT_EQ(settings.motionLabel->text, "REDUCE MOTION: ON");
+    EXPECT_EQ(settings.textSizeLabel->text, "LARGER TEXT: ON");
+    EXPECT_EQ(settings.arrowPadLabel->text, "ARROW BUTTONS: ON");
+    EXPECT_TRUE(phone.context.comfort.reduceMotion);
+    EXPECT_FLOAT_EQ(phone.context.comfort.textScale, SettingsController::LARGER_TEXT_SCALE);
+    EXPECT_EQ(phone.context.prefs.GetInt(SettingsController::ARROW_PAD_KEY, 0), 1);
+    phone.Tap("SettingsPanel/Card/CloseButton");
+
+    // The arrows play as a swipe would: right wins this level.
+    std::string problem;
+    ASSERT_TRUE(sim::PressPlayButton(phone.engine, phone.kFrame, 2.0f, problem)) << problem;
+    phone.Step(20);
+    ASSERT_TRUE(phone.Named("ArrowPad").activeInHierarchy());
+    phone.Tap("ArrowPad/ArrowRight");
+    phone.Settle();
+    EXPECT_EQ(phone.state(), GameState::GameEndedVictory);
+}
+
+TEST(SettingsPanel, OnAPhoneOnItsSideEveryToggleFitsTheScreenInTwoColumns) {
+    Phone phone;
+    phone.context.screen.width = 2532;
+    phone.context.screen.height = 1170;
+    phone.context.screen.pixelsPerDp = 3;
+    phone.settings().Open();
+    phone.Step();
+    const engine::RectTransform* card = engine::RectTransform::Of(phone.Named("SettingsPanel/Card"));
+    const engine::Vec2 canvas = card->canvas()->size();
+    std::vector<engine::Rect> placed;
+    for (const char* name : {"SoundToggle", "VibrationToggle", "ConsentToggle", "ReduceMotionToggle",
+                             "LargerTextToggle", "ArrowPadToggle", "SettingsPanel/Card/CloseButton"}) {
+        const engine::Rect r = engine::RectTransform::Of(phone.Named(name))->canvasRect();
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.max().x <= canvas.x && r.max().y <= canvas.y) << name;
+        for (const engine::Rect& other : placed) {
+            const bool apart =
+                r.max().x <= other.x || other.max().x <= r.x || r.max().y <= other.y || other.max().y <= r.y;
+            EXPECT_TRUE(apart) << name;
+        }
+        placed.push_back(r);
+    }
+}
+
 TEST(SettingsPanel, ThePauseScreensGearOpensItToo) {
     Phone phone;
     phone.bus().SetTimescaleEvent();
