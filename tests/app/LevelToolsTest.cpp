@@ -111,6 +111,7 @@ TEST_F(LevelToolsTest, ImportsRunAtOnceEachAddTheirLevel) {
     const std::string first = Read(dir / "Level_1.json");
     constexpr int kRuns = 8;
     std::vector<std::thread> runs;
+    runs.reserve(kRuns);
     std::vector<testsupport::RunResult> results(kRuns);
     for (int i = 0; i < kRuns; ++i) {
         runs.emplace_back([&, i] {
