@@ -9,6 +9,7 @@
 #include "content/templates/ArmyTemplates.h"
 #include "content/templates/HazardTemplates.h"
 #include "content/templates/TileTemplates.h"
+#include "content/ui/CaptionLine.h"
 #include "content/ui/HintScreen.h"
 #include "content/ui/LevelSelectScreen.h"
 #include "content/ui/UndoScreen.h"
@@ -88,6 +89,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameAssets& assets) {
     AddHint(scene, assets.hints);
     AddUndoControls(scene);
     AddLevelSelect(scene);
+    AddCaption(scene);
 }
 
 }  // namespace Quillmarch::content
