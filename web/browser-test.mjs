@@ -224,7 +224,7 @@ async function main() {
     await press(page, cdp, 'PlayButton', started(1));
     check(true, 'the first "Play" starts level 1, and its report is in the browser\'s storage');
     await page.waitForTimeout(500);
-    await checkTargets(page, ['RestartSmallButton', '?HintButton', 'CurrentLevelLabel'], 'a level in portrait');
+    await checkTargets(page, ['RestartSmallButton', '?UndoButton', '?HintButton', 'CurrentLevelLabel'], 'a level in portrait');
     const theme = await page.evaluate(() => [document.querySelector('meta[name="theme-color"]').content,
                                              getComputedStyle(document.documentElement).getPropertyValue('--sky-top').trim()]);
     check(theme[0] !== '#1f5fd8' && theme[0] === theme[1], `the theme colour follows the picture's sky (${theme[0]})`);
@@ -291,7 +291,7 @@ async function main() {
     await page.waitForTimeout(800);
     if (await elementCentre(page, 'Close')) await press(page, cdp, 'Close', async () => !(await elementCentre(page, 'Close')));
     await page.waitForTimeout(800);
-    await checkTargets(page, ['RestartSmallButton', '?HintButton', 'CurrentLevelLabel'], 'a level in landscape');
+    await checkTargets(page, ['RestartSmallButton', '?UndoButton', '?HintButton', 'CurrentLevelLabel'], 'a level in landscape');
     await shot('6b-level-3-landscape.png');
     await page.setViewportSize({ width: 390, height: 844 });
     await page.waitForTimeout(500);

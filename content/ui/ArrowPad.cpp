@@ -26,7 +26,7 @@ engine::GameObject& BuildArrowPad(engine::GameObject& inGameScreen, PlayerInput&
     for (const Arrow& a : kArrows) {
         engine::RectTransform& button =
             Element(pad.gameObject(), a.name, {0.5f, 0.5f}, a.direction * kStep, {kMinTouchSize, kMinTouchSize});
-        Paint(button, {1, 1, 1, 0.9f}, engine::ImageShape::Circle);
+        PaintRoundButton(button);
         engine::RectTransform& icon = Fill(button.gameObject(), "Icon", 36);
         icon.transform().setLocalEulerAngles({0, 0, a.degrees});
         Paint(icon, palette::kNavy, engine::ImageShape::PlayIcon).raycastTarget = false;

@@ -79,7 +79,7 @@ void BuildInGameScreen(engine::GameObject& canvas, UIController& ui) {
 
     engine::RectTransform& restart = Element(screen.gameObject(), "RestartSmallButton", {1, 1}, ui.restartSmallPosition,
                                              {kMinTouchSize, kMinTouchSize});
-    Paint(restart, {1, 1, 1, 0.9f}, engine::ImageShape::Circle);
+    PaintRoundButton(restart);
     Paint(Fill(restart.gameObject(), "Icon", 26), palette::kNavy, engine::ImageShape::RestartIcon).raycastTarget =
         false;
     auto& restartButton = restart.gameObject().AddComponent<engine::Button>();

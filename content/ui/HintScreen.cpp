@@ -31,7 +31,7 @@ void AddHint(engine::Scene& scene, HintSearchFactory search) {
     // Across from the restart button, as large as any other button.
     engine::RectTransform& bulb =
         Element(*inGame, "HintButton", {0, 1}, {kMinTouchSize * 0.5f + 40, -110}, {kMinTouchSize, kMinTouchSize});
-    Paint(bulb, {1, 1, 1, 0.9f}, engine::ImageShape::Circle);
+    PaintRoundButton(bulb);
     engine::RectTransform& glass = Element(bulb.gameObject(), "Glass", {0.5f, 0.5f}, {0, 10}, {70, 70});
     engine::Image& glassImage = Paint(glass, {1, 0.84f, 0.2f, 1}, engine::ImageShape::Circle);
     glassImage.raycastTarget = false;

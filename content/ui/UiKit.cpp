@@ -71,6 +71,12 @@ engine::Text& Caption(engine::RectTransform& element, const std::string& text, f
     return label;
 }
 
+void PaintRoundButton(engine::RectTransform& element) {
+    Paint(element, palette::kRim, engine::ImageShape::Circle);
+    Paint(Fill(element.gameObject(), "Face", kRimWidth), palette::kWhite, engine::ImageShape::Circle).raycastTarget =
+        false;
+}
+
 void AddTapSound(engine::Button& button) {
     button.onClick.AddListener([b = engine::Handle<engine::Button>(&button)] {
         if (b) PlaySound(b->context(), GameSound::Tap);

@@ -61,6 +61,10 @@ engine::Text& Write(engine::RectTransform& element, const std::string& text, flo
 // A label filling the element, shrinking with it.
 engine::Text& Caption(engine::RectTransform& element, const std::string& text, float fontSize,
                       engine::Color color = palette::kWhite);
+// A round icon button's look: a white face on a navy rim, which stands out from every ground
+// colour and sky where a white circle alone would not (WCAG's 3:1 for controls). The rim is the
+// element's own image, so it is what a press hits.
+void PaintRoundButton(engine::RectTransform& element);
 // The tick every button makes when pressed.
 void AddTapSound(engine::Button& button);
 // A rounded button on a navy rim with a caption that runs `onClick` and ticks.

@@ -41,7 +41,7 @@ void AddUndoControls(engine::Scene& scene) {
     const engine::Vec2 restart = screens->restartSmallPosition;
     engine::RectTransform& button = Element(*inGame, "UndoButton", {1, 1}, {restart.x - kMinTouchSize - 30, restart.y},
                                             {kMinTouchSize, kMinTouchSize});
-    Paint(button, {1, 1, 1, 0.9f}, engine::ImageShape::Circle);
+    PaintRoundButton(button);
     engine::RectTransform& icon = Fill(button.gameObject(), "Icon", 26);
     Paint(icon, palette::kNavy, engine::ImageShape::RestartIcon).raycastTarget = false;
     icon.transform().setLocalScale({-1, 1, 1});

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/PlayButton.h"
+#include "content/Game.h"
+#include "content/looks/Palette.h"
 #include "engine/Context.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEventSystem.h"
@@ -13,6 +16,7 @@
 #include "presentation/SettingsController.h"
 #include "presentation/UIController.h"
 #include "support/PlayFixture.h"
+#include "tilemap/GroundColorsSettings.h"
 
 namespace Quillmarch {
 namespace {
@@ -191,7 +195,7 @@ TEST(SettingsPanel, ComfortChoicesSlowThePictureGrowTheLabelsAndPutArrowsOnTheSc
 
     // The arrows play as a swipe would: right wins this level.
     std::string problem;
-    ASSERT_TRUE(sim::PressPlayButton(phone.engine, phone.kFrame, 2.0f, problem)) << problem;
+    ASSERT_TRUE(app::PressPlayButton(phone.engine, phone.kFrame, 2.0f, problem)) << problem;
     phone.Step(20);
     ASSERT_TRUE(phone.Named("ArrowPad").activeInHierarchy());
     phone.Tap("ArrowPad/ArrowRight");
@@ -228,6 +232,23 @@ TEST(SettingsPanel, ThePauseScreensGearOpensItToo) {
     phone.Step();
     phone.Tap("PauseOverlay/SettingsButton");
     EXPECT_TRUE(phone.settings().IsOpen());
+}
+
+TEST(TouchTargets, RoundButtonsOverTheBoardStandOutFromEveryGroundColour) {
+    Phone phone;
+    std::string problem;
+    const auto grounds =
+        GroundColorsSettings::Load(content::ContentDir() / "settings" / "GroundColorsSettings.json", problem);
+    ASSERT_NE(grounds, nullptr) << problem;
+    for (const char* name : {"RestartSmallButton", "HintButton", "UndoButton", "ArrowPad/ArrowUp"}) {
+        const engine::GameObject* button = phone.Lookup(name);
+        ASSERT_NE(button, nullptr) << name;
+        const auto* edge = button->GetComponent<engine::Image>();
+        ASSERT_NE(edge, nullptr) << name;
+        for (const engine::Color ground : grounds->groundColors) {
+            EXPECT_GE(content::palette::ContrastRatio(edge->color, ground), 3.0f) << name;
+        }
+    }
 }
 
 TEST(TouchTargets, EveryButtonIsAtLeastAFingerWide) {
