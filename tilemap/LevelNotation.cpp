@@ -59,7 +59,7 @@ bool ParseObstacle(const std::vector<std::string_view>& tokens, ObstacleData& ob
 }  // namespace
 
 std::string CellToken(const TileTypeData& tile, const TileObjectData& object) {
-    const std::string token = rules::TileGlyph(tile.tileType, tile.tileValue);
+    std::string token = rules::TileGlyph(tile.tileType, tile.tileValue);
     char letter = 0;
     switch (object.objectType) {
         case TileObjectType::Player:
