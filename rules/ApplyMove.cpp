@@ -105,13 +105,13 @@ public:
             _occupants[Index(a.cell)] = {Occupant::Army, static_cast<int>(_armies.size())};
             _list.push_back(static_cast<int>(_armies.size()));
             _armies.push_back({a.cell, a.soldiers, Of(_layout.World(a.cell))});
-            if (a.soldiers <= 0) _exact = false;
+            if (a.soldiers <= 0) Inexact("an army without soldiers");
         }
         for (const Army& e : board.enemies) {
             _occupants[Index(e.cell)] = {Occupant::Enemy, static_cast<int>(_enemies.size())};
             _enemyCount += 1;
             _enemies.push_back({e.cell, e.soldiers});
-            if (e.soldiers <= 0) _exact = false;
+            if (e.soldiers <= 0) Inexact("an enemy without soldiers");
         }
         for (const PowerUp& p : board.powerUps) {
             _occupants[Index(p.cell)] = {Occupant::Power, static_cast<int>(_powers.size())};
@@ -146,6 +146,7 @@ public:
         }
         result.outcome = _outcome;
         result.exact = _exact;
+        result.inexactBecause = _why;
         result.frames = _frame;
         result.board = Finish();
         return result;
@@ -224,7 +225,7 @@ private:
                 found = static_cast<int>(i);
             }
         }
-        if (tie) _exact = false;
+        if (tie) Inexact("a ray between a leaving army and a listed one");
         if (found < 0 || found == self || !_armies[static_cast<std::size_t>(found)].listed) return std::nullopt;
         return found;
     }
@@ -462,7 +463,7 @@ private:
         };
         if (std::any_of(_layout.Blades().begin(), _layout.Blades().end(), near) ||
             std::any_of(_layout.Obstacles().begin(), _layout.Obstacles().end(), near)) {
-            _exact = false;
+            Inexact("a blade or obstacle near an army");
         }
     }
 
@@ -474,38 +475,52 @@ private:
         for (std::size_t i = 0; i < _battles.size() && _exact; ++i) {
             const Battle& b = _battles[i];
             for (std::size_t j = i + 1; j < _battles.size(); ++j) {
-                if (_battles[j].enemy == b.enemy) _exact = false;
+                if (_battles[j].enemy == b.enemy) Inexact("two battles against one enemy");
             }
             if (!b.isDraw && !b.initialLoss) continue;
-            if (std::any_of(_slides.begin(), _slides.end(),
-                            [&](const Slide& s) { return !s.done && s.army != b.army; }))
-                _exact = false;
+            const Box fighting = At(_armies[static_cast<std::size_t>(b.army)].position);
+            const Box enemy = At(Of(_layout.World(_enemies[static_cast<std::size_t>(b.enemy)].cell)));
+            for (const Slide& s : _slides) {
+                if (s.done || s.army == b.army) continue;
+                if (Meet(Way(s), fighting) || Meet(Way(s), enemy))
+                    Inexact("a battle of last soldiers while others move");
+            }
         }
         for (std::size_t i = 0; i < _slides.size() && _exact; ++i) {
             if (_slides[i].done) continue;
             for (std::size_t j = i + 1; j < _slides.size() && _exact; ++j) {
                 if (_slides[j].done || SameWay(_slides[i], _slides[j])) continue;
-                if (WaysMeet(_slides[i], _slides[j])) _exact = false;
+                if (WaysMeet(_slides[i], _slides[j])) Inexact("armies crossing ways");
             }
         }
     }
 
     static bool SameWay(const Slide& a, const Slide& b) { return a.dir.x == b.dir.x && a.dir.z == b.dir.z; }
 
-    // Whether what is left of two armies' ways, from where they are to their targets, comes
-    // within a ray's reach of each other.
-    bool WaysMeet(const Slide& a, const Slide& b) const {
-        const Vec pa = _armies[static_cast<std::size_t>(a.army)].position;
-        const Vec pb = _armies[static_cast<std::size_t>(b.army)].position;
+    // A stretch of the ground, and what is left of an army's way: from where it is to its target.
+    struct Box {
+        Vec lo;
+        Vec hi;
+    };
+    static Box At(Vec p) { return {p, p}; }
+    Box Way(const Slide& s) const {
+        const Vec p = _armies[static_cast<std::size_t>(s.army)].position;
+        return {{std::min(p.x, s.end.x), std::min(p.z, s.end.z)}, {std::max(p.x, s.end.x), std::max(p.z, s.end.z)}};
+    }
+
+    // Whether two stretches come within a ray's reach of each other.
+    bool Meet(const Box& a, const Box& b) const {
         const float reach = _t.objectRayDistance + 2.0f * _t.colliderRadius;
-        const auto gap = [](float lo1, float hi1, float lo2, float hi2) {
-            return std::max({0.0f, lo2 - hi1, lo1 - hi2});
-        };
-        const float dx =
-            gap(std::min(pa.x, a.end.x), std::max(pa.x, a.end.x), std::min(pb.x, b.end.x), std::max(pb.x, b.end.x));
-        const float dz =
-            gap(std::min(pa.z, a.end.z), std::max(pa.z, a.end.z), std::min(pb.z, b.end.z), std::max(pb.z, b.end.z));
+        const float dx = std::max({0.0f, b.lo.x - a.hi.x, a.lo.x - b.hi.x});
+        const float dz = std::max({0.0f, b.lo.z - a.hi.z, a.lo.z - b.hi.z});
         return dx * dx + dz * dz < reach * reach;
+    }
+
+    bool WaysMeet(const Slide& a, const Slide& b) const { return Meet(Way(a), Way(b)); }
+
+    void Inexact(const char* why) {
+        if (_exact) _why = why;
+        _exact = false;
     }
 
     void CheckEnded() {
@@ -551,6 +566,7 @@ private:
     int _lastChange = 0;
     Outcome _outcome = Outcome::Going;
     bool _exact = true;
+    const char* _why = "";
 };
 
 }  // namespace

@@ -17,6 +17,8 @@ struct MoveResult {
     // ends in an exchange of last soldiers, armies or enemies without soldiers. The game itself
     // must then play the move.
     bool exact = true;
+    // What first made it inexact, for a log or a test; empty while exact.
+    const char* inexactBecause = "";
     // False when the armies never come to rest (boosters relaunching an army for ever): the game
     // takes no further swipe.
     bool settles = true;

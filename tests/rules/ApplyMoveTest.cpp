@@ -76,7 +76,9 @@ TEST(ApplyMove, PlaysTheGamesRulesAsTheGameDoes) {
 
 TEST(ApplyMove, CallsAMoveNearAMovingBladeInexact) {
     const Board board = StartBoard(PictureLevel("P2 -  -  #\nS1 -  S1 E1"));
-    EXPECT_FALSE(ApplyMove(board, Move::Right).exact);
+    const MoveResult near = ApplyMove(board, Move::Right);
+    EXPECT_FALSE(near.exact);
+    EXPECT_STREQ(near.inexactBecause, "a blade or obstacle near an army");
     const Board far =
         StartBoard(PictureLevel("P2 -  -  #\n-  -  -  -\n-  -  -  -\n-  -  -  -\n-  E1 -  -\nS1 -  S1 -"));
     EXPECT_TRUE(ApplyMove(far, Move::Right).exact);

@@ -196,7 +196,7 @@ unsigned EnvNumber(const char* name, unsigned fallback) {
 // QM_MODEL_SEED and QM_MODEL_LAYOUTS replay a failure or run a longer sweep.
 TEST(ModelAgainstGame, RandomLevelsStandAlikeAfterEveryExactMove) {
     const unsigned seed = EnvNumber("QM_MODEL_SEED", 2027);
-    const unsigned layouts = EnvNumber("QM_MODEL_LAYOUTS", 40);
+    const unsigned layouts = EnvNumber("QM_MODEL_LAYOUTS", 200);
     std::mt19937 random(seed);
     int moves = 0;
     int exact = 0;
