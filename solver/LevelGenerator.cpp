@@ -206,14 +206,16 @@ bool ParseMechanics(std::string_view list, std::vector<Mechanic>& mechanics, std
     return true;
 }
 
+std::uint64_t LayoutDraws::Scramble(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
 int LayoutDraws::Between(int lo, int hi) {
     // splitmix64: the same numbers from every standard library.
     _state += 0x9E3779B97F4A7C15ull;
-    std::uint64_t z = _state;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return lo + static_cast<int>(z % static_cast<std::uint64_t>(hi - lo + 1));
+    return lo + static_cast<int>(Scramble(_state) % static_cast<std::uint64_t>(hi - lo + 1));
 }
 
 TilemapData RandomLayout(const std::vector<Mechanic>& mechanics, LayoutDraws& draws) {

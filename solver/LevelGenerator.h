@@ -22,12 +22,16 @@ bool ParseMechanics(std::string_view list, std::vector<Mechanic>& mechanics, std
 // The draws of one search; the same seed gives the same layouts on every platform.
 class LayoutDraws {
 public:
-    explicit LayoutDraws(std::uint64_t seed) : _state(seed * 0x9E3779B97F4A7C15ull + 1) {}
+    // Each seed starts at a scrambled point of the one sequence all seeds walk: starting at
+    // seed times the step, as before, made seed n + 1 draw what seed n drew one number later, so
+    // nearby seeds soon gave the very same layouts.
+    explicit LayoutDraws(std::uint64_t seed) : _state(Scramble(seed)) {}
     // A whole number from lo to hi, both included.
     int Between(int lo, int hi);
     bool Chance(int percent) { return Between(1, 100) <= percent; }
 
 private:
+    static std::uint64_t Scramble(std::uint64_t z);
     std::uint64_t _state;
 };
 

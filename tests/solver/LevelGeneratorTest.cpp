@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "solver/Traps.h"
 #include "tilemap/LevelFiles.h"
 
@@ -185,12 +187,22 @@ TEST(LevelGenerator, LayoutsWithTrapsAreNeverSolvedNorKept) {
     EXPECT_EQ(found.size(), static_cast<std::size_t>(solved));
 }
 
-TEST(LevelGenerator, TheSameSeedGivesTheSameLayouts) {
+TEST(LevelGenerator, TheSameSeedGivesTheSameLayoutsAndNearbySeedsShareNone) {
     LayoutDraws a(3), b(3), c(4);
     const std::vector<Mechanic> all{Mechanic::Merge, Mechanic::PowerUps, Mechanic::Mines, Mechanic::Boosters};
     const std::string first = LevelToJson(RandomLayout(all, a));
     EXPECT_EQ(first, LevelToJson(RandomLayout(all, b)));
     EXPECT_NE(first, LevelToJson(RandomLayout(all, c)));
+
+    // Walls alone draw few numbers per layout, so seeds that walked one sequence soon met.
+    std::set<std::string> seen;
+    for (const std::uint64_t seed : {31u, 72u, 76u, 77u}) {
+        LayoutDraws draws(seed);
+        for (int i = 0; i < 40; ++i) {
+            const std::string layout = LevelToJson(RandomLayout({}, draws));
+            EXPECT_TRUE(seen.insert(layout).second) << "seed " << seed << ", layout " << i;
+        }
+    }
 }
 
 TEST(LevelGenerator, KeepsOnlyLongEnoughWinsLongestFirstWithTheirPar) {
