@@ -38,7 +38,7 @@ TEST(LevelCodeTools, ALevelFromItsCodePlaysAsTheOriginal) {
     const struct {
         int id;
         const char* swipes;
-    } levels[] = {{42, ".U"}, {46, "RD"}, {55, "RLRDRDLU"}};
+    } levels[] = {{42, ".U"}, {46, "RD"}, {73, "RLRDRDLU"}};
     for (const auto& l : levels) {
         SCOPED_TRACE(l.id);
         testsupport::TempDir a, b;

@@ -60,8 +60,8 @@ TEST(UndoController, TakenBackSwipesLeaveTheSolutionAsItWas) {
         {20, "RURDL", "RURLzDL"},          // power-ups
         {37, "DRDL", "RzDRDL"},            // mines
         {41, "DRU", "DLzRU"},              // blades
-        {46, "RD", "RUzD"},                // moving obstacles
-        {24, "DRDLUL", "LzDRDLUL", true},  // a loss taken back
+        {46, "RD", "RLzD"},                // moving obstacles
+        {24, "RLURDL", "RUzLURDL", true},  // a loss taken back
         {41, "DRU", "RzDRU", true},        // a loss to a blade taken back
         {5, "RD", "RLzzRD"},               // two in a row
     };
