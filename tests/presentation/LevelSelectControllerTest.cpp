@@ -48,13 +48,14 @@ TEST(LevelSelectController, ChaptersInTheirOrderWithEveryLevelOnce) {
     std::vector<std::string> chapters;
     int levels = 0;
     for (const auto& page : pages) {
-        chapters.push_back(page.chapter);
+        // A chapter longer than a page goes on over the next pages.
+        if (chapters.empty() || chapters.back() != page.chapter) chapters.push_back(page.chapter);
         levels += static_cast<int>(page.levels.size());
         EXPECT_LE(page.levels.size(), LevelSelectController::CELLS_PER_PAGE);
     }
     EXPECT_EQ(chapters, (std::vector<std::string>{"Sliding", "Merging", "Power-ups", "Battles", "Sticky tiles",
                                                   "Boosters", "Minefields", "Sawblades", "Moving obstacles", "Mixed"}));
-    EXPECT_EQ(levels, 64);
+    EXPECT_EQ(levels, 82);
     // Level 4 teaches merging between the sliding levels 3 and 5.
     ASSERT_GE(pages[0].levels.size(), 4u);
     EXPECT_EQ(pages[0].levels[3].id, 5);
