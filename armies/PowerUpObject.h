@@ -16,10 +16,14 @@ public:
     const engine::Object& AsObject() const override { return *this; }
     Quillmarch::PowerUpType PowerUpType() const { return _type; }
     int Add() const { return _add; }
+    // Soldiers it adds beyond the grey ones standing there (at most MAX_POWER_UP_BODIES of them).
+    int Reserve() const { return _reserve; }
+    void SetReserve(int soldiers) { _reserve = soldiers; }
 
 private:
     Quillmarch::PowerUpType _type;
     int _add;
+    int _reserve = 0;
 };
 
 }  // namespace Quillmarch

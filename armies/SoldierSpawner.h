@@ -21,6 +21,10 @@ inline constexpr int MAX_SPAWNED_SOLDIERS = 10000;
 // The most soldiers of one army that stand on the field as bodies; the rest wait in its reserve.
 // A phone moves this many in one crowd well within a frame.
 inline constexpr int MAX_SOLDIER_BODIES = 400;
+// The most grey soldiers standing at an `Add` power-up. A field of power-ups stands them a tile
+// apart, and more would not fit their tile beside their neighbours'; the rest are counted and
+// join the army that collects the power-up all the same.
+inline constexpr int MAX_POWER_UP_BODIES = 20;
 
 // Creates `amount` soldiers of template `prefab` under `parent`, each at `around` moved by a
 // random offset in [-spread, spread] along x, then one along z, and hands each to `adopt` as soon as

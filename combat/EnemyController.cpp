@@ -40,12 +40,9 @@ void EnemyController::SpawnEnemy(TileBase* tile, int soldierAmount) {
 
 void EnemyController::AddEnemySoldiers(EnemyObject* enemyObj, int amount) {
     if (!enemyObj) return;
-    engine::Transform* container = enemyObj->SoldiersParent();
-    const engine::Vec3 around = container ? container->position() : enemyObj->transform().position();
-    SpawnSoldiers(
-        scene(), context().random, enemySoldierPrefab, around, container ? &container->gameObject() : nullptr, amount,
-        [enemyObj](engine::GameObject& soldier) { enemyObj->AddSoldier(&soldier.transform()); },
-        SpawnSpread(enemyObj->BodyCount() + amount));
+    const int bodies = std::min(amount, std::max(0, MAX_SOLDIER_BODIES - enemyObj->BodyCount()));
+    SpawnBodies(*enemyObj, bodies);
+    enemyObj->AddToReserve(amount - bodies);
     UpdateSoldierCounter(enemyObj);
 }
 
@@ -58,9 +55,22 @@ void EnemyController::UpdateSoldierCounter(EnemyObject* enemyObj) {
     PulseCounter(*label, counterAnimDuration, counterSizeIncrease);
 }
 
+void EnemyController::SpawnBodies(EnemyObject& enemyObj, int amount) {
+    engine::Transform* container = enemyObj.SoldiersParent();
+    const engine::Vec3 around = container ? container->position() : enemyObj.transform().position();
+    EnemyObject* army = &enemyObj;
+    SpawnSoldiers(
+        scene(), context().random, enemySoldierPrefab, around, container ? &container->gameObject() : nullptr, amount,
+        [army](engine::GameObject& soldier) { army->AddSoldier(&soldier.transform()); },
+        SpawnSpread(enemyObj.BodyCount() + amount));
+}
+
 void EnemyController::RemoveEnemySoldier(EnemyObject* enemyObject, EnemySoldier* soldier) {
     if (!enemyObject) return;
+    const int bodies = enemyObject->BodyCount();
     enemyObject->RemoveSoldier(soldier);
+    // As on the player's side, losses come out of the reserve first.
+    if (enemyObject->BodyCount() < bodies && enemyObject->TakeFromReserve()) SpawnBodies(*enemyObject, 1);
     UpdateSoldierCounter(enemyObject);
     if (enemyObject->GetSoldierCount() != 0) return;
     eventManager.Raise(&EventManager::OnRemoveEnemy, enemyObject);

@@ -32,6 +32,7 @@ public:
     // The living armies in spawn order.
     const std::vector<engine::Handle<EnemyObject>>& Enemies() const { return _enemies; }
 
+    // Gives the army `amount` soldiers: bodies up to MAX_SOLDIER_BODIES, the rest in its reserve.
     void AddEnemySoldiers(EnemyObject* enemyObj, int amount);
     void UpdateSoldierCounter(EnemyObject* enemyObj);
 
@@ -41,6 +42,8 @@ protected:
 
 private:
     engine::Routine AnimateEnemyDeath(engine::Handle<EnemyObject> enemyObject);
+    // Creates `amount` bodies for the army around its centre, whatever its reserve.
+    void SpawnBodies(EnemyObject& enemyObj, int amount);
 
     std::vector<engine::Handle<EnemyObject>> _enemies;
     // Subscribes each handler once; the subscriptions end in OnDestroy.

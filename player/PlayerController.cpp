@@ -86,6 +86,13 @@ void PlayerController::AddSoldiersToPlayer(PlayerObject* playerObject, int amoun
     UpdateSoldierCounter(playerObject);
 }
 
+// A crowd that has grown stands with as many bodies as it may hold.
+void PlayerController::FillFromReserve(PlayerObject& playerObject) {
+    const int bodies = std::min(playerObject.Reserve(), std::max(0, maxSoldierBodies - playerObject.BodyCount()));
+    for (int i = 0; i < bodies; ++i) playerObject.TakeFromReserve();
+    SpawnBodies(playerObject, bodies);
+}
+
 void PlayerController::SpawnBodies(PlayerObject& playerObject, int amount) {
     engine::Transform* center = playerObject.PlayerCenter();
     engine::Transform* container = playerObject.SoldiersParent();
@@ -170,18 +177,20 @@ void PlayerController::SpawnPowerUp(TileBase* tile, PowerUpType powerUpType, int
     if (!root) return;
     if (isAdd) AddSoldiersToPowerUp(&root->transform(), add);
     PowerUpObject& record = root->AddComponent<PowerUpObject>(tile, &root->transform(), powerUpType, isAdd ? add : 0);
+    if (isAdd) record.SetReserve(std::max(0, add - MAX_POWER_UP_BODIES));
     tile->SetTileObject(&record);
 }
 
 void PlayerController::AddSoldiersToPowerUp(engine::Transform* trans, int amount) {
     if (!trans) return;
     engine::Transform* center = trans->Find(kObjectCenterChild);
+    const int bodies = std::min(amount, MAX_POWER_UP_BODIES);
     SpawnSoldiers(
-        scene(), context().random, soldierPrefab, trans->position(), &trans->gameObject(), amount,
-        [center, amount](engine::GameObject& soldier) {
-            if (auto* s = soldier.GetComponent<PlayerSoldier>()) s->InitUnassigned(center, amount);
+        scene(), context().random, soldierPrefab, trans->position(), &trans->gameObject(), bodies,
+        [center, bodies](engine::GameObject& soldier) {
+            if (auto* s = soldier.GetComponent<PlayerSoldier>()) s->InitUnassigned(center, bodies);
         },
-        SpawnSpread(amount));
+        SpawnSpread(bodies));
     SetUnassignedCounter(trans, amount);
 }
 
@@ -190,6 +199,9 @@ void PlayerController::PickUpPowerUp(PowerUpObject* powerUpObj, PlayerObject* pl
     TileBase* tile = powerUpObj->Tile();
     if (powerUpObj->PowerUpType() == PowerUpType::Add) {
         ReassignSoldiersToPlayer(playerObject, powerUpObj->ObjectTransform());
+        playerObject->AddToReserve(powerUpObj->Reserve());
+        FillFromReserve(*playerObject);
+        UpdateSoldierCounter(playerObject);
     } else if (powerUpObj->PowerUpType() == PowerUpType::Double) {
         AddSoldiersToPlayer(playerObject, playerObject->GetSoldierCount());
     }
@@ -230,6 +242,7 @@ void PlayerController::JoinPlayers(PlayerObject* mainPlayer, PlayerObject* secon
         mainPlayer->AddSoldier(&soldier->transform());
     }
     mainPlayer->AddToReserve(secondPlayer->Reserve());
+    FillFromReserve(*mainPlayer);
     UpdateSoldierCounter(mainPlayer);
     RemoveFromTile(*secondPlayer, true);
     Erase(secondPlayer);

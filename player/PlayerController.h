@@ -71,6 +71,7 @@ private:
     void Erase(PlayerObject* playerObject);
     // Creates `amount` bodies for the army around its centre, whatever its reserve.
     void SpawnBodies(PlayerObject& playerObject, int amount);
+    void FillFromReserve(PlayerObject& playerObject);
 
     std::vector<engine::Handle<PlayerObject>> _players;
     // Subscribes each handler once; the subscriptions end in OnDestroy.

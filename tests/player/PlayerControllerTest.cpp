@@ -222,6 +222,20 @@ TEST_F(PlayerControllerTest, SoldiersBeyondTheBodiesWaitInTheReserveAndReplaceTh
     expect(4, 4);
 }
 
+// A field of power-ups stands them a tile apart: past 20 grey soldiers the rest are counted, and
+// the army that collects one stands them all up.
+TEST_F(PlayerControllerTest, APowerUpShowsAtMostTwentyGreySoldiersAndHandsOverAll) {
+    PlayerObject& army = *SpawnArmies({30})[0];
+    EXPECT_EQ(army.BodyCount(), 30);
+    PowerUpObject& add = SpawnPowerUp(5, PowerUpType::Add, 45);
+    EXPECT_EQ(Grey(add).size(), 20u);
+    EXPECT_EQ(Label(add.ObjectTransform()).text, "45");
+
+    bus->PickUpPowerUpEvent(&add, &army);
+    EXPECT_EQ(std::pair(army.GetSoldierCount(), army.BodyCount()), std::pair(75, 75));
+    EXPECT_EQ(Label(army).text, "75");
+}
+
 TEST_F(PlayerControllerTest, AnUnknownPowerUpIsReportedAndNothingIsMade) {
     world->Tile(4);
     const std::size_t roots = scene().roots().size();
