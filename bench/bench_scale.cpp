@@ -12,14 +12,10 @@
 #include "sim/HeadlessGame.h"
 
 // How the frame grows with one army, from a level's 20 soldiers toward the largest army doubling
-// can build (MAX_SPAWNED_SOLDIERS), standing round its centre. The game's own share grows in
-// proportion (each soldier's pull, walk animation and parts' updates). Box2D's does not, once the
-// army outgrows its leash: a soldier farther than maxDistanceFromCenter (1.5 m) from the centre
-// is put back toward it, and a disc of that radius holds about 300 soldiers of radius 0.09 m side
-// by side. Beyond that the crowd is squeezed into overlapping itself, every soldier touching
-// dozens of others, and Box2D pays for each candidate pair with a walk through a body's contact
-// list: about 0.5 ms a frame at 300 soldiers, a quarter of a second at 1000, and far past that
-// for the thousands a doubling reaches, which is why the series stops at 1000 here.
+// can build (MAX_SPAWNED_SOLDIERS), standing round its centre. Each crowd stands side by side in
+// a place sized to its count, so Box2D's contacts grow with the soldiers, not with their square,
+// and a settled crowd sleeps. Past MAX_SOLDIER_BODIES (400) an army's soldiers are a reserve with
+// no body, and the frame stops growing.
 
 namespace {
 
@@ -71,6 +67,13 @@ void BM_ScaleOneArmyFrame(benchmark::State& state) {
     state.counters["game_seconds_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kFrame, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ScaleOneArmyFrame)->Arg(20)->Arg(100)->Arg(300)->Arg(600)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScaleOneArmyFrame)
+    ->Arg(20)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(600)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
