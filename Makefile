@@ -6,7 +6,7 @@ ifneq ($(CI),)
 CMAKE_FLAGS += -DQM_WERROR=ON
 endif
 
-.PHONY: deps build play test test-sanitize solve-check bench fuzz clean golden pictures lint
+.PHONY: deps build play test test-sanitize solve-check bench fuzz clean golden golden-daily pictures lint
 
 deps:
 	@bash scripts/install-deps.sh
@@ -26,6 +26,11 @@ test: build
 # content, the rules of movement or combat); never to make a failing run of the golden test pass.
 golden: build
 	QM_UPDATE_GOLDEN=1 ./$(BUILD)/tests/quillmarch_tests --gtest_filter='*GoldenLevel.*'
+
+# Rewrites tests/golden/daily-levels.txt, the daily levels of thirty days. Only with a new generator
+# version, when past days' levels are meant to change.
+golden-daily: build
+	JOBS=$(JOBS) bash scripts/daily-golden.sh $(BUILD)
 
 # The README's pictures in docs/pictures/, drawn by the game offscreen.
 pictures: build

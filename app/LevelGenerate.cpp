@@ -3,10 +3,10 @@
 #include <cmath>
 #include <functional>
 #include <ostream>
-#include <random>
 
 #include "app/LevelTools.h"
 #include "app/ProgressLine.h"
+#include "app/ScratchDir.h"
 #include "solver/LevelGenerator.h"
 #include "solver/LevelRating.h"
 #include "solver/LevelTurns.h"
@@ -18,29 +18,6 @@ namespace Quillmarch::app {
 namespace fs = std::filesystem;
 
 namespace {
-
-// A scratch folder of its own for the candidates, removed when the search is over.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::random_device random;
-        std::error_code ec;
-        for (int attempt = 0; attempt < 16 && _path.empty(); ++attempt) {
-            fs::path candidate = fs::temp_directory_path(ec) / ("quillmarch-generate-" + std::to_string(random()));
-            if (fs::create_directory(candidate, ec)) _path = std::move(candidate);
-        }
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        if (!_path.empty()) fs::remove_all(_path, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const fs::path& Path() const { return _path; }
-
-private:
-    fs::path _path;
-};
 
 // The swipe the tutorial hint of a level id asks for first: none past the tutorial.
 std::string TutorialSwipes(int id) {
@@ -112,7 +89,7 @@ int GenerateLevels(const fs::path& dir, const GenerateCommand& command, std::ost
     options.count = command.count;
     options.tries = command.tries;
 
-    const ScratchDir scratch;
+    const ScratchDir scratch("quillmarch-generate");
     if (scratch.Path().empty()) {
         err << "quillmarch levels generate: no scratch folder could be made in the temporary folder\n";
         return 1;

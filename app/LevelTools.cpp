@@ -207,7 +207,10 @@ CLI::App* AddLevelsCommand(CLI::App& cli, LevelToolOptions& options) {
     auto* decode = levels->add_subcommand("decode", "Show the level of a share code, or write its record");
     decode->add_option("code", options.target, "The share code")->required();
     decode->add_option("-o,--output", options.output, "Write the level's record to this file instead");
-    for (CLI::App* sub : {check, show, import, fresh, solve, hint, generate, code, decode}) sub->fallthrough();
+    auto* daily = levels->add_subcommand("daily", "Make the day's level, the same for every player, and prove it");
+    daily->add_option("--date", options.daily.date, "The day, YYYY-MM-DD (default: today, in UTC)");
+    daily->add_option("-o,--output", options.daily.output, "Write the level's record to this file instead");
+    for (CLI::App* sub : {check, show, import, fresh, solve, hint, generate, code, decode, daily}) sub->fallthrough();
     return levels;
 }
 
@@ -228,6 +231,7 @@ int RunLevelsCommand(const CLI::App& levelsCommand, const LevelToolOptions& opti
         generate.progress = ProgressLine::ErrorIsTerminal();
         return GenerateLevels(dir, generate, out, err);
     }
+    if (levelsCommand.got_subcommand("daily")) return DailyLevelCommand(options.daily, out, err);
     if (levelsCommand.got_subcommand("code")) return PrintLevelCode(dir, options.target, out, err);
     if (levelsCommand.got_subcommand("decode")) return DecodeLevel(options.target, options.output, out, err);
     return NewLevel(dir, out, err);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LevelDaily.h"
 #include "app/LevelGenerate.h"
 #include "app/LevelHint.h"
 #include "app/LevelSolve.h"
@@ -29,6 +30,7 @@ struct LevelToolOptions {
     SolveCommand solve;
     HintCommand hint;
     GenerateCommand generate;
+    DailyCommand daily;
     // `check`: also solve every active level and report the ones that cannot be won, or only
     // with some seeds.
     bool checkSolve = false;
