@@ -31,6 +31,7 @@ HeadlessGame::Settings ToSettings(const HeadlessOptions& options, const std::str
     s.dataDir = dataDir;
     if (options.levelsDir) s.game.levelsDir = *options.levelsDir;
     if (options.levelFile) s.game.levelFile = *options.levelFile;
+    s.game.levelRecordShared = sharedLevel.has_value();
     s.game.levelRecord = std::move(sharedLevel);
     s.level = options.level;
     s.swipes = options.swipes;
@@ -82,7 +83,7 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
         return 2;
     }
     std::optional<TilemapData> sharedLevel;
-    if (options.levelCode && !OpenLevelCode(*options.levelCode, sharedLevel, err)) return 1;
+    if (options.levelCode && !OpenLevelCode(*options.levelCode, sharedLevel, err).empty()) return 1;
     const std::filesystem::path playerDir = engine::StoragePaths::Resolve(options.dataDir);
     const OutputProblem outputs =
         CheckRunOutputs(options, playerDir, options.levelsDir.value_or(content::ShippedLevelsDir().string()));

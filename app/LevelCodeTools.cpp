@@ -51,14 +51,14 @@ int DecodeLevel(const std::string& code, const std::optional<std::string>& outpu
     return 0;
 }
 
-bool OpenLevelCode(const std::string& code, std::optional<TilemapData>& level, std::ostream& err) {
+std::string OpenLevelCode(const std::string& code, std::optional<TilemapData>& level, std::ostream& err) {
     LevelCodeReading reading = solver::ReadSharedLevel(code);
     if (!reading.level) {
         err << "quillmarch: --level-code: " << reading.Message() << "\n";
-        return false;
+        return reading.Message();
     }
     level = std::move(reading.level);
-    return true;
+    return {};
 }
 
 }  // namespace Quillmarch::app

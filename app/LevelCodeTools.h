@@ -17,8 +17,8 @@ int PrintLevelCode(const std::filesystem::path& dir, const std::string& target, 
 int DecodeLevel(const std::string& code, const std::optional<std::string>& output, std::ostream& out,
                 std::ostream& err);
 
-// `run --level-code`: the code's level, read and checked, in `level`; false once the player's
-// message is written to `err`.
-bool OpenLevelCode(const std::string& code, std::optional<TilemapData>& level, std::ostream& err);
+// `run --level-code`: the code's level, read and checked, in `level`; otherwise the player's
+// message, written to `err` as well.
+std::string OpenLevelCode(const std::string& code, std::optional<TilemapData>& level, std::ostream& err);
 
 }  // namespace Quillmarch::app

@@ -198,7 +198,13 @@ int RunWindow(const HeadlessOptions& given, std::ostream& out, std::ostream& err
     std::string problem;
     content::GameOptions setup;
     if (options.levelsDir) setup.levelsDir = *options.levelsDir;
-    if (options.levelCode && !OpenLevelCode(*options.levelCode, setup.levelRecord, err)) return 1;
+    if (options.levelCode) {
+        if (const std::string message = OpenLevelCode(*options.levelCode, setup.levelRecord, err); !message.empty()) {
+            engine::platform::ShowProblemOnPage(message);
+            return 1;
+        }
+    }
+    setup.levelRecordShared = setup.levelRecord.has_value();
     setup.preloaded = content::LoadGameAssets(setup, problem);
     if (setup.preloaded) setup.hints = HintSearches(setup, *options.seed);
     if (!setup.preloaded || !content::SetUpGame(game->engine, setup, problem)) {

@@ -27,6 +27,7 @@ std::shared_ptr<const GameAssets> LoadGameAssets(const GameOptions& options, std
         auto level = std::make_shared<TilemapData>(*options.levelRecord);
         level->EnsureInitialized();
         assets->levelsDatabase->testModeLevel = std::move(level);
+        assets->levelsDatabase->testModeLevelShared = options.levelRecordShared;
     }
     return assets;
 }

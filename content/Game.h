@@ -34,6 +34,8 @@ struct GameOptions {
     std::shared_ptr<const GameAssets> preloaded;
     // A level record held in memory, played as `levelFile` would be; each game takes its own copy.
     std::optional<TilemapData> levelRecord;
+    // `levelRecord` came from a level link: a win of it leaves the stored progress as it was.
+    bool levelRecordShared = false;
     // Starts the in-game hint's searches; none: the game offers no hint.
     HintSearchFactory hints;
 };

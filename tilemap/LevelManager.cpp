@@ -49,6 +49,7 @@ void LevelManager::OnLevelFinished() {
         _replayId.reset();
         return;
     }
+    if (levelsDatabase && levelsDatabase->testModeLevelShared && _currentLevel == levelsDatabase->testModeLevel) return;
     eventManager.Raise(&EventManager::OnSetLastLevelFinished, _currentLevel->id);
 }
 

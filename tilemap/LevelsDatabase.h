@@ -43,6 +43,9 @@ public:
     std::int32_t maxRestartLevel = 8;
     // When set, every lookup by id yields this record.
     std::shared_ptr<TilemapBase> testModeLevel;
+    // The test-mode record came from a level link: winning it leaves the catalogue's progress as
+    // it was, so a friend's level never moves the player on or back.
+    bool testModeLevelShared = false;
 
     // The id of the level to play after `lastID`. Walks upward past missing and inactive levels
     // and, beyond highestID, on from a random point of the replay range. When no active level

@@ -5,9 +5,10 @@
 // still plays and leaves the stored progress alone; offline, the service worker starts it. On
 // the way: the drawing buffer's pixel ratio, every button's size in portrait and landscape, a
 // swipe by a second finger while the first rests and one that starts on the level label, a
-// hidden tab, the server's compressed files and headers, and the manifest. The sound is tried
-// in a browser of its own under Android's real autoplay policy, where only real taps count. A
-// screenshot of each step goes to <build>/test-shots/.
+// hidden tab, a level link won by touch and a damaged one, the server's compressed files and
+// headers, and the manifest. The sound is tried in a browser of its own under Android's real
+// autoplay policy, where only real taps count. A screenshot of each step goes to
+// <build>/test-shots/.
 //
 // Usage: node browser-test.mjs BUILD_DIR [--native PATH_TO_NATIVE_QUILLMARCH]
 //   CHROMIUM names the browser (default /usr/bin/chromium).
@@ -353,6 +354,42 @@ async function main() {
     await silent.close();
     const kept = progress(await storedFiles(page));
     check(kept && kept.last === 3 && kept.total === 3, 'the stored progress outlives a visit without storage');
+
+    // A level link: the title shows the shared level, it is won by touch, and the catalogue's
+    // progress stays as it was. Level 5's share code; its solution is right, then down.
+    const shared = await context.newPage();
+    shared.on('pageerror', (e) => problems.push(e.message));
+    const sharedCdp = await context.newCDPSession(shared);
+    await open(shared, url + '#level=1.LBAHaSTMiBCZkCSQBQUkJJAmZJJmALc');
+    await until('the shared level\'s title screen', () => elementCentre(shared, 'PlayButton'));
+    await shared.screenshot({ path: join(shots, '7b-shared-level.png') });
+    const completed = async () =>
+      analytics(await storedFiles(shared)).filter((r) => r.event === 'level_completed').length;
+    const before = await completed();
+    const progressBefore = progress(await storedFiles(shared));
+    const startedCount = async () => analytics(await storedFiles(shared)).filter((r) => r.event === 'level_started').length;
+    const startsBefore = await startedCount();
+    await press(shared, sharedCdp, 'PlayButton', async () => (await startedCount()) > startsBefore);
+    await shared.waitForTimeout(800);
+    await swipe(shared, sharedCdp, { x: box.width / 2, y: box.height / 2 }, box.width * 0.35, 0);
+    await shared.waitForTimeout(1500);
+    await swipe(shared, sharedCdp, { x: box.width / 2, y: box.height / 2 }, 0, box.width * 0.35);
+    await until('the shared level to be won', async () => (await completed()) > before);
+    await shared.waitForTimeout(1500);
+    await shared.screenshot({ path: join(shots, '7c-shared-level-won.png') });
+    const after = progress(await storedFiles(shared));
+    check(after && progressBefore && after.last === progressBefore.last && after.total === progressBefore.total,
+      `a level from a link is won by touch and leaves the progress as it was (${JSON.stringify(after)})`);
+    await shared.close();
+
+    const damaged = await context.newPage();
+    await damaged.goto(url + '#level=1.LBAHaSTMiBCZkCSQBQUkJJAmZJJmALX');
+    const linkMessage = await until('the damaged link\'s message', () => damaged.evaluate(() => {
+      const panel = document.getElementById('problem-panel');
+      return panel && !panel.classList.contains('hidden') ? document.getElementById('problem').textContent : null;
+    }));
+    check(/This level link is damaged/.test(linkMessage), `a damaged link says so (${linkMessage})`);
+    await damaged.close();
 
     // A browser without WebGL 2 gets a message, not a blank canvas.
     const plain = await context.newPage();

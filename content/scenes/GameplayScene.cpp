@@ -12,6 +12,7 @@
 #include "content/ui/CaptionLine.h"
 #include "content/ui/HintScreen.h"
 #include "content/ui/LevelSelectScreen.h"
+#include "content/ui/SharedLevelTitle.h"
 #include "content/ui/UndoScreen.h"
 #include "content/undo/UndoController.h"
 #include "core/DataManager.h"
@@ -86,6 +87,8 @@ void BuildGameplayScene(engine::Scene& scene, const GameAssets& assets) {
     scene.CreateObject("BattleManager").AddComponent<BattleManager>();
     // [presentation] CameraController, UIController, TutorialController, CelebrationScript
     AddPresentation(scene);
+    if (assets.levelsDatabase && assets.levelsDatabase->testModeLevelShared && assets.levelsDatabase->testModeLevel)
+        ShowSharedLevelOnTitle(scene, *assets.levelsDatabase->testModeLevel);
     AddHint(scene, assets.hints);
     AddUndoControls(scene);
     AddLevelSelect(scene);

@@ -50,6 +50,17 @@ TEST(LevelCodeTools, ALevelFromItsCodePlaysAsTheOriginal) {
     }
 }
 
+TEST(LevelCodeTools, WinningALevelFromALinkLeavesTheProgressAsItWas) {
+    testsupport::TempDir dir;
+    const auto result = testsupport::RunQuillmarch("run --headless --data-dir '" + dir.path().string() +
+                                                   "' --level-code " + CodeOf("5") + " --swipes RD --report -");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const nlohmann::json report = nlohmann::json::parse(result.output);
+    EXPECT_EQ(report["outcome"], "won");
+    EXPECT_EQ(report["progress"]["lastLevelFinished"], 0) << result.output;
+    EXPECT_EQ(report["progress"]["totalLevelsFinished"], 0) << result.output;
+}
+
 TEST(LevelCodeTools, DecodeShowsTheLevelOrWritesARecordThatChecks) {
     const std::string code = CodeOf("5");
     const auto shown = testsupport::RunQuillmarch("levels decode " + code);

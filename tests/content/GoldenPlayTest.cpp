@@ -79,7 +79,9 @@ TEST(GoldenPlay, EachLevelHasOneStoredRunAndNoGoneLevelKeepsOne) {
         expected.insert(GoldenFile(id).filename().string());
     }
     for (const auto& entry : std::filesystem::directory_iterator(QM_GOLDEN_DIR)) {
-        stored.insert(entry.path().filename().string());
+        // The folder holds the daily levels' file too.
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("level-", 0) == 0) stored.insert(name);
     }
     EXPECT_EQ(stored, expected);
 }
