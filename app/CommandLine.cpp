@@ -20,6 +20,10 @@ namespace {
 // Game time a run may be given: a day, far beyond any level and well inside a float's range.
 constexpr double kMaxRunSeconds = 86400.0;
 
+// Below this rate a drawn frame holds more logic frames than the game plays at once (see
+// Engine::Advance), so the run would go in slow motion.
+constexpr int kMinFps = 10;
+
 // The largest screen a phone has, on its long side.
 constexpr int kMaxScreenPixels = 4096;
 
@@ -103,7 +107,7 @@ int RunCommandLine(int argc, char** argv) {
         ->check(WholeNumber<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
     runCmd->add_option("--max-seconds", run.maxSeconds, "Seconds of game time to run")->check(Seconds(0, true));
     int fps = 60;
-    runCmd->add_option("--fps", fps, "Frames per second of game time (default 60)")->check(WholeNumber(1, 1000));
+    runCmd->add_option("--fps", fps, "Frames per second of game time (default 60)")->check(WholeNumber(kMinFps, 1000));
     auto* level = runCmd->add_option("--level", run.level, "Play this catalogue level, through the debug jump")
                       ->check(WholeNumber(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     auto* levelFile = runCmd

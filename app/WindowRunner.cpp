@@ -121,7 +121,7 @@ struct WindowGame {
             input.Feed(event, window->pixelsPerPoint(), window->pixelWidth(), window->pixelHeight());
         }
         MatchScreen(context.screen, *window);
-        engine.Frame(seconds);
+        engine.Advance(seconds);
         if (audio) audio->Pump(context.audio);
         window->Present();
         if (drawingRatio && drawingRatio->AddFrame(seconds)) engine::platform::SetDrawingRatio(drawingRatio->ratio());

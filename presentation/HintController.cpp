@@ -90,7 +90,10 @@ void HintController::OnDestroy() {
 void HintController::Update() {
     const GameState state = eventManager.Ask(&EventManager::OnGetGameState);
     if (state == GameState::Playing || state == GameState::Moving) {
-        _playedSeconds += context().clock.deltaTime();
+        // Real seconds of play, not paused ones: a phone too slow to keep up still offers the hint
+        // after the same wait.
+        const engine::Clock& clock = context().clock;
+        if (clock.timeScale() > 0) _playedSeconds += clock.unscaledDeltaTime();
         if (!_offered && _playedSeconds >= offerAfterSeconds) {
             _offered = true;
             Refresh();

@@ -67,7 +67,7 @@ bool HeadlessGame::LoadScene(std::string& problem) {
         return false;
     }
     // The state machine has the first level built before its first frame.
-    _engine.Frame(_settings.frameSeconds);
+    _engine.Frame(engine::Engine::LOGIC_FRAME_SECONDS);
     return RecordsSound(problem);
 }
 
@@ -110,7 +110,9 @@ bool HeadlessGame::StartLevel(std::string& problem) {
         // loading cover takes to fade out and, on the press, in again; the blades and obstacles
         // have run as long when the first swipe comes. The level built with the scene was built
         // a frame ago; a jump has just built and started its own.
-        _engine.RunFor(TITLE_SECONDS - (_settings.level ? 0.0f : _settings.frameSeconds), _settings.frameSeconds, {});
+        // In logic frames, as the game plays whatever the rate at which it is drawn.
+        constexpr float kFrame = engine::Engine::LOGIC_FRAME_SECONDS;
+        _engine.RunFor(TITLE_SECONDS - (_settings.level ? 0.0f : kFrame), kFrame, {});
         // The game's own start of the level built behind the title screen.
         if (CurrentState(_context) == GameState::Menu) bus->StartGameEvent();
     }
@@ -197,12 +199,15 @@ void HeadlessGame::Play() {
             return;
         }
         FeedSwipes();
-        Frame();
+        // The moves are read before every logic frame, so that each is made on the same frame at
+        // any frame rate.
+        _engine.Advance(_settings.frameSeconds, [this] { FeedSwipes(); });
+        if (_settings.trace) _settings.trace->Add(Observe());
     }
 }
 
 void HeadlessGame::Frame() {
-    _engine.Frame(_settings.frameSeconds);
+    _engine.Advance(_settings.frameSeconds);
     if (_settings.trace) _settings.trace->Add(Observe());
 }
 

@@ -12,8 +12,9 @@ constexpr float kMaxFrameSeconds = 0.25f;
 int Clock::BeginFrame(float realSeconds) {
     const float real = std::clamp(realSeconds, 0.0f, kMaxFrameSeconds);
     ++_frameCount;
-    _unscaledDeltaTime = real;
-    _unscaledTime += real;
+    _unscaledDeltaTime = real + _unplayedRealSeconds;
+    _unplayedRealSeconds = 0;
+    _unscaledTime += _unscaledDeltaTime;
     _deltaTime = real * _timeScale;
     _time += _deltaTime;
     _fixedAccumulator += _deltaTime;

@@ -23,6 +23,12 @@ public:
     std::uint64_t frameCount() const { return _frameCount; }
     bool inFixedStep() const { return _inFixedStep; }
 
+    // Real time that passed without being played (a frame too long for the game to catch up
+    // with): counted into the next frame's unscaled time only, so that what a player times in
+    // real time (a long press, the hint's offer) keeps to the wall clock while the game itself
+    // runs in slow motion.
+    void AddRealTime(float seconds) { _unplayedRealSeconds += seconds; }
+
     // Starts a frame of `realSeconds` and answers how many fixed steps it holds.
     int BeginFrame(float realSeconds);
     // Brackets one fixed step so deltaTime reads the fixed step inside FixedUpdate.
@@ -34,6 +40,7 @@ private:
     float _deltaTime = 0;
     float _unscaledTime = 0;
     float _unscaledDeltaTime = 0;
+    float _unplayedRealSeconds = 0;
     float _fixedTime = 0;
     float _fixedAccumulator = 0;
     float _timeScale = 1;

@@ -68,7 +68,7 @@ TEST(CommandLine, WholeNumbersAndSizesOutOfTheirRangeOrNotInDecimalAreRefused) {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"--seed", {"99999999999999999999", "", "-1", "0x10", "1.5", "+3"}},
         {"--level", {"", "0x1", "99999999999", "1e2", " 2"}},
-        {"--fps", {"0x3c", "", "0", "1001"}},
+        {"--fps", {"0x3c", "", "0", "1", "9", "1001"}},
         {"--size", {"8192x8192", "4097x100", "100x4097", "+540x960", "540x", "x960", "0x0", "540 x960"}},
     };
     for (const auto& [option, values] : cases) {
