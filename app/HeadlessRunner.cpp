@@ -39,9 +39,10 @@ HeadlessGame::Settings ToSettings(const HeadlessOptions& options, const std::str
     s.maxSeconds = options.maxSeconds;
     s.frameSeconds = options.frameSeconds;
     s.trace = options.trace;
-    // The runner begins a level as a player does, with the title screen's "Play".
-    s.begin = [frame = options.frameSeconds](engine::Engine& engine, std::string& problem) {
-        return PressPlayButton(engine, frame, 5.0f, problem);
+    // The runner begins a level as a player does, with the title screen's "Play", in the logic
+    // frames the game plays in at any frame rate.
+    s.begin = [](engine::Engine& engine, std::string& problem) {
+        return PressPlayButton(engine, engine::Engine::LOGIC_FRAME_SECONDS, 5.0f, problem);
     };
     return s;
 }
