@@ -19,6 +19,7 @@
 #include "engine/platform/Page.h"
 #include "engine/services/Random.h"
 #include "presentation/SettingsController.h"
+#include "sim/BoardPosition.h"
 #include "sim/ModelBoard.h"
 #include "solver/HintFinder.h"
 
@@ -85,7 +86,11 @@ HintSearchFactory HintSearches(const content::GameOptions& game, std::uint64_t s
         solver::LevelRef at = level;
         at.level = request.levelId;
         std::optional<rules::Board> board = request.board ? sim::ModelBoard(*request.board) : std::nullopt;
-        return std::make_unique<solver::HintFinder>(at, seed, request.moves, std::move(board));
+        auto finder = std::make_unique<solver::HintFinder>(at, seed, request.moves, std::move(board));
+        if (const TilemapData* record = request.board ? sim::BoardLevel(*request.board) : nullptr) {
+            finder->SetRecord(std::make_shared<TilemapData>(*record));
+        }
+        return finder;
     };
 }
 

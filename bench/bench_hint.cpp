@@ -7,6 +7,8 @@
 
 #include "app/LevelTargets.h"
 #include "content/LevelAssets.h"
+#include "engine/scene/Scene.h"
+#include "sim/BoardPosition.h"
 #include "solver/HintFinder.h"
 #include "solver/ModelSearch.h"
 #include "solver/ParallelMap.h"
@@ -37,6 +39,9 @@ std::optional<Asked> AskHint(const solver::LevelRef& level, const std::string& m
     std::optional<rules::Board> board = solver::SettledBoard(game);
     const double started = ThreadSeconds();
     solver::HintFinder finder(level, 1, moves, std::move(board), std::chrono::hours(1));
+    if (const TilemapData* record = sim::BoardLevel(*game.Game().Engine().scenes().current())) {
+        finder.SetRecord(std::make_shared<TilemapData>(*record));
+    }
     while (!finder.Step()) {}
     return Asked{finder.NextMove(), finder.NoWin(), ThreadSeconds() - started};
 }

@@ -1,5 +1,8 @@
 #include "solver/HintFinder.h"
 
+#include "engine/scene/Scene.h"
+#include "sim/BoardPosition.h"
+
 namespace Quillmarch::solver {
 
 namespace {
@@ -17,7 +20,7 @@ HintFinder::HintFinder(LevelRef level, std::uint64_t seed, std::string played, s
         std::string problem;
         if (!LoadLevel(_level, problem)) _over = true;
     }
-    if (board && !_over) Begin(std::move(*board));
+    if (board && !_over) _start = std::move(board);
 }
 
 void HintFinder::Begin(rules::Board board) {
@@ -29,6 +32,7 @@ void HintFinder::Begin(rules::Board board) {
     settings.maxStates = MAX_STATES;
     settings.moveSeconds = kMoveSeconds;
     settings.sliceSeconds = kSliceSeconds;
+    settings.record = _record;
     _search = std::make_unique<ModelSearch>(std::move(board), std::move(settings));
 }
 
@@ -43,6 +47,10 @@ bool HintFinder::Replay(std::chrono::steady_clock::time_point until) {
         _spent += kSliceSeconds;
         if (stop == Stop::Ready) {
             std::optional<rules::Board> board = SettledBoard(*_replay);
+            if (const engine::Scene* scene = _replay->Game().Engine().scenes().current(); scene && !_record) {
+                if (const TilemapData* record = sim::BoardLevel(*scene))
+                    _record = std::make_shared<TilemapData>(*record);
+            }
             _replay.reset();
             if (!board) return _over = true;
             Begin(std::move(*board));
@@ -60,6 +68,10 @@ bool HintFinder::Replay(std::chrono::steady_clock::time_point until) {
 bool HintFinder::Step() {
     if (_over) return true;
     const auto until = std::chrono::steady_clock::now() + _stepBudget;
+    if (!_search && _start) {
+        Begin(std::move(*_start));
+        _start.reset();
+    }
     if (!_search && (Replay(until) || !_search)) return _over;
     switch (_search->Work(until)) {
         case ModelSearch::State::Searching:

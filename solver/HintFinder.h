@@ -29,6 +29,9 @@ public:
     // `played` to reach it. `stepBudget` 0: one piece of work per Step.
     HintFinder(LevelRef level, std::uint64_t seed, std::string played, std::optional<rules::Board> board = std::nullopt,
                std::chrono::microseconds stepBudget = STEP_BUDGET, int maxMoves = std::numeric_limits<int>::max());
+    // The record of the level being played: the moves the rules leave open are then played from
+    // their position laid out as a level, where nothing moves by itself.
+    void SetRecord(std::shared_ptr<const TilemapData> record) { _record = std::move(record); }
 
     bool Step() override;
     std::optional<char> NextMove() const override { return _move; }
@@ -46,8 +49,11 @@ private:
     std::string _played;
     std::chrono::microseconds _stepBudget;
     int _maxMoves;
+    std::shared_ptr<const TilemapData> _record;
     std::unique_ptr<SimGame> _replay;
     float _spent = 0;
+    // The board given to start from, until the first Step.
+    std::optional<rules::Board> _start;
     std::unique_ptr<ModelSearch> _search;
     bool _over = false;
     std::optional<char> _move;

@@ -1,9 +1,12 @@
 #include "solver/ModelSearch.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 
 #include "sim/BoardPosition.h"
 #include "sim/ModelBoard.h"
+#include "solver/Restage.h"
 
 namespace Quillmarch::solver {
 
@@ -12,6 +15,37 @@ std::optional<rules::Board> SettledBoard(SimGame& game, std::shared_ptr<const ru
     if (!game.Game().StepUntilSettled(SimGame::DECISION_SECONDS)) return std::nullopt;
     const engine::Scene* scene = game.Game().Engine().scenes().current();
     return scene ? sim::ModelBoard(*scene, std::move(layout)) : std::nullopt;
+}
+
+std::optional<TilemapData> BoardRecord(const rules::Board& board, const TilemapData& level) {
+    for (std::size_t i = 1; i < board.armies.size(); ++i) {
+        if (board.armies[i - 1].cell.Index() >= board.armies[i].cell.Index()) return std::nullopt;
+    }
+    std::array<std::optional<TileObjectData>, rules::kCells> objects{};
+    for (const rules::Army& a : board.armies)
+        objects[static_cast<std::size_t>(a.cell.Index())] = {TileObjectType::Player, a.soldiers};
+    for (const rules::Army& e : board.enemies)
+        objects[static_cast<std::size_t>(e.cell.Index())] = {TileObjectType::Enemy, e.soldiers};
+    for (const rules::PowerUp& p : board.powerUps) {
+        objects[static_cast<std::size_t>(p.cell.Index())] = p.kind == rules::PowerKind::Double
+                                                                ? TileObjectData{TileObjectType::Double, 0}
+                                                                : TileObjectData{TileObjectType::Add, p.add};
+    }
+    TilemapData out = level;
+    std::bitset<rules::kCells> placed;
+    for (TileData& t : out.tiles) {
+        if (!rules::Inside(t.x, t.y)) continue;
+        const auto i = static_cast<std::size_t>(t.x * rules::kHeight + t.y);
+        // The first record of a cell is the one that counts.
+        if (placed[i]) continue;
+        placed[i] = true;
+        t.tileObjectData = objects[i].value_or(TileObjectData{});
+        if (t.tileTypeData.tileType == TileType::Minefield && board.spentMines[i]) {
+            t.tileTypeData.tileType = TileType::Tile;
+            t.tileTypeData.tileValue = 0;
+        }
+    }
+    return out;
 }
 
 ModelSearch::ModelSearch(rules::Board start, Settings settings)
@@ -80,20 +114,26 @@ void ModelSearch::Expand() {
             return;
         }
     }
-    auto game = std::make_unique<SimGame>(_s.level, _s.seed, _s.played + PathTo(at) + letter);
+    std::optional<TilemapData> record;
+    if (_s.record && letter != sim::HeadlessGame::WAIT_TOKEN && !_nodes[at].board.layout->HasMovingHazards()) {
+        record = BoardRecord(_nodes[at].board, *_s.record);
+    }
+    auto game = record ? std::make_unique<SimGame>(PositionLevel(_s.level, *record), _s.seed, std::string(1, letter))
+                       : std::make_unique<SimGame>(_s.level, _s.seed, _s.played + PathTo(at) + letter);
     std::string problem;
     if (!game->Start(problem)) {
         _unreadable = true;
         return;
     }
-    _inGame = InGame{at, letter, std::move(game), 0};
+    _inGame = InGame{at, letter, std::move(game), 0, record.has_value()};
 }
 
 void ModelSearch::PlayInGame() {
     InGame& in = *_inGame;
     const std::optional<Stop> stop = in.game->Advance(_s.sliceSeconds);
     in.spent += _s.sliceSeconds;
-    const float allowed = _s.moveSeconds * static_cast<float>(_s.played.size() + _nodes[in.parent].depth + 2);
+    const float allowed =
+        _s.moveSeconds * static_cast<float>(in.restaged ? 2 : _s.played.size() + _nodes[in.parent].depth + 2);
     if (!stop && in.spent < allowed) return;
     InGame done = std::move(*_inGame);
     _inGame.reset();
@@ -111,6 +151,8 @@ void ModelSearch::PlayInGame() {
             break;
     }
     std::optional<rules::Board> board = SettledBoard(*done.game, _nodes[0].board.layout);
+    // A restaged position has its spent mines as ground.
+    if (board && done.restaged) board->spentMines |= _nodes[done.parent].board.spentMines;
     if (!board) {
         // A position the rules cannot hold: what follows it is not known.
         ++_states;

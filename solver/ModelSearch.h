@@ -11,6 +11,7 @@
 
 #include "rules/ApplyMove.h"
 #include "solver/SimGame.h"
+#include "tilemap/TilemapData.h"
 
 namespace Quillmarch::solver {
 
@@ -34,6 +35,9 @@ public:
         float moveSeconds = 30.0f;
         // Game time a game plays between two looks at the clock.
         float sliceSeconds = 1.0f / 60.0f;
+        // The level's record: where nothing moves by itself, a move the rules leave open is then
+        // played from its position laid out as a level, not replayed from the level's start.
+        std::shared_ptr<const TilemapData> record;
     };
 
     enum class State {
@@ -88,6 +92,8 @@ private:
         char move = 0;
         std::unique_ptr<SimGame> game;
         float spent = 0;
+        // Played from the parent's position laid out as a level.
+        bool restaged = false;
     };
 
     std::string PathTo(std::uint32_t node) const;
@@ -111,6 +117,11 @@ private:
     bool _winExact = true;
     std::vector<std::string> _lostInGame;
 };
+
+// `board` laid out as a level of its own on the tiles of `level`: armies, enemies and power-ups
+// where they stand, spent mines as ground. None when the game would spawn the armies in another
+// order than the board lists them (which decides which of two in a line moves first).
+std::optional<TilemapData> BoardRecord(const rules::Board& board, const TilemapData& level);
 
 // The board a game that takes another move stands at, read for the rules once it is settled;
 // none when it does not settle. `layout`: the level's, shared by the boards of a search.

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "sim/BoardPosition.h"
 #include "solver/ModelSearch.h"
 #include "solver/ParallelMap.h"
 #include "solver/PositionGraph.h"
@@ -218,6 +219,10 @@ std::optional<SolveResult> SearchOnRules(const LevelRef& level, const std::strin
 
     ModelSearch::Settings settings;
     settings.level = level;
+    if (const engine::Scene* scene = start.Game().Engine().scenes().current()) {
+        if (const TilemapData* record = sim::BoardLevel(*scene))
+            settings.record = std::make_shared<TilemapData>(*record);
+    }
     settings.seed = options.searchSeed;
     settings.played = options.after;
     settings.alphabet = alphabet;
