@@ -13,7 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LongPressTrigger.h"
 #include "engine/ui/UiEventSystem.h"
-#include "tilemap/Tiles.h"
+#include "tilemap/TileBase.h"
 
 namespace Quillmarch {
 
@@ -158,7 +158,8 @@ void PlayerInput::ProcessDragInput(engine::Vec2 rawDelta) {
 }
 
 void PlayerInput::MovedToStickyTile(TileObjectBase* obj, TileBase* nextTile) {
-    if (obj && engine::IsExactly<PlayerObject>(obj) && engine::IsExactly<StickyTile>(nextTile)) _isDragging = false;
+    if (obj && engine::IsExactly<PlayerObject>(obj) && nextTile && nextTile->Kind() == TileType::Sticky)
+        _isDragging = false;
 }
 
 void PlayerInput::TiltToward(engine::Vec2 direction) {

@@ -10,7 +10,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenEngine.h"
-#include "tilemap/Tiles.h"
+#include "rules/TileKinds.h"
+#include "tilemap/TileBase.h"
 
 namespace Quillmarch {
 
@@ -33,7 +34,8 @@ void CelebrationScript::SubscribeToEvents() {
 void CelebrationScript::PlayerMovedToTile(TileObjectBase* movedObject, TileBase* tile) {
     if (!movedObject || !isLevelFinished) return;
     if (!engine::IsExactly<PlayerObject>(movedObject)) return;
-    if (engine::IsExactly<BoosterTile>(tile)) return;
+    // A booster sends the army on: it celebrates where it comes to rest.
+    if (tile && rules::KindOf(tile->Kind()).relaunches) return;
     const engine::Transform* soldiers = static_cast<PlayerObject*>(movedObject)->SoldiersParent();
     if (!soldiers || &soldiers->gameObject() != playerSoldiers.Get()) return;
     DoCelebration();
