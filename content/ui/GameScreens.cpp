@@ -67,8 +67,10 @@ void BuildTitleScreen(engine::GameObject& canvas, UIController& ui) {
 
 void BuildInGameScreen(engine::GameObject& canvas, UIController& ui) {
     engine::RectTransform& screen = Fill(canvas, "InGameScreen");
+    // Narrow enough to keep a thumb's gap from the corner buttons on a 390 dp phone; a longer
+    // number runs past its box, which only its long press keeps to.
     engine::RectTransform& label =
-        Element(screen.gameObject(), "CurrentLevelLabel", {0.5f, 1}, {0, -110}, {600, kMinTouchSize});
+        Element(screen.gameObject(), "CurrentLevelLabel", {0.5f, 1}, {0, -110}, {340, kMinTouchSize});
     engine::Text& text = Write(label, "Level 1", 76);
     text.followsTextScale = true;
     Outline(text, 5);
