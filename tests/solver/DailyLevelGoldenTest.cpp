@@ -16,6 +16,9 @@ struct PinnedDay {
     std::string code;
 };
 
+// Names the case by its day in test listings.
+void PrintTo(const PinnedDay& day, std::ostream* out) { *out << day.date; }
+
 // tests/golden/daily-levels.txt: "DATE TRIES CODE" a line; scripts/daily-golden.sh writes it.
 std::vector<PinnedDay> PinnedDays() {
     std::ifstream in(std::string(QM_GOLDEN_DIR) + "/daily-levels.txt");
