@@ -15,7 +15,7 @@ namespace Quillmarch::solver {
 
 // Raised whenever the same seed would draw other layouts, or the same layouts would be judged
 // otherwise: the daily level's seed holds it.
-inline constexpr int LEVEL_GENERATOR_VERSION = 1;
+inline constexpr int LEVEL_GENERATOR_VERSION = 2;
 
 // What a generated layout holds besides its walls, one army and one enemy.
 enum class Mechanic { Merge, PowerUps, Battles, Sticky, Boosters, Mines, Sawblades, Obstacles };
