@@ -64,8 +64,13 @@ bool LevelManager::ReplayLevel(int id) {
 void LevelManager::ForceLoadLevel(int id) {
     if (!levelsDatabase || !levelsDatabase->GetLevel(id)) return;
     _replayId.reset();
-    const int last = id == 1 ? levelsDatabase->highestID : id - 1;
-    eventManager.Raise(&EventManager::OnSetLastLevelFinished, last);
+    // Level 1 comes after no win at all; recording a win of the last level instead would lead
+    // on into the replay range, to some other level under the label "Level 1".
+    if (id == 1) {
+        eventManager.Raise(&EventManager::OnSetProgress, 0, 0);
+    } else {
+        eventManager.Raise(&EventManager::OnSetLastLevelFinished, id - 1);
+    }
     eventManager.Raise(&EventManager::OnRestartGame);
 }
 

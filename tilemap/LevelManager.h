@@ -22,7 +22,8 @@ public:
     // The player start cells of the current level, column by column, top to bottom.
     std::shared_ptr<std::vector<TileData>> GetPlayerTiles();
     void OnLevelFinished();
-    // Debug jump: records the level before `id` as finished and restarts.
+    // Debug jump: records the level before `id` as finished (for level 1, no level won at all)
+    // and restarts.
     void ForceLoadLevel(int id);
     // Plays a level again from the level select: loaded and started at once, and again on every
     // restart, until it is won; the win leaves the progress as it was, and the next level after

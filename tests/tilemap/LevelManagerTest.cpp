@@ -21,6 +21,7 @@ public:
         recorded.push_back(id);
         lastFinished = id;
     }
+    void SetProgress(int last, int /*total*/) { lastFinished = last; }
     void Restart() { bus->LoadNextLevelEvent(); }
     void Build(TilemapBase* level) { built.push_back(level->id); }
 };
@@ -42,6 +43,7 @@ protected:
         world->bus = scene.bus;
         scene.bus->OnGetLastLevelFinished.Subscribe(world, &World::Last);
         scene.bus->OnSetLastLevelFinished.Subscribe(world, &World::SetLast);
+        scene.bus->OnSetProgress.Subscribe(world, &World::SetProgress);
         scene.bus->OnRestartGame.Subscribe(world, &World::Restart);
         scene.bus->OnGenerateTileMap.Subscribe(world, &World::Build);
         manager = &scene.Add<LevelManager>("LevelManager");
@@ -103,15 +105,14 @@ TEST_F(LevelManagerTest, DebugJumpRecordsTheLevelBeforeAndRestarts) {
     EXPECT_EQ(world->recorded, std::vector<int>{6});
     EXPECT_EQ(world->built, std::vector<int>{7});
 
-    // Level 1 is reached through the replay range, as after the last level.
+    // Level 1 itself, from no levels won: not a level of the replay range after the last one.
     scene.bus->ForceLoadLevelEvent(1);
-    EXPECT_EQ(world->recorded, (std::vector<int>{6, 10}));
-    ASSERT_EQ(world->built.size(), 2u);
-    EXPECT_GE(world->built[1], 5);
-    EXPECT_LT(world->built[1], 8);
+    EXPECT_EQ(world->recorded, std::vector<int>{6});
+    EXPECT_EQ(world->built, (std::vector<int>{7, 1}));
+    EXPECT_EQ(world->lastFinished, 0);
 
     scene.bus->ForceLoadLevelEvent(42);
-    EXPECT_EQ(world->recorded.size(), 2u) << "a jump to no level is ignored";
+    EXPECT_EQ(world->built.size(), 2u) << "a jump to no level is ignored";
 }
 
 TEST_F(LevelManagerTest, PlayerCellsComeColumnByColumnTopToBottom) {
