@@ -78,6 +78,7 @@ void HintController::Awake() {
     eventManager.Take(*this);
     eventManager.On(&EventManager::OnLevelLoaded, this, &HintController::LevelLoaded);
     eventManager.On(&EventManager::OnLevelFailed, this, &HintController::LevelFailed);
+    eventManager.On(&EventManager::OnLevelFinished, this, &HintController::LevelFinished);
     eventManager.On(&EventManager::OnMoveAllInDirection, this, &HintController::Swiped);
     Refresh();
 }
@@ -114,7 +115,7 @@ void HintController::Update() {
 }
 
 void HintController::OnBulbPressed() {
-    if (!Offered() || _search || _shown || _noWin) return;
+    if (!Offered() || _ended || _search || _shown || _noWin) return;
     _search = searchFactory(HintRequest{_levelId, _moves, &scene()});
     Refresh();
 }
@@ -126,10 +127,24 @@ void HintController::LevelLoaded(int id) {
     _moves.clear();
     _playedSeconds = 0;
     _offered = _lostLevel == id;
+    _ended = false;
     Refresh();
 }
 
-void HintController::LevelFailed() { _lostLevel = _levelId; }
+void HintController::LevelFailed() {
+    _lostLevel = _levelId;
+    _ended = true;
+    _search.reset();
+    Hide();
+    Refresh();
+}
+
+void HintController::LevelFinished() {
+    _ended = true;
+    _search.reset();
+    Hide();
+    Refresh();
+}
 
 void HintController::Swiped(engine::Vec2 dir) {
     if (const auto letter = Letter(dir)) _moves += *letter;
@@ -141,6 +156,7 @@ void HintController::Swiped(engine::Vec2 dir) {
 
 void HintController::TakeBackMove() {
     if (!_moves.empty()) _moves.pop_back();
+    _ended = false;
     _search.reset();
     Hide();
     Refresh();
@@ -190,7 +206,7 @@ void HintController::Hide() {
 }
 
 void HintController::Refresh() {
-    if (engine::GameObject* bulb = bulbButton.Get()) bulb->SetActive(Offered());
+    if (engine::GameObject* bulb = bulbButton.Get()) bulb->SetActive(Offered() && !_ended);
     if (engine::Image* glass = bulbGlass.Get()) glass->color = _search ? kBulbThinking : kBulbLit;
 }
 

@@ -70,6 +70,7 @@ protected:
 private:
     void LevelLoaded(int id);
     void LevelFailed();
+    void LevelFinished();
     void Swiped(engine::Vec2 dir);
     void Show(char move);
     void ShowNoWin();
@@ -81,6 +82,8 @@ private:
     std::string _moves;
     float _playedSeconds = 0;
     bool _offered = false;
+    // The won or lost screen is up, where the bulb has nothing to do.
+    bool _ended = false;
     std::unique_ptr<HintSearch> _search;
     std::optional<char> _shown;
     bool _noWin = false;

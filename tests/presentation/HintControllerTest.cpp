@@ -82,8 +82,12 @@ TEST_F(HintControllerTest, OfferedAfterThirtySecondsShowsTheMoveUntilTheNextSwip
 TEST_F(HintControllerTest, OfferedAtOnceWhenTheSameLevelWasLost) {
     ASSERT_EQ(Play("# # # # #\n# P1 - E3 #\n# # # # #", 7), "");
     EXPECT_FALSE(bulb().activeSelf());
+    Step(60 * 31);
+    EXPECT_TRUE(bulb().activeSelf());
     Swipe('R');
     ASSERT_TRUE(StepUntil([this] { return state() == GameState::GameEndedLost; }));
+    // Nothing to hint on the lost screen.
+    EXPECT_FALSE(bulb().activeSelf());
     bus().RestartGameEvent();
     Step();
     EXPECT_TRUE(bulb().activeSelf());
