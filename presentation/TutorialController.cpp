@@ -1,6 +1,7 @@
 #include "presentation/TutorialController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/Context.h"
@@ -129,6 +130,11 @@ void TutorialController::DoSwipeTutorial(engine::Vec2 pos1, engine::Vec2 pos2, e
     PlaceText();
     if (!pointer || !image) return;
     pointer->transform().setLocalScale(pointLeft ? engine::Vec3{1, -1, 1} : engine::Vec3{1, 1, 1});
+    // The hand points the way it slides: up or down for a swipe along a column.
+    const engine::Vec2 slide = pos2 - pos1;
+    const bool along = std::fabs(slide.y) > std::fabs(slide.x);
+    const float angle = !along ? pointerAcrossAngle : slide.y > 0 ? 0.0f : 180.0f;
+    pointer->transform().setLocalEulerAngles({0, 0, angle});
 
     engine::Sequence& loop = scene().tweens().CreateSequence();
     loop.SetTarget(*pointer);

@@ -41,6 +41,9 @@ public:
     float fadeAnimDuration = 0.3f;
     float swipeIntervalDuration = 0.8f;
     float pressAnimDuration = 0.3f;
+    // The hand's image points up, for swipes up; turned by this many degrees it points right,
+    // for swipes across, and by 180 down.
+    float pointerAcrossAngle = -90.0f;
     std::string tutorialText1 = "Swipe right to move right";
     std::string tutorialText2 = "Swipe left to move left";
     std::string tutorialText3 = "Swipe up/down to move vertically";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/ui/GameScreens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -68,6 +70,15 @@ TEST(TutorialController, EachLevelShowsItsHintAndOnlyItsGestureRemovesIt) {
             EXPECT_EQ(t.CurrentTutorial(), c.level <= 4 ? c.level : 0);
             EXPECT_EQ(t.tutorialText->text, c.text);
             EXPECT_EQ(t.tutorialPointer->transform().localScale().y, c.mirrored ? -1.0f : 1.0f);
+            {
+                // The hand's finger, drawn pointing up, points along the slide once turned.
+                const float z = t.tutorialPointer->transform().localEulerAngles().z * 3.14159265f / 180.0f;
+                const float up = t.tutorialPointer->transform().localScale().y;
+                const Vec2 finger{-up * std::sin(z), up * std::cos(z)};
+                const Vec2 slide = waypoints[c.to]->anchoredPosition - waypoints[c.from]->anchoredPosition;
+                const float along = (finger.x * slide.x + finger.y * slide.y) / std::hypot(slide.x, slide.y);
+                EXPECT_NEAR(along, 1.0f, 1e-3f);
+            }
             s.Advance(0.7f);  // the pointer's press: it stands on its first waypoint
             ExpectAt(s.PointerAt(), waypoints[c.from]->anchoredPosition);
             s.Advance(1.3f);  // the slide is over
