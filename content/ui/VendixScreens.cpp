@@ -1,6 +1,7 @@
 #include "content/ui/VendixScreens.h"
 
 #include "content/ui/UiKit.h"
+#include "core/VendixApp.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -57,6 +58,11 @@ engine::VendixOverlay& BuildVendixScreens(engine::Scene& scene, bool withConsent
     engine::Text* placement = nullptr;
     overlay.interstitialCard = &BuildInterstitialCard(canvas.gameObject(), overlay, placement);
     overlay.placementLabel = placement;
+    overlay.placementTexts = {
+        {VendixApp::AD_INTERSTITIAL_LEVEL_COMPLETED, "Well played! The next level is on its way"},
+        {VendixApp::AD_INTERSTITIAL_LEVEL_FAILED, "Take a breath, then try again"},
+        {VendixApp::AD_INTERSTITIAL_LEVEL_RESTART, "A fresh start is on its way"},
+    };
     if (withConsent) overlay.consentPanel = &BuildConsentPanel(canvas.gameObject(), overlay);
     return overlay;
 }

@@ -33,7 +33,10 @@ void VendixOverlay::Refresh() {
     }
     if (vendix.currentInterstitial() && now - _cardShownAt >= interstitialSeconds) vendix.CloseInterstitial();
     const std::optional<std::string>& placement = vendix.currentInterstitial();
-    if (Text* label = placementLabel.Get(); label && placement) label->text = *placement;
+    if (Text* label = placementLabel.Get(); label && placement) {
+        const auto words = placementTexts.find(*placement);
+        label->text = words == placementTexts.end() ? otherPlacementText : words->second;
+    }
     if (GameObject* card = interstitialCard.Get()) card->SetActive(placement.has_value());
 }
 

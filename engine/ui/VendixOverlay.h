@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -20,6 +22,10 @@ public:
     Handle<GameObject> consentPanel;
     Handle<GameObject> interstitialCard;
     Handle<Text> placementLabel;
+    // What the card says for each placement, in the player's words; a placement not listed gets
+    // `otherPlacementText`. The placement's own name is never shown.
+    std::map<std::string, std::string> placementTexts;
+    std::string otherPlacementText = "A short break";
     // Unscaled seconds an interstitial stays up unless closed first.
     float interstitialSeconds = 2.5f;
 

@@ -20,6 +20,7 @@ struct OverlayScene : testsupport::UiTestScene {
         overlay->consentPanel = panel;
         overlay->interstitialCard = card;
         overlay->placementLabel = label;
+        overlay->placementTexts = {{"ad_interstitial_level_failed", "Try again in a moment"}};
     }
     engine::GameObject* panel = nullptr;
     engine::GameObject* card = nullptr;
@@ -40,7 +41,7 @@ TEST(VendixOverlay, TheConsentPanelStaysUntilThePlayerChoosesAndTheChoiceIsKept)
     EXPECT_FALSE(noQuestion.panel->activeSelf());
 }
 
-TEST(VendixOverlay, AnInterstitialCardNamesItsPlacementAndGoesAfterItsTimeOrATap) {
+TEST(VendixOverlay, AnInterstitialCardSaysItsPlacementInThePlayersWordsAndGoesAfterItsTimeOrATap) {
     OverlayScene s(false);
     s.Step();
     EXPECT_FALSE(s.card->activeSelf());
@@ -49,13 +50,13 @@ TEST(VendixOverlay, AnInterstitialCardNamesItsPlacementAndGoesAfterItsTimeOrATap
     s.context.clock.setTimeScale(0);  // the card's time is unscaled: a paused game still sees it go
     s.Step();
     EXPECT_TRUE(s.card->activeSelf());
-    EXPECT_EQ(s.label->text, "ad_interstitial_level_failed");
+    EXPECT_EQ(s.label->text, "Try again in a moment");
     s.Step(120);
     // A new advert over the old card gets its own time on screen.
     s.context.vendix.ShowInterstitial("ad_interstitial_level_restart");
     s.Step(100);
     EXPECT_TRUE(s.card->activeSelf());
-    EXPECT_EQ(s.label->text, "ad_interstitial_level_restart");
+    EXPECT_EQ(s.label->text, "A short break");  // a placement without words of its own
     s.Step(60);
     EXPECT_FALSE(s.card->activeSelf());
     EXPECT_FALSE(s.context.vendix.currentInterstitial().has_value());
