@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Remakes content/levels/contact-sheet.png: every catalogue level half a second into play, drawn by
+# Remakes content/levels/contact-sheet.png: every catalogue level one second into play, drawn by
 # the game offscreen, cropped to the board and laid out ten to a row. Needs a built game
 # (make build) and ImageMagick (apt-get install imagemagick).
 set -euo pipefail
@@ -13,11 +13,11 @@ trap 'rm -rf "$work"' EXIT
 ids=$(grep -o 'Level_[0-9]*\.json' "$levels/catalogue.json" | tr -dc '0-9\n')
 for id in $ids; do
     SDL_VIDEODRIVER=offscreen "$game" run --headless --data-dir "$work/data" --level "$id" \
-        --screenshot "$work/full.png" --screenshot-at 0.5 --max-seconds 1 >/dev/null
+        --screenshot "$work/full.png" --screenshot-at 1 --max-seconds 1.5 >/dev/null
     convert "$work/full.png" -gravity center -crop 92%x52%+0-2% +repage -resize 130x \
         -set label "$id" "$work/$(printf '%03d' "$id").png"
 done
-montage "$work"/[0-9][0-9][0-9].png -tile 10x -geometry +3+3 -pointsize 12 \
+montage "$work"/[0-9][0-9][0-9].png -tile 10x -geometry +3+3 -font DejaVu-Sans -pointsize 12 \
     -background '#cbb48a' "$work/sheet.png"
 convert "$work/sheet.png" -depth 8 -colors 64 -define png:compression-level=9 "$levels/contact-sheet.png"
 echo "contact-sheet: $levels/contact-sheet.png"
