@@ -69,7 +69,7 @@ std::string OptionalText(const json& doc, const char* name) {
     const auto it = doc.find(name);
     if (it == doc.end()) return {};
     if (!it->is_string()) Fail(Path{nullptr, name}, "must be text, not " + Describe(*it));
-    const std::string text = it->get<std::string>();
+    std::string text = it->get<std::string>();
     if (text.size() > kMostCharacters) {
         Fail(Path{nullptr, name},
              "is " + std::to_string(text.size()) + " bytes long, more than " + std::to_string(kMostCharacters));
