@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-cherrybomb
   xvfb xauth xdotool
+  python3
   clang libclang-rt-14-dev clang-format clang-tidy
 )
 if [ "${1:-}" = web ]; then
