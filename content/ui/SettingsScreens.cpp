@@ -54,7 +54,11 @@ engine::Button& Gear(engine::GameObject& parent, engine::Vec2 anchor, engine::Ve
 engine::Text& Toggle(engine::GameObject& card, const char* name, float y, std::function<void()> onClick) {
     engine::Button& button =
         MakeButton(card, name, {0.5f, 1}, {0, y}, {700, 140}, palette::kBlueDeep, "", std::move(onClick));
-    return Caption(*engine::RectTransform::Of(button.gameObject()), "", 60);
+    engine::Text& label = Caption(*engine::RectTransform::Of(button.gameObject()), "", 60);
+    // Clear of the button's rounded ends: the longest words shrink to fit between them.
+    constexpr float kEnds = 36;
+    engine::RectTransform::Of(label.gameObject())->sizeDelta.x = -2 * kEnds;
+    return label;
 }
 
 void BuildSettingsPanel(engine::GameObject& canvas, SettingsController& settings) {

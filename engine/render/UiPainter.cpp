@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/FittedText.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/ShapeBatch.h"
 #include "engine/render/TextDrawer.h"
@@ -82,14 +83,14 @@ int UiPainter::Draw(const Scene& scene, int width, int height) {
         const float x = align == TextAlign::Left    ? r.x
                         : align == TextAlign::Right ? r.x + r.width
                                                     : r.x + r.width * 0.5f;
-        const float block = static_cast<float>(layout.lines) * item.fontSize;
+        const float fontSize = FittedFontSize(item, font);
+        const float block = static_cast<float>(layout.lines) * fontSize;
         const float top = item.verticalAlignment == TextVerticalAlignment::Top ? r.y + r.height
                           : item.verticalAlignment == TextVerticalAlignment::Bottom
                               ? r.y + block
                               : r.y + r.height * 0.5f + block * 0.5f;
-        const Mat4 matrix =
-            screen * model * Mat4::Translation({x, top, 0}) * Mat4::Scale({item.fontSize, item.fontSize, 1});
-        const float outlineEm = item.fontSize > 0 ? item.outlineWidth / item.fontSize : 0;
+        const Mat4 matrix = screen * model * Mat4::Translation({x, top, 0}) * Mat4::Scale({fontSize, fontSize, 1});
+        const float outlineEm = fontSize > 0 ? item.outlineWidth / fontSize : 0;
         _text.Draw(layout, matrix, item.color, item.outlineColor, outlineEm);
     }
     _shapes.Flush(screen);

@@ -79,6 +79,7 @@ std::vector<UiDrawItem> CollectUiDrawList(const Scene& scene) {
                     item.fontSize =
                         text->FittedFontSize(rt->canvasRect().size(), text->context().comfort.textScale) * px;
                     if (item.fontSize < 1) continue;
+                    item.fitsWidth = text->autoSize;
                     item.alignment = text->alignment;
                     item.verticalAlignment = text->verticalAlignment;
                     item.outlineColor = text->outlineColor.WithAlpha(text->outlineColor.a * item.color.a);

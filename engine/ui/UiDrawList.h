@@ -37,6 +37,9 @@ struct UiDrawItem {
     // Text.
     std::string text;
     float fontSize = 0;  // pixels
+    // Drawn smaller still where the font's own glyphs run wider than the element (the size above
+    // reckons with an average glyph).
+    bool fitsWidth = false;
     TextAlignment alignment = TextAlignment::Center;
     TextVerticalAlignment verticalAlignment = TextVerticalAlignment::Middle;
     Color outlineColor;

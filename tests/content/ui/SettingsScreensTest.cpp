@@ -6,11 +6,15 @@
 #include "content/Game.h"
 #include "content/looks/Palette.h"
 #include "engine/Context.h"
+#include "engine/render/FittedText.h"
+#include "engine/render/Font.h"
+#include "engine/render/GameFont.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiEventSystem.h"
 #include "presentation/PauseOverlay.h"
 #include "presentation/SettingsController.h"
@@ -223,6 +227,52 @@ TEST(SettingsPanel, OnAPhoneOnItsSideEveryToggleFitsTheScreenInTwoColumns) {
             EXPECT_TRUE(apart) << name;
         }
         placed.push_back(r);
+    }
+}
+
+TEST(SettingsPanel, EveryLabelFitsItsButtonOnEveryScreenAndTextSize) {
+    std::string error;
+    const auto file = engine::FindGameFont();
+    ASSERT_TRUE(file.has_value());
+    const auto font = engine::Font::Load(*file, error);
+    ASSERT_NE(font, nullptr) << error;
+    struct Screen {
+        const char* name;
+        int width, height;
+        float pixelsPerDp;
+    };
+    for (const Screen screen : {Screen{"phone", 1080, 1920, 2.75f}, Screen{"phone on its side", 2532, 1170, 3},
+                                Screen{"tablet", 2048, 2732, 2}, Screen{"small phone", 720, 1280, 2}}) {
+        Phone phone;
+        phone.context.screen.width = screen.width;
+        phone.context.screen.height = screen.height;
+        phone.context.screen.pixelsPerDp = screen.pixelsPerDp;
+        SettingsController& settings = phone.settings();
+        settings.Open();
+        // Each label in both its words, at both text sizes.
+        for (int round = 0; round < 4; ++round) {
+            if (round == 2) settings.ToggleLargerText();
+            if (round > 0) {
+                settings.ToggleConsent();
+                settings.ToggleSound();
+                settings.ToggleReduceMotion();
+            }
+            phone.Step();
+            const std::vector<engine::UiDrawItem> drawn = engine::CollectUiDrawList(phone.scene());
+            int measured = 0;
+            for (const engine::Text* label :
+                 phone.Named("SettingsPanel/Card").GetComponentsInChildren<engine::Text>()) {
+                const engine::GameObject* button = label->gameObject().parent();
+                if (!button || !button->GetComponent<engine::Button>()) continue;  // the title
+                const auto item = std::ranges::find(drawn, label, &engine::UiDrawItem::source);
+                ASSERT_NE(item, drawn.end()) << label->text;
+                const float width = engine::FittedFontSize(*item, *font) * font->MeasureWidth(label->text);
+                EXPECT_LE(width, engine::RectTransform::Of(*button)->screenRect().width)
+                    << '"' << label->text << "\" on a " << screen.name << " at text size " << round / 2;
+                ++measured;
+            }
+            EXPECT_EQ(measured, 7) << screen.name;  // six toggles and "Done"
+        }
     }
 }
 
