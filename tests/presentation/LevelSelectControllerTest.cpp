@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "presentation/UIController.h"
 #include "sim/HeadlessGame.h"
+#include "support/PlayedGame.h"
 #include "support/TempDir.h"
 #include "tilemap/LevelManager.h"
 
@@ -19,12 +20,7 @@ std::unique_ptr<sim::HeadlessGame> Game(const testsupport::TempDir& data, std::o
     settings.dataDir = data.path().string();
     settings.level = level;
     settings.swipes = swipes;
-    settings.quiet = true;
-    std::string problem;
-    auto game = sim::HeadlessGame::Start(settings, problem);
-    EXPECT_TRUE(game) << problem;
-    if (game) game->Play();
-    return game;
+    return testsupport::PlayedGame(settings);
 }
 
 LevelSelectController& Select(sim::HeadlessGame& game) {

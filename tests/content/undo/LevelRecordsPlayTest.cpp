@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "sim/HeadlessGame.h"
+#include "support/PlayedGame.h"
 #include "support/TempDir.h"
 #include "tilemap/LevelFiles.h"
 
@@ -31,12 +32,8 @@ std::unique_ptr<sim::HeadlessGame> Win(const testsupport::TempDir& data, const s
     settings.dataDir = data.path().string();
     settings.level = 5;
     settings.swipes = swipes;
-    settings.quiet = true;
-    std::string problem;
-    auto game = sim::HeadlessGame::Start(settings, problem);
-    EXPECT_TRUE(game) << problem;
+    auto game = testsupport::PlayedGame(settings);
     if (!game) return game;
-    game->Play();
     EXPECT_EQ(game->Report().outcome, "won") << swipes;
     return game;
 }
@@ -97,12 +94,9 @@ TEST(LevelRecords, AWinBelowParIsReportedWhereNothingMoves) {
         sim::HeadlessGame::Settings settings;
         settings.game.levelRecord = *level;
         settings.swipes = swipes;
-        settings.quiet = true;
-        auto game = sim::HeadlessGame::Start(settings, problem);
-        EXPECT_TRUE(game) << problem;
+        auto game = testsupport::PlayedGame(settings);
         std::vector<std::string> out;
         if (!game) return out;
-        game->Play();
         for (const auto& line : game->Report().analytics) {
             const auto json = nlohmann::json::parse(line);
             out.push_back(json.value("event", "") + " " + json.value("name", "") +

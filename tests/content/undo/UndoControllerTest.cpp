@@ -6,6 +6,7 @@
 
 #include "engine/scene/Scene.h"
 #include "sim/HeadlessGame.h"
+#include "support/PlayedGame.h"
 
 namespace Quillmarch {
 namespace {
@@ -23,12 +24,7 @@ std::unique_ptr<sim::HeadlessGame> Played(int level, const std::string& swipes) 
     sim::HeadlessGame::Settings settings;
     settings.level = level;
     settings.swipes = swipes;
-    settings.quiet = true;
-    std::string problem;
-    auto game = sim::HeadlessGame::Start(settings, problem);
-    EXPECT_TRUE(game) << problem;
-    if (game) game->Play();
-    return game;
+    return testsupport::PlayedGame(settings);
 }
 
 Ending EndOf(sim::HeadlessGame& game) {
